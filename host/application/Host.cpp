@@ -1,0 +1,233 @@
+#include "Host.h"
+
+#include <dirent.h>
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Bundle.h"
+#include "HostSetup.h"
+#include "ISession.h"
+#include "PlugIn.h"
+#include "ResourceFile.h"
+#include "base/PMString.h"
+#include "base/StringTables.h"
+#include "ids/HostClassIDs.h"
+#include "object/DataBase.h"
+#include "object/ObjectModel.h"
+#include "streams/BufferStream.h"
+
+namespace host {
+const FactoryEntry* HostFactoryList();
+UID& SessionWorkspaceUID();
+DataBase*& SessionDB();
+
+namespace {
+Boss* gSessionBoss = nullptr;
+
+bool IsFolder(const std::string& p) {
+    struct stat st{};
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void MakeFolders(const std::string& path) {
+    std::string cur;
+    for (size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '/') {
+            if (!cur.empty()) ::mkdir(cur.c_str(), 0755);
+        }
+        if (i < path.size()) cur.push_back(path[i]);
+    }
+}
+
+std::string FreshTempFolder() {
+    const char* t = std::getenv("TMPDIR");
+    std::string tmpl = std::string(t && *t ? t : "/tmp") + "/twhost-XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    char* made = ::mkdtemp(buf.data());
+    return made ? std::string(made) : std::string("/tmp");
+}
+}  // namespace
+
+Host& Host::Get() {
+    static Host h;
+    return h;
+}
+
+ErrorCode Host::Start(const HostOptions& options) {
+    if (fRunning) return kFailure;
+    fOptions = options;
+    if (fOptions.fRecoveryFolder.empty() || fOptions.fAppDataFolder.empty()) {
+        std::string base = FreshTempFolder();
+        if (fOptions.fRecoveryFolder.empty()) fOptions.fRecoveryFolder = base + "/Recovery";
+        if (fOptions.fAppDataFolder.empty()) fOptions.fAppDataFolder = base + "/Application Data";
+    }
+    MakeFolders(fOptions.fRecoveryFolder);
+    MakeFolders(fOptions.fAppDataFolder);
+
+    ObjectModel& m = ObjectModel::Get();
+    m.InstallList(kInvalidPlugin, HostFactoryList());
+    ClassDeclarer::RunAll();
+
+    fSessionDB = new DataBase("Session");
+    SessionDB() = fSessionDB;
+    gSessionBoss = m.CreateBoss(kSessionBoss, nullptr, kInvalidUID);
+    if (!gSessionBoss) return kFailure;
+    gSessionBoss->AddRef();  // the host's own reference
+    gSession = static_cast<ISession*>(gSessionBoss->QueryInterface(IID_ISESSION));
+    gSessionBoss->Release();  // the query's reference; the host's stays
+    fRunning = true;
+    return kSuccess;
+}
+
+const LoadedPlugIn* Host::FindPlugIn(PluginID id) const {
+    for (const auto& p : fPlugIns)
+        if (p.fID == id) return &p;
+    return nullptr;
+}
+
+bool Host::LoadPlugIn(const std::string& bundleFolder, std::string* message) {
+    std::string folder = bundleFolder;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    std::string base = folder.substr(folder.find_last_of('/') + 1);
+    const std::string suffix = ".framework";
+    if (base.size() <= suffix.size() || base.compare(base.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        if (message) *message = folder + ": not a plug-in bundle (expected <Name>.framework)";
+        return false;
+    }
+    std::string name = base.substr(0, base.size() - suffix.size());
+    std::string image = folder + "/Versions/A/" + name;
+
+    MResourceAccess::ClearPluginBundle();
+    void* handle = ::dlopen(image.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* e = ::dlerror();
+        if (message) *message = image + ": cannot be loaded: " + (e ? e : "unknown error");
+        return false;
+    }
+    auto unload = [handle]() {
+        if (auto term = reinterpret_cast<ConnectionFn>(::dlsym(handle, "TerminateConnection"))) term();
+        ::dlclose(handle);
+    };
+    std::string bundle = MResourceAccess::CurrentPluginBundle();
+    if (bundle.empty()) {
+        if (message) *message = image + ": the plug-in found no bundle for its resources";
+        unload();
+        return false;
+    }
+    PlugInResources res;
+    std::string resPath = bundle + "/Resources/" + name + ".json";
+    if (!ReadPlugInResources(resPath, &res, message)) {
+        unload();
+        return false;
+    }
+    auto getPlugIn = reinterpret_cast<GetPlugInFn>(::dlsym(handle, "GetPlugIn"));
+    IPlugIn* plugin = getPlugIn ? getPlugIn() : nullptr;
+    if (!plugin) {
+        if (message) *message = image + ": no GetPlugIn entry";
+        unload();
+        return false;
+    }
+    if (plugin->LoadFactories(res.fPluginID, gSession) != kSuccess) {
+        if (message) *message = image + ": its factories could not be installed";
+        ObjectModel::Get().RemovePlugin(res.fPluginID);
+        unload();
+        return false;
+    }
+    ObjectModel& m = ObjectModel::Get();
+    for (const auto& c : res.fClasses) m.DeclareClass(c.fID, c.fParent, c.fInterfaces, res.fPluginID);
+    for (const auto& a : res.fAddIns) m.AddIn(a.fClass, a.fInterfaces, res.fPluginID);
+    for (const auto& s : res.fStrings) StringTables::Get().Add(UTF8ToUTF16(s.first), UTF8ToUTF16(s.second));
+    RememberPlugInResources(res);
+    LoadedPlugIn lp;
+    lp.fName = name;
+    lp.fImagePath = image;
+    lp.fBundle = bundle;
+    lp.fID = res.fPluginID;
+    lp.fVersion = res.fVersion;
+    lp.fHandle = handle;
+    fPlugIns.push_back(lp);
+    return true;
+}
+
+int32 Host::LoadPlugInsFrom(const std::string& folder, std::vector<std::string>* messages) {
+    std::vector<std::string> bundles;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string n = e->d_name;
+            if (n.size() > 10 && n.compare(n.size() - 10, 10, ".framework") == 0 && IsFolder(folder + "/" + n))
+                bundles.push_back(folder + "/" + n);
+        }
+        ::closedir(d);
+    } else if (messages) {
+        messages->push_back(folder + ": the plug-in folder cannot be read");
+    }
+    std::sort(bundles.begin(), bundles.end());
+    int32 loaded = 0;
+    for (const auto& b : bundles) {
+        std::string msg;
+        if (LoadPlugIn(b, &msg)) ++loaded;
+        else if (messages) messages->push_back(msg);
+    }
+    return loaded;
+}
+
+ErrorCode Host::CreateSessionWorkspace() {
+    if (!fSessionDB || SessionWorkspaceUID() != kInvalidUID) return kFailure;
+    UID uid = fSessionDB->NewUID(kWorkspaceBoss);
+    if (uid == kInvalidUID) return kFailure;
+    fSessionDB->SetRootUID(uid);
+    SessionWorkspaceUID() = uid;
+    return kSuccess;
+}
+
+ErrorCode Host::ReadSessionData(const std::string& path, std::string* error) {
+    UID uid = SessionWorkspaceUID();
+    Boss* ws = fSessionDB ? fSessionDB->FindBoss(uid) : nullptr;
+    if (!ws) {
+        if (error) *error = "no session workspace";
+        return kFailure;
+    }
+    std::vector<uchar> bytes;
+    if (!ReadWholeFile(path, &bytes)) {
+        if (error) *error = path + ": cannot be read";
+        return kFailure;
+    }
+    fSessionDB->RestoreObject(ws, bytes);
+    return kSuccess;
+}
+
+ErrorCode Host::WriteSessionData(const std::string& path) const {
+    Boss* ws = fSessionDB ? fSessionDB->FindBoss(SessionWorkspaceUID()) : nullptr;
+    if (!ws) return kFailure;
+    return ReplaceFileAtomically(path, fSessionDB->SnapshotObject(ws)) ? kSuccess : kFailure;
+}
+
+void Host::Shutdown() {
+    if (!fRunning) return;
+    ShutdownHook::RunAll();
+    delete fSessionDB;
+    fSessionDB = nullptr;
+    SessionDB() = nullptr;
+    SessionWorkspaceUID() = kInvalidUID;
+    if (gSessionBoss) {
+        gSession = nullptr;
+        gSessionBoss->Release();
+        gSessionBoss = nullptr;
+    }
+    ObjectModel::Get().Reset();
+    StringTables::Get().Clear();
+    ForgetPlugInResources();
+    // Unload in reverse order of loading, after every object of theirs is gone.
+    for (auto it = fPlugIns.rbegin(); it != fPlugIns.rend(); ++it) {
+        if (auto term = reinterpret_cast<ConnectionFn>(::dlsym(it->fHandle, "TerminateConnection"))) term();
+        ::dlclose(it->fHandle);
+    }
+    fPlugIns.clear();
+    fRunning = false;
+}
+
+}  // namespace host

@@ -1,0 +1,10 @@
+#pragma once
+// Marker of a workspace: the session's, or a document's (class 0x2202).
+#include "object/IPMUnknown.h"
+#include "ids/HostInterfaceIDs.h"
+
+class IWorkspace : public IPMUnknown {
+public:
+    enum { kDefaultIID = IID_IWORKSPACE };
+    virtual bool16 IsSessionWorkspace() const = 0;
+};

@@ -1,0 +1,42 @@
+#include "Boss.h"
+
+#include "DataBase.h"
+#include "ObjectModel.h"
+
+namespace host {
+
+IPMUnknown* Boss::QueryInterface(PMIID iid) const {
+    if (iid == IID_IUNKNOWN) {
+        AddRef();
+        return const_cast<Boss*>(this);
+    }
+    for (const Slot& s : fSlots) {
+        if (s.fIID == iid && s.fObject) {
+            AddRef();
+            return s.fObject;
+        }
+    }
+    return nullptr;
+}
+
+void Boss::AddRef() const { ++fRefCount; }
+
+void Boss::Release() const {
+    if (fRefCount > 0) --fRefCount;
+    if (fRefCount == 0 && !fOwnedByDB && fConstructed) ObjectModel::Get().DestroyBoss(const_cast<Boss*>(this));
+}
+
+Boss* Boss::Of(const IPMUnknown* obj) {
+    if (!obj) return nullptr;
+    IPMUnknown* unk = obj->QueryInterface(IID_IUNKNOWN);
+    if (!unk) return nullptr;
+    Boss* b = dynamic_cast<Boss*>(unk);
+    // Drop the query's reference without destroying: the caller still holds obj.
+    if (b) --b->fRefCount;
+    else unk->Release();
+    return b;
+}
+
+Boss::~Boss() = default;
+
+}  // namespace host

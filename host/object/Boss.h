@@ -1,0 +1,50 @@
+#pragma once
+// An object of the host: the aggregate of all implementations its class
+// declares. Host-internal; plug-in code sees only its interfaces.
+#include <vector>
+#include "IPMUnknown.h"
+#include "base/UID.h"
+#include "Factory.h"
+
+class IDataBase;
+
+namespace host {
+class DataBase;
+
+class Boss final : public IPMUnknown {
+public:
+    struct Slot {
+        PMIID fIID;
+        ImplementationID fImplID;
+        const FactoryEntry* fFactory;
+        void* fMemory;
+        IPMUnknown* fObject;
+    };
+
+    IPMUnknown* QueryInterface(PMIID iid) const override;
+    void AddRef() const override;
+    void Release() const override;
+
+    ClassID GetClass() const { return fClass; }
+    DataBase* GetDataBase() const { return fDB; }
+    UID GetUID() const { return fUID; }
+    const std::vector<Slot>& Slots() const { return fSlots; }
+    int32 RefCount() const { return fRefCount; }
+
+    // The boss behind any of its interfaces, without a reference; nil for nil.
+    static Boss* Of(const IPMUnknown* obj);
+
+private:
+    friend class ObjectModel;
+    friend class DataBase;
+    Boss(ClassID cls, DataBase* db, UID uid) : fClass(cls), fDB(db), fUID(uid) {}
+    ~Boss();
+    ClassID fClass;
+    DataBase* fDB;
+    UID fUID;
+    std::vector<Slot> fSlots;
+    mutable int32 fRefCount = 0;
+    bool fOwnedByDB = false;  // the database keeps it alive
+    bool fConstructed = false;
+};
+}  // namespace host

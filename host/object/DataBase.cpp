@@ -1,0 +1,259 @@
+#include "DataBase.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "ObjectModel.h"
+#include "streams/BufferStream.h"
+
+namespace host {
+
+namespace {
+DirtyListener& TheDirtyListener() {
+    static DirtyListener l;
+    return l;
+}
+LifecycleListener& TheLifecycleListener() {
+    static LifecycleListener l;
+    return l;
+}
+const uchar kMagic[4] = {'T', 'W', 'D', 'B'};
+constexpr int32 kFormat = 1;
+}  // namespace
+
+void SetDirtyListener(DirtyListener l) { TheDirtyListener() = std::move(l); }
+void SetLifecycleListener(LifecycleListener l) { TheLifecycleListener() = std::move(l); }
+void NotifyDirty(DataBase* db, Boss* boss, ImplementationID impl) {
+    if (TheDirtyListener()) TheDirtyListener()(db, boss, impl);
+}
+
+DataBase::DataBase(std::string name) : fName(std::move(name)) {}
+
+DataBase::~DataBase() {
+    // Children first is not needed: objects refer to each other by UID only.
+    for (auto& e : fObjects) {
+        Boss* b = e.second;
+        b->fOwnedByDB = false;
+        b->fDB = nullptr;
+        if (b->fRefCount == 0) ObjectModel::Get().DestroyBoss(b);
+        // A boss still referenced from outside goes when its last reference does.
+    }
+    fObjects.clear();
+}
+
+bool16 DataBase::IsValidUID(UID uid) const { return uid != kInvalidUID && fObjects.count(uid) ? kTrue : kFalse; }
+
+ClassID DataBase::GetClass(UID uid) const {
+    Boss* b = FindBoss(uid);
+    return b ? b->GetClass() : kInvalidClass;
+}
+
+Boss* DataBase::FindBoss(UID uid) const {
+    auto it = fObjects.find(uid);
+    return it == fObjects.end() ? nullptr : it->second;
+}
+
+IPMUnknown* DataBase::Instantiate(UID uid, PMIID iid) const {
+    Boss* b = FindBoss(uid);
+    return b ? b->QueryInterface(iid) : nullptr;
+}
+
+std::vector<UID> DataBase::AllUIDs() const {
+    std::vector<UID> out;
+    out.reserve(fObjects.size());
+    for (const auto& e : fObjects) out.push_back(e.first);
+    return out;
+}
+
+Boss* DataBase::CreateWithUID(UID uid, ClassID cls, std::string* error) {
+    if (uid == kInvalidUID || fObjects.count(uid)) {
+        if (error) *error = "UID in use";
+        return nullptr;
+    }
+    Boss* b = ObjectModel::Get().CreateBoss(cls, this, uid, error);
+    if (!b) return nullptr;
+    b->fOwnedByDB = true;
+    fObjects[uid] = b;
+    if (uid >= fNextUID) fNextUID = uid + 1;
+    fModified = kTrue;
+    if (TheLifecycleListener()) TheLifecycleListener()(this, uid, true);
+    return b;
+}
+
+UID DataBase::NewUID(ClassID cls) {
+    UID uid = fNextUID;
+    // Reserve the number first so that constructors creating further objects
+    // never receive the same one.
+    ++fNextUID;
+    Boss* b = nullptr;
+    {
+        std::string err;
+        Boss* made = ObjectModel::Get().CreateBoss(cls, this, uid, &err);
+        if (!made) return kInvalidUID;
+        b = made;
+    }
+    b->fOwnedByDB = true;
+    fObjects[uid] = b;
+    fModified = kTrue;
+    if (TheLifecycleListener()) TheLifecycleListener()(this, uid, true);
+    return uid;
+}
+
+void DataBase::DeleteUID(UID uid) {
+    auto it = fObjects.find(uid);
+    if (it == fObjects.end()) return;
+    if (TheLifecycleListener()) TheLifecycleListener()(this, uid, false);
+    it = fObjects.find(uid);
+    if (it == fObjects.end()) return;
+    Boss* b = it->second;
+    fObjects.erase(it);
+    b->fOwnedByDB = false;
+    b->fDB = nullptr;
+    b->fUID = kInvalidUID;
+    if (b->fRefCount == 0) ObjectModel::Get().DestroyBoss(b);
+    fModified = kTrue;
+}
+
+std::vector<uchar> DataBase::StreamImplementation(Boss* boss, ImplementationID impl) const {
+    if (!boss) return {};
+    if (impl == kInvalidImpl) return SnapshotObject(boss);
+    for (const Boss::Slot& s : boss->Slots()) {
+        if (s.fImplID == impl && s.fFactory->fStream && s.fObject) {
+            BufferStream* w = BufferStream::NewWriter();
+            s.fFactory->fStream(s.fObject, w, impl);
+            std::vector<uchar> out = w->Bytes();
+            w->Release();
+            return out;
+        }
+    }
+    return {};
+}
+
+bool DataBase::RestoreImplementation(Boss* boss, ImplementationID impl, const std::vector<uchar>& bytes) const {
+    if (!boss) return false;
+    if (impl == kInvalidImpl) {
+        RestoreObject(boss, bytes);
+        return true;
+    }
+    for (const Boss::Slot& s : boss->Slots()) {
+        if (s.fImplID == impl && s.fFactory->fStream && s.fObject) {
+            BufferStream* r = BufferStream::NewReader(bytes);
+            s.fFactory->fStream(s.fObject, r, impl);
+            r->Release();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<uchar> DataBase::SnapshotObject(Boss* boss) const {
+    BufferStream* w = BufferStream::NewWriter();
+    int32 n = 0;
+    for (const Boss::Slot& s : boss->Slots())
+        if (s.fFactory->fStream && s.fObject) ++n;
+    w->XferInt32(n);
+    for (const Boss::Slot& s : boss->Slots()) {
+        if (!s.fFactory->fStream || !s.fObject) continue;
+        std::vector<uchar> bytes = StreamImplementation(boss, s.fImplID);
+        int32 id = static_cast<int32>(s.fImplID);
+        int32 len = static_cast<int32>(bytes.size());
+        w->XferInt32(id);
+        w->XferInt32(len);
+        if (len) w->XferByte(bytes.data(), len);
+    }
+    std::vector<uchar> out = w->Bytes();
+    w->Release();
+    return out;
+}
+
+void DataBase::RestoreObject(Boss* boss, const std::vector<uchar>& snapshot) const {
+    BufferStream* r = BufferStream::NewReader(snapshot);
+    int32 n = 0;
+    r->XferInt32(n);
+    for (int32 i = 0; i < n && r->GetStreamState() == kStreamStateGood; ++i) {
+        int32 id = 0, len = 0;
+        r->XferInt32(id);
+        r->XferInt32(len);
+        if (len < 0 || static_cast<uint64>(len) > r->BytesLeft()) break;
+        std::vector<uchar> bytes(static_cast<size_t>(len));
+        if (len) r->XferByte(bytes.data(), len);
+        RestoreImplementation(boss, static_cast<ImplementationID>(id), bytes);
+    }
+    r->Release();
+}
+
+ErrorCode DataBase::Write(IPMStream* s) const {
+    if (!s || !s->IsWriting()) return kFailure;
+    uchar magic[4];
+    std::memcpy(magic, kMagic, 4);
+    s->XferByte(magic, 4);
+    int32 format = kFormat, root = static_cast<int32>(fRoot), next = static_cast<int32>(fNextUID);
+    int32 count = static_cast<int32>(fObjects.size());
+    s->XferInt32(format);
+    s->XferInt32(root);
+    s->XferInt32(next);
+    s->XferInt32(count);
+    for (const auto& e : fObjects) {
+        int32 uid = static_cast<int32>(e.first), cls = static_cast<int32>(e.second->GetClass());
+        s->XferInt32(uid);
+        s->XferInt32(cls);
+        std::vector<uchar> rec = SnapshotObject(e.second);
+        s->XferByte(rec.data(), static_cast<int32>(rec.size()));
+    }
+    return s->GetStreamState() == kStreamStateFailure ? kFailure : kSuccess;
+}
+
+ErrorCode DataBase::Read(IPMStream* s, std::string* error) {
+    auto fail = [error](const std::string& what) {
+        if (error) *error = what;
+        return kFailure;
+    };
+    if (!s || !s->IsReading()) return fail("not a readable stream");
+    uchar magic[4] = {0, 0, 0, 0};
+    s->XferByte(magic, 4);
+    if (std::memcmp(magic, kMagic, 4) != 0) return fail("not a document file (bad signature)");
+    int32 format = 0, root = 0, next = 0, count = 0;
+    s->XferInt32(format);
+    s->XferInt32(root);
+    s->XferInt32(next);
+    s->XferInt32(count);
+    if (s->GetStreamState() != kStreamStateGood) return fail("file ends inside its header");
+    if (format != kFormat) return fail("unsupported format " + std::to_string(format));
+    if (count < 0) return fail("negative record count");
+    fRoot = static_cast<UID>(root);
+    ErrorCode result = kSuccess;
+    for (int32 i = 0; i < count; ++i) {
+        int32 uid = 0, cls = 0, n = 0;
+        s->XferInt32(uid);
+        s->XferInt32(cls);
+        s->XferInt32(n);
+        if (s->GetStreamState() != kStreamStateGood || n < 0) {
+            result = fail("record " + std::to_string(i) + " is truncated");
+            break;
+        }
+        std::string err;
+        Boss* b = CreateWithUID(static_cast<UID>(uid), static_cast<ClassID>(cls), &err);
+        bool damaged = false;
+        for (int32 k = 0; k < n; ++k) {
+            int32 id = 0, len = 0;
+            s->XferInt32(id);
+            s->XferInt32(len);
+            if (s->GetStreamState() != kStreamStateGood || len < 0 || static_cast<uint64>(len) > s->BytesLeft()) {
+                damaged = true;
+                break;
+            }
+            std::vector<uchar> bytes(static_cast<size_t>(len));
+            if (len) s->XferByte(bytes.data(), len);
+            if (b) RestoreImplementation(b, static_cast<ImplementationID>(id), bytes);
+        }
+        if (damaged) {
+            result = fail("record " + std::to_string(i) + " (UID " + std::to_string(uid) + ") is damaged");
+            break;
+        }
+    }
+    if (static_cast<UID>(next) > fNextUID) fNextUID = static_cast<UID>(next);
+    fModified = kFalse;
+    return result;
+}
+
+}  // namespace host

@@ -1,0 +1,80 @@
+#pragma once
+// The host's database. Saved form (all integers big-endian):
+//   "TWDB", int32 format 1, int32 root UID, int32 next UID, int32 record count,
+//   then per object: int32 UID, int32 class, int32 number of implementations,
+//   and per persistent implementation: int32 implementation ID, int32 length,
+//   that many bytes of the implementation's own stream.
+// A record whose class or implementation is unknown, or whose bytes are
+// damaged, is skipped; a truncated file loads the records before the damage.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+#include "IDataBase.h"
+#include "Boss.h"
+
+class IPMStream;
+
+namespace host {
+
+class DataBase final : public IDataBase {
+public:
+    explicit DataBase(std::string name = std::string());
+    ~DataBase() override;
+    DataBase(const DataBase&) = delete;
+    DataBase& operator=(const DataBase&) = delete;
+
+    bool16 IsValidUID(UID uid) const override;
+    ClassID GetClass(UID uid) const override;
+    IPMUnknown* Instantiate(UID uid, PMIID iid) const override;
+    UID GetRootUID() const override { return fRoot; }
+    UID NewUID(ClassID cls) override;
+    void DeleteUID(UID uid) override;
+    bool16 IsModified() const override { return fModified; }
+    void SetModified(bool16 m) override { fModified = m ? kTrue : kFalse; }
+
+    void SetRootUID(UID uid) { fRoot = uid; }
+    const std::string& Name() const { return fName; }
+    Boss* FindBoss(UID uid) const;
+    std::vector<UID> AllUIDs() const;
+    UID PeekNextUID() const { return fNextUID; }
+
+    // An object under a given UID (reading files, undo). Fails when the UID is in use.
+    Boss* CreateWithUID(UID uid, ClassID cls, std::string* error = nullptr);
+
+    // The stream bytes of one persistent implementation (kInvalidImpl: the
+    // whole object record without its UID and class).
+    std::vector<uchar> StreamImplementation(Boss* boss, ImplementationID impl) const;
+    // Reads bytes back into one persistent implementation; false when it has none.
+    bool RestoreImplementation(Boss* boss, ImplementationID impl, const std::vector<uchar>& bytes) const;
+    // Record of all persistent implementations of an object, and its reverse.
+    std::vector<uchar> SnapshotObject(Boss* boss) const;
+    void RestoreObject(Boss* boss, const std::vector<uchar>& snapshot) const;
+
+    ErrorCode Write(IPMStream* s) const;
+    // Reads a saved database into this empty one. Returns kSuccess when every
+    // record was read; on damage `error` says where, and the records before it stay.
+    ErrorCode Read(IPMStream* s, std::string* error);
+
+    // Calls of Dirty on objects of this database, for tests.
+    int32 DirtyCount() const { return fDirtyCount; }
+    void CountDirty() { ++fDirtyCount; fModified = kTrue; }
+
+private:
+    std::string fName;
+    std::map<UID, Boss*> fObjects;
+    UID fNextUID = 1;
+    UID fRoot = kInvalidUID;
+    bool16 fModified = kFalse;
+    int32 fDirtyCount = 0;
+};
+
+// Called for every Dirty on an object in a database; the command processor
+// uses it to learn what a command changed.
+using DirtyListener = std::function<void(DataBase* db, Boss* boss, ImplementationID impl)>;
+void SetDirtyListener(DirtyListener listener);
+// Called when an object is created or about to be deleted in a database.
+using LifecycleListener = std::function<void(DataBase* db, UID uid, bool created)>;
+void SetLifecycleListener(LifecycleListener listener);
+
+}  // namespace host

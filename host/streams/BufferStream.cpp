@@ -1,0 +1,174 @@
+#include "BufferStream.h"
+
+#include <cstdio>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <fstream>
+#include <unistd.h>
+
+namespace host {
+
+BufferStream::BufferStream(bool reading, std::vector<uchar> bytes, std::string path)
+    : fReading(reading ? kTrue : kFalse), fBytes(std::move(bytes)), fPath(std::move(path)) {}
+
+BufferStream::~BufferStream() {
+    if (!fClosed) Close();
+}
+
+BufferStream* BufferStream::NewReader(std::vector<uchar> bytes) { return new BufferStream(true, std::move(bytes), {}); }
+BufferStream* BufferStream::NewWriter() { return new BufferStream(false, {}, {}); }
+
+BufferStream* BufferStream::NewFileReader(const std::string& path) {
+    std::vector<uchar> bytes;
+    if (!ReadWholeFile(path, &bytes)) return nullptr;
+    return new BufferStream(true, std::move(bytes), {});
+}
+
+BufferStream* BufferStream::NewFileWriter(const std::string& path) {
+    if (path.empty()) return nullptr;
+    return new BufferStream(false, {}, path);
+}
+
+IPMUnknown* BufferStream::QueryInterface(PMIID iid) const {
+    if (iid == IID_IPMSTREAM || iid == IID_IUNKNOWN) {
+        AddRef();
+        return const_cast<BufferStream*>(this);
+    }
+    return nullptr;
+}
+
+void BufferStream::Release() const {
+    if (--fRef == 0) delete this;
+}
+
+bool BufferStream::Take(uchar* out, size_t n) {
+    if (fState != kStreamStateGood || fBytes.size() - fPos < n) {
+        std::memset(out, 0, n);
+        if (fState == kStreamStateGood) fState = kStreamStateEOF;
+        fPos = fBytes.size();
+        return false;
+    }
+    std::memcpy(out, fBytes.data() + fPos, n);
+    fPos += n;
+    return true;
+}
+
+void BufferStream::Put(const uchar* in, size_t n) {
+    if (fClosed) {
+        fState = kStreamStateFailure;
+        return;
+    }
+    fBytes.insert(fBytes.end(), in, in + n);
+}
+
+void BufferStream::XferUnsigned(uint64& v, size_t n) {
+    uchar b[8];
+    if (fReading) {
+        Take(b, n);
+        v = 0;
+        for (size_t i = 0; i < n; ++i) v = (v << 8) | b[i];
+    } else {
+        for (size_t i = 0; i < n; ++i) b[i] = static_cast<uchar>(v >> (8 * (n - 1 - i)));
+        Put(b, n);
+    }
+}
+
+void BufferStream::XferBool(bool16& b) {
+    int16 v = b;
+    XferInt16(v);
+    b = v;
+}
+
+void BufferStream::XferByte(uchar& b) {
+    uint64 v = b;
+    XferUnsigned(v, 1);
+    b = static_cast<uchar>(v);
+}
+
+int32 BufferStream::XferByte(uchar* buf, int32 count) {
+    if (!buf || count <= 0) return 0;
+    if (fReading) {
+        size_t avail = fBytes.size() - fPos;
+        size_t n = std::min(avail, static_cast<size_t>(count));
+        if (fState != kStreamStateGood) n = 0;
+        std::memcpy(buf, fBytes.data() + fPos, n);
+        fPos += n;
+        if (n < static_cast<size_t>(count)) {
+            std::memset(buf + n, 0, static_cast<size_t>(count) - n);
+            if (fState == kStreamStateGood) fState = kStreamStateEOF;
+        }
+        return static_cast<int32>(n);
+    }
+    Put(buf, static_cast<size_t>(count));
+    return count;
+}
+
+void BufferStream::XferInt16(int16& v) {
+    uint64 u = static_cast<uint16>(v);
+    XferUnsigned(u, 2);
+    v = static_cast<int16>(static_cast<uint16>(u));
+}
+
+void BufferStream::XferInt32(int32& v) {
+    uint64 u = static_cast<uint32>(v);
+    XferUnsigned(u, 4);
+    v = static_cast<int32>(static_cast<uint32>(u));
+}
+
+void BufferStream::XferInt64(int64& v) {
+    uint64 u = static_cast<uint64>(v);
+    XferUnsigned(u, 8);
+    v = static_cast<int64>(u);
+}
+
+void BufferStream::XferReal(PMReal& v) {
+    double d = v;
+    uint64 u = 0;
+    std::memcpy(&u, &d, sizeof u);
+    XferUnsigned(u, 8);
+    std::memcpy(&d, &u, sizeof d);
+    v = d;
+}
+
+void BufferStream::XferReference(UID& uid) {
+    uint64 u = uid;
+    XferUnsigned(u, 4);
+    uid = static_cast<UID>(u);
+}
+
+void BufferStream::XferReferenceArray(UID* uids, int32 count) {
+    if (!uids || count <= 0) return;
+    for (int32 i = 0; i < count; ++i) XferReference(uids[i]);
+}
+
+uint64 BufferStream::BytesLeft() const { return fReading ? fBytes.size() - fPos : 0; }
+
+void BufferStream::Close() {
+    if (fClosed) return;
+    fClosed = true;
+    if (fReading || fPath.empty()) return;
+    if (fState == kStreamStateFailure || fSimulateFailure || !ReplaceFileAtomically(fPath, fBytes))
+        fState = kStreamStateFailure;
+}
+
+bool ReplaceFileAtomically(const std::string& path, const std::vector<uchar>& bytes) {
+    std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(tmp.c_str());
+    return ok;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uchar>* out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace host

@@ -1,0 +1,71 @@
+#pragma once
+// IPMStream over a byte buffer: the memory stream, and the base of the file
+// streams (a file reader loads the file at once; a file writer collects the
+// bytes and writes them to a temporary file beside the target, then renames
+// it over the target on Close).
+#include <string>
+#include <vector>
+#include "IPMStream.h"
+
+namespace host {
+
+class BufferStream : public IPMStream {
+public:
+    // A reader over the bytes.
+    static BufferStream* NewReader(std::vector<uchar> bytes);
+    // A writer into memory.
+    static BufferStream* NewWriter();
+    // Nil when the file cannot be read.
+    static BufferStream* NewFileReader(const std::string& path);
+    // A writer that replaces the file on Close.
+    static BufferStream* NewFileWriter(const std::string& path);
+
+    IPMUnknown* QueryInterface(PMIID iid) const override;
+    void AddRef() const override { ++fRef; }
+    void Release() const override;
+
+    bool16 IsReading() const override { return fReading; }
+    bool16 IsWriting() const override { return fReading ? kFalse : kTrue; }
+    void XferBool(bool16& b) override;
+    void XferByte(uchar& b) override;
+    int32 XferByte(uchar* buf, int32 count) override;
+    void XferInt16(int16& v) override;
+    void XferInt32(int32& v) override;
+    void XferInt64(int64& v) override;
+    void XferReal(PMReal& v) override;
+    void XferReference(UID& uid) override;
+    void XferReferenceArray(UID* uids, int32 count) override;
+    uint64 BytesLeft() const override;
+    StreamState GetStreamState() const override { return fState; }
+    void SetFailed() override { fState = kStreamStateFailure; }
+    void Flush() override {}
+    void Close() override;
+
+    const std::vector<uchar>& Bytes() const { return fBytes; }
+    size_t Position() const { return fPos; }
+    // Test hook: a file writer whose final write fails.
+    void SimulateWriteFailure() { fSimulateFailure = true; }
+
+private:
+    BufferStream(bool reading, std::vector<uchar> bytes, std::string path);
+    virtual ~BufferStream();
+    bool Take(uchar* out, size_t n);
+    void Put(const uchar* in, size_t n);
+    void XferUnsigned(uint64& v, size_t n);
+
+    bool16 fReading;
+    std::vector<uchar> fBytes;
+    std::string fPath;  // file writer target
+    size_t fPos = 0;
+    StreamState fState = kStreamStateGood;
+    bool fClosed = false;
+    bool fSimulateFailure = false;
+    mutable int32 fRef = 1;
+};
+
+// Writes bytes to a temporary file beside the path and renames it over the
+// path; false (target untouched) on any failure.
+bool ReplaceFileAtomically(const std::string& path, const std::vector<uchar>& bytes);
+bool ReadWholeFile(const std::string& path, std::vector<uchar>* out);
+
+}  // namespace host
