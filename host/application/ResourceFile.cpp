@@ -50,8 +50,10 @@ std::vector<std::pair<uint32, uint32>> NeedPairs(const nlohmann::json& arr, cons
 }  // namespace
 
 bool ParseResourceID(const nlohmann::json& v, uint32* out) {
-    if (v.is_number_unsigned()) {
-        *out = v.get<uint32>();
+    if (v.is_number_integer()) {
+        long long n = v.get<long long>();
+        if (n < 0 || n > 0xFFFFFFFFLL) return false;
+        *out = static_cast<uint32>(n);
         return true;
     }
     if (!v.is_string()) return false;

@@ -19,8 +19,9 @@ struct FactoryEntry {
     SizeImplFn fSize;
     StreamImplFn fStream;  // nil for a non-persistent implementation
     FactoryEntry* fNext;
-    // Links the entry at the head of this image's list.
-    FactoryEntry(ImplementationID id, CreateImplFn c, DestroyImplFn d, SizeImplFn s, StreamImplFn st);
+    // Links the entry at the head of this image's list. Hidden, so that an
+    // image never runs another image's copy and links into the wrong list.
+    __attribute__((visibility("hidden"))) FactoryEntry(ImplementationID id, CreateImplFn c, DestroyImplFn d, SizeImplFn s, StreamImplFn st);
     // A copy outside any list (the registry keeps these).
     struct Unlinked {};
     FactoryEntry(Unlinked, ImplementationID id, CreateImplFn c, DestroyImplFn d, SizeImplFn s, StreamImplFn st)

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "TestFactories.h"
 #include "outside/TWAdminRecorder.h"
 
 namespace twtest {
@@ -25,6 +26,7 @@ void HostFixture::SetUp() {
     Configure(fOptions);
     host::TWAdminRecorder::Clear();
     ASSERT_EQ(host::Host::Get().Start(fOptions), kSuccess);
+    InstallTestFactories();
     host::Host::Get().LoadPlugInsFrom(PlugInFolder(), &fLoadMessages);
     ASSERT_TRUE(fLoadMessages.empty()) << fLoadMessages.front();
     if (MakeSessionWorkspace()) {

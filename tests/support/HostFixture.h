@@ -1,6 +1,7 @@
 #pragma once
 // Starts the stand-in host with the Tagwise plug-in loaded from its bundle,
-// as the host program does, and shuts it down after each test.
+// as the host program does, and shuts it down after each test. Test-only
+// implementations and classes: see TestFactories.h.
 #include <gtest/gtest.h>
 
 #include <string>

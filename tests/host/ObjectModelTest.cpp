@@ -1,0 +1,162 @@
+// Bosses, interface queries, reference counts and the database.
+#include <gtest/gtest.h>
+
+#include "HostFixture.h"
+#include "TestFactories.h"
+#include "application/HostSetup.h"
+#include "object/CPMUnknown.h"
+#include "object/DataBase.h"
+#include "object/InterfacePtr.h"
+#include "object/ObjectModel.h"
+#include "object/ObjectUtils.h"
+#include "streams/BufferStream.h"
+#include "streams/IPMStream.h"
+#include "streams/StreamUtil.h"
+
+namespace {
+constexpr PMIID IID_ICOUNTER = 0x7E001;
+constexpr PMIID IID_INAME = 0x7E002;
+constexpr ClassID kCounterBoss = 0x7E001;
+constexpr ClassID kDerivedBoss = 0x7E002;
+constexpr ImplementationID kCounterImpl = 0x7E001;
+constexpr ImplementationID kNameImpl = 0x7E002;
+constexpr ImplementationID kOtherCounterImpl = 0x7E003;
+
+class ICounter : public IPMUnknown {
+public:
+    enum { kDefaultIID = IID_ICOUNTER };
+    virtual int32 Get() const = 0;
+    virtual void Set(int32 v) = 0;
+};
+
+class Counter : public CPMUnknown<ICounter> {
+public:
+    explicit Counter(IPMUnknown* boss) : CPMUnknown<ICounter>(boss) {}
+    int32 Get() const override { return fValue; }
+    void Set(int32 v) override {
+        fValue = v;
+        ::Dirty(this, kCounterImpl);
+    }
+    void ReadWrite(IPMStream* s, ImplementationID) { s->XferInt32(fValue); }
+
+private:
+    int32 fValue = 0;
+};
+CREATE_PERSIST_PMINTERFACE(Counter, kCounterImpl);
+
+class OtherCounter : public Counter {
+public:
+    explicit OtherCounter(IPMUnknown* boss) : Counter(boss) { Counter::Set(100); }
+};
+CREATE_PMINTERFACE(OtherCounter, kOtherCounterImpl);
+
+class IName : public IPMUnknown {
+public:
+    enum { kDefaultIID = IID_INAME };
+    virtual int32 CounterSeenAtConstruction() const = 0;
+};
+class Name : public CPMUnknown<IName> {
+public:
+    // Finds the implementation constructed before it.
+    explicit Name(IPMUnknown* boss) : CPMUnknown<IName>(boss) {
+        InterfacePtr<ICounter> c(this, UseDefaultIID());
+        fSeen = c ? 1 : 0;
+    }
+    int32 CounterSeenAtConstruction() const override { return fSeen; }
+
+private:
+    int32 fSeen = -1;
+};
+CREATE_PMINTERFACE(Name, kNameImpl);
+
+host::ClassDeclarer gTestClasses([] {
+    auto& m = host::ObjectModel::Get();
+    m.DeclareClass(kCounterBoss, kInvalidClass, {{IID_ICOUNTER, kCounterImpl}, {IID_INAME, kNameImpl}});
+    // Inherits the name, replaces the counter.
+    m.DeclareClass(kDerivedBoss, kCounterBoss, {{IID_ICOUNTER, kOtherCounterImpl}});
+});
+
+class ObjectModelTest : public twtest::HostFixture {};
+}  // namespace
+
+TEST_F(ObjectModelTest, BossAnswersItsInterfacesAndCountsReferences) {
+    int32 before = host::ObjectModel::Get().LiveBosses();
+    {
+        InterfacePtr<ICounter> c(CreateObject2<ICounter>(kCounterBoss));
+        ASSERT_TRUE(c);
+        InterfacePtr<IName> n(c, UseDefaultIID());
+        ASSERT_TRUE(n);
+        EXPECT_EQ(n->CounterSeenAtConstruction(), 1);
+        EXPECT_TRUE(SameBoss(c, n));
+        EXPECT_EQ(GetClass(n), kCounterBoss);
+        EXPECT_FALSE(InterfacePtr<IPMUnknown>(c, 0x7E0FF)) << "a missing interface answers nil";
+        EXPECT_EQ(host::ObjectModel::Get().LiveBosses(), before + 1);
+    }
+    EXPECT_EQ(host::ObjectModel::Get().LiveBosses(), before) << "the last release destroys the boss";
+    EXPECT_FALSE(CreateObject(0x7E0FF, IID_ICOUNTER)) << "unknown class";
+}
+
+TEST_F(ObjectModelTest, DerivedClassInheritsAndOverrides) {
+    InterfacePtr<ICounter> c(CreateObject2<ICounter>(kDerivedBoss));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->Get(), 100);
+    EXPECT_TRUE(InterfacePtr<IName>(c, UseDefaultIID()));
+    EXPECT_TRUE(host::ObjectModel::Get().IsKindOf(kDerivedBoss, kCounterBoss));
+}
+
+TEST_F(ObjectModelTest, DatabaseNeverReusesUIDsAndCountsDirty) {
+    host::DataBase db("test");
+    UID a = db.NewUID(kCounterBoss);
+    UID b = db.NewUID(kCounterBoss);
+    EXPECT_NE(a, kInvalidUID);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(db.GetClass(a), kCounterBoss);
+    db.DeleteUID(a);
+    EXPECT_FALSE(db.IsValidUID(a));
+    EXPECT_EQ(db.GetClass(a), kInvalidClass);
+    EXPECT_FALSE(InterfacePtr<ICounter>(&db, a, IID_ICOUNTER));
+    UID c = db.NewUID(kCounterBoss);
+    EXPECT_GT(c, b) << "a deleted UID is never handed out again";
+    EXPECT_EQ(db.NewUID(0x7E0FF), kInvalidUID);
+
+    db.SetModified(kFalse);
+    InterfacePtr<ICounter> counter(&db, b, IID_ICOUNTER);
+    counter->Set(5);
+    EXPECT_EQ(db.DirtyCount(), 1);
+    EXPECT_TRUE(db.IsModified());
+    EXPECT_EQ(GetUIDRef(counter), UIDRef(&db, b));
+}
+
+TEST_F(ObjectModelTest, DatabaseRoundTripSkipsDamage) {
+    host::DataBase db("a");
+    UID u1 = db.NewUID(kCounterBoss);
+    UID u2 = db.NewUID(kCounterBoss);
+    InterfacePtr<ICounter>(&db, u1, IID_ICOUNTER)->Set(11);
+    InterfacePtr<ICounter>(&db, u2, IID_ICOUNTER)->Set(22);
+    db.SetRootUID(u1);
+    InterfacePtr<IPMStream> w(StreamUtil::CreateMemoryStreamWrite());
+    ASSERT_EQ(db.Write(w), kSuccess);
+    std::vector<uchar> bytes = static_cast<host::BufferStream*>(w.get())->Bytes();
+
+    {
+        host::DataBase back("b");
+        InterfacePtr<IPMStream> r(StreamUtil::CreateMemoryStreamRead(bytes.data(), bytes.size()));
+        std::string err;
+        ASSERT_EQ(back.Read(r, &err), kSuccess) << err;
+        EXPECT_EQ(back.GetRootUID(), u1);
+        EXPECT_EQ(InterfacePtr<ICounter>(&back, u2, IID_ICOUNTER)->Get(), 22);
+        EXPECT_GT(back.NewUID(kCounterBoss), u2);
+    }
+    // Cut inside the second record: the first survives, the error says where.
+    for (size_t cut : {bytes.size() - 1, bytes.size() - 6, size_t(10), size_t(2)}) {
+        host::DataBase back("c");
+        InterfacePtr<IPMStream> r(StreamUtil::CreateMemoryStreamRead(bytes.data(), cut));
+        std::string err;
+        EXPECT_EQ(back.Read(r, &err), kFailure);
+        EXPECT_FALSE(err.empty());
+        if (cut > bytes.size() / 2) {
+            ASSERT_TRUE(back.IsValidUID(u1)) << cut;
+            EXPECT_EQ(InterfacePtr<ICounter>(&back, u1, IID_ICOUNTER)->Get(), 11);
+        }
+    }
+}

@@ -1,0 +1,93 @@
+// Loading plug-in bundles: the host goes on without a bundle it cannot load.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "HostFixture.h"
+#include "application/Bundle.h"
+#include "application/Host.h"
+#include "application/ResourceFile.h"
+#include "base/PMString.h"
+#include "object/ObjectModel.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+class PlugInLoadTest : public twtest::HostFixture {
+protected:
+    // A copy of the built bundle in a folder of its own.
+    std::string CopyBundle(const std::string& name = "Tagwise") {
+        std::string folder = twtest::MakeTempFolder("bundle");
+        fs::path dst = fs::path(folder) / (name + ".framework");
+        fs::copy(fs::path(twtest::PlugInFolder()) / "Tagwise.framework", dst, fs::copy_options::recursive);
+        if (name != "Tagwise") {
+            fs::rename(dst / "Versions/A/Tagwise", dst / "Versions/A" / name);
+            fs::rename(dst / "Resources/Tagwise.json", dst / "Resources" / (name + ".json"));
+        }
+        return dst.string();
+    }
+};
+}  // namespace
+
+TEST_F(PlugInLoadTest, LoadsTheBundleAndItsStrings) {
+    auto& h = host::Host::Get();
+    ASSERT_EQ(h.PlugIns().size(), 1u);
+    EXPECT_EQ(h.PlugIns()[0].fName, "Tagwise");
+    EXPECT_EQ(h.PlugIns()[0].fID, 0x5E2A0u);
+    EXPECT_EQ(fs::path(h.PlugIns()[0].fBundle).filename(), "Tagwise.framework");
+    PMString key("0x5E2A0kTWTGFileNameStringKey");
+    key.Translate();
+    EXPECT_NE(key.GetUTF8String(), "0x5E2A0kTWTGFileNameStringKey");
+}
+
+TEST_F(PlugInLoadTest, ResourceFileErrorNamesFileAndPlace) {
+    host::Host::Get().Shutdown();
+    ASSERT_EQ(host::Host::Get().Start(fOptions), kSuccess);
+    std::string bundle = CopyBundle();
+    std::string res = bundle + "/Resources/Tagwise.json";
+    {
+        std::ofstream out(res);
+        out << "{\n  \"plugin\": { \"name\": \"Tagwise\", \"id\": \"0x5E2A0\" },\n  \"strings\": { \"a\": }\n}\n";
+    }
+    std::string msg;
+    EXPECT_FALSE(host::Host::Get().LoadPlugIn(bundle, &msg));
+    EXPECT_NE(msg.find(res + ":3:"), std::string::npos) << msg;
+    EXPECT_TRUE(host::Host::Get().PlugIns().empty());
+
+    {
+        std::ofstream out(res);
+        out << R"({ "plugin": { "name": "Tagwise", "id": "0x5E2A0" }, "classes": [ { "id": "0x5E2A0 + 7", "interfaces": [["0x1001"]] } ] })";
+    }
+    EXPECT_FALSE(host::Host::Get().LoadPlugIn(bundle, &msg));
+    EXPECT_NE(msg.find("/classes/0/interfaces/0"), std::string::npos) << msg;
+    // The host goes on: the good bundle still loads afterwards.
+    std::vector<std::string> messages;
+    EXPECT_EQ(host::Host::Get().LoadPlugInsFrom(twtest::PlugInFolder(), &messages), 1);
+    EXPECT_EQ(MResourceAccess::LiveResourceFiles(), 1) << "the failed load's glue was terminated";
+}
+
+TEST_F(PlugInLoadTest, UnloadableImageGivesOneMessage) {
+    host::Host::Get().Shutdown();
+    ASSERT_EQ(host::Host::Get().Start(fOptions), kSuccess);
+    std::string bundle = CopyBundle("Broken");
+    {
+        std::ofstream out(bundle + "/Versions/A/Broken", std::ios::trunc);
+        out << "not a shared library";
+    }
+    std::vector<std::string> messages;
+    std::string folder = fs::path(bundle).parent_path().string();
+    EXPECT_EQ(host::Host::Get().LoadPlugInsFrom(folder, &messages), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Versions/A/Broken"), std::string::npos) << messages[0];
+}
+
+TEST_F(PlugInLoadTest, ResourceIDsAcceptThePrefixPlusForm) {
+    uint32 id = 0;
+    EXPECT_TRUE(host::ParseResourceID(nlohmann::json("0x5E2A0 + 12"), &id));
+    EXPECT_EQ(id, 0x5E2A0u + 12);
+    EXPECT_TRUE(host::ParseResourceID(nlohmann::json(258), &id));
+    EXPECT_EQ(id, 258u);
+    EXPECT_FALSE(host::ParseResourceID(nlohmann::json("0x5E2A0 +"), &id));
+    EXPECT_FALSE(host::ParseResourceID(nlohmann::json("twelve"), &id));
+}

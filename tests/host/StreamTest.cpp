@@ -1,0 +1,135 @@
+// The stream's byte layout and its behaviour on damaged input.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "base/PMRect.h"
+#include "base/PMString.h"
+#include "object/InterfacePtr.h"
+#include "streams/BufferStream.h"
+#include "streams/StreamUtil.h"
+#include "HostFixture.h"
+
+namespace {
+std::vector<uchar> Written(void (*fill)(IPMStream*)) {
+    InterfacePtr<IPMStream> w(StreamUtil::CreateMemoryStreamWrite());
+    fill(w);
+    return static_cast<host::BufferStream*>(w.get())->Bytes();
+}
+}  // namespace
+
+TEST(Stream, WritesBigEndianTypedTransfers) {
+    auto bytes = Written([](IPMStream* s) {
+        bool16 b = kTrue;
+        int16 i16 = -2;
+        int32 i32 = 0x01020304;
+        PMReal r = 1.5;
+        UID uid = 7;
+        s->XferBool(b);
+        s->XferInt16(i16);
+        s->XferInt32(i32);
+        s->XferReal(r);
+        s->XferReference(uid);
+        PMString t("Ab");
+        t.ReadWrite(s);
+    });
+    std::vector<uchar> expected = {0x00, 0x01, 0xFF, 0xFE, 0x01, 0x02, 0x03, 0x04, 0x3F, 0xF8, 0, 0, 0, 0,
+                                   0,    0,    0,    0,    0,    7,    0,    0,    0,    2,    0,    'A', 0, 'b'};
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST(Stream, RoundTripsValueTypes) {
+    InterfacePtr<IPMStream> w(StreamUtil::CreateMemoryStreamWrite());
+    PMRect rect(1.25, -2, 300.5, 400);
+    PMPoint pt(-3.5, 9);
+    PMString text("Größe ✓");
+    UID uids[3] = {1, 99, 123456};
+    int64 big = -1234567890123LL;
+    rect.ReadWrite(w);
+    pt.ReadWrite(w);
+    text.ReadWrite(w);
+    w->XferReferenceArray(uids, 3);
+    w->XferInt64(big);
+    auto bytes = static_cast<host::BufferStream*>(w.get())->Bytes();
+
+    InterfacePtr<IPMStream> r(StreamUtil::CreateMemoryStreamRead(bytes.data(), bytes.size()));
+    PMRect rect2;
+    PMPoint pt2;
+    PMString text2;
+    UID uids2[3] = {};
+    int64 big2 = 0;
+    rect2.ReadWrite(r);
+    pt2.ReadWrite(r);
+    text2.ReadWrite(r);
+    r->XferReferenceArray(uids2, 3);
+    r->XferInt64(big2);
+    EXPECT_EQ(rect2, rect);
+    EXPECT_EQ(pt2, pt);
+    EXPECT_EQ(text2, text);
+    EXPECT_EQ(uids2[2], 123456u);
+    EXPECT_EQ(big2, big);
+    EXPECT_EQ(r->GetStreamState(), kStreamStateGood);
+    EXPECT_EQ(r->BytesLeft(), 0u);
+}
+
+TEST(Stream, ReadPastEndYieldsZeroAndStaysAtEnd) {
+    uchar bytes[3] = {0x00, 0x05, 0x07};
+    InterfacePtr<IPMStream> r(StreamUtil::CreateMemoryStreamRead(bytes, sizeof bytes));
+    int16 a = 0;
+    int32 b = 99;
+    int16 c = 99;
+    r->XferInt16(a);
+    EXPECT_EQ(a, 5);
+    r->XferInt32(b);  // only one byte left
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(r->GetStreamState(), kStreamStateEOF);
+    r->XferInt16(c);  // sticky: even a fitting read now yields zero
+    EXPECT_EQ(c, 0);
+    EXPECT_EQ(r->GetStreamState(), kStreamStateEOF);
+}
+
+TEST(Stream, StringCountLargerThanTheBytesLeftReadsNothing) {
+    // Claims two billion characters, holds two bytes.
+    uchar bytes[] = {0x7F, 0xFF, 0xFF, 0xFF, 0x00, 0x41};
+    InterfacePtr<IPMStream> r(StreamUtil::CreateMemoryStreamRead(bytes, sizeof bytes));
+    PMString s("old");
+    s.ReadWrite(r);
+    EXPECT_TRUE(s.IsEmpty());
+    EXPECT_EQ(r->GetStreamState(), kStreamStateFailure);
+
+    uchar negative[] = {0xFF, 0xFF, 0xFF, 0xFE};
+    InterfacePtr<IPMStream> r2(StreamUtil::CreateMemoryStreamRead(negative, sizeof negative));
+    PMString s2;
+    s2.ReadWrite(r2);
+    EXPECT_TRUE(s2.IsEmpty());
+    EXPECT_NE(r2->GetStreamState(), kStreamStateGood);
+}
+
+TEST(Stream, FileWriterReplacesTargetOnlyWhenComplete) {
+    std::string dir = twtest::MakeTempFolder("stream");
+    IDFile file(dir + "/data.bin");
+    {
+        InterfacePtr<IPMStream> w(StreamUtil::CreateFileStreamWrite(file));
+        ASSERT_TRUE(w);
+        int32 v = 42;
+        w->XferInt32(v);
+        w->Close();
+        EXPECT_EQ(w->GetStreamState(), kStreamStateGood);
+    }
+    {
+        InterfacePtr<IPMStream> w(StreamUtil::CreateFileStreamWrite(file));
+        int32 v = 7;
+        w->XferInt32(v);
+        static_cast<host::BufferStream*>(w.get())->SimulateWriteFailure();
+        w->Close();
+        EXPECT_EQ(w->GetStreamState(), kStreamStateFailure);
+    }
+    InterfacePtr<IPMStream> r(StreamUtil::CreateFileStreamRead(file));
+    ASSERT_TRUE(r);
+    int32 v = 0;
+    r->XferInt32(v);
+    EXPECT_EQ(v, 42) << "a failed write must leave the old file";
+
+    EXPECT_FALSE(InterfacePtr<IPMStream>(StreamUtil::CreateFileStreamRead(IDFile(dir + "/missing"))));
+    EXPECT_FALSE(InterfacePtr<IPMStream>(StreamUtil::CreateFileStreamWrite(IDFile(dir + "/no/such/folder/x"))));
+}
