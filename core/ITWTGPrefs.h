@@ -41,7 +41,7 @@ public:
     virtual void SetMaxChars(int16 v) = 0;
     virtual bool16 isMaxCharsChanged() { return kFalse; }
 
-    // 4: size of the label font (default style, Part 1.109)
+    // 4: size of the label font (default style)
     virtual PMReal GetFontSize() = 0;
     virtual void SetFontSize(const PMReal& v) = 0;
     virtual bool16 isFontSizeChanged() { return kFalse; }
@@ -226,7 +226,7 @@ public:
     virtual void SetStrokeWeight(PMReal v) = 0;
     virtual bool16 isStrokeWeightChanged() { return kFalse; }
 
-    // 41: the margin area is measured from the bleed (one of three choices, Part 2.105)
+    // 41: the margin area is measured from the bleed (one of three choices)
     virtual bool16 GetUseBleed() = 0;
     virtual void SetUseBleed(bool16 v) = 0;
     virtual bool16 isUseBleedChanged() { return kFalse; }
@@ -241,7 +241,7 @@ public:
     virtual void SetUsePageMargin(bool16 v) = 0;
     virtual bool16 isUsePageMarginChanged() { return kFalse; }
 
-    // 44: label font colour (default style, Part 1.109)
+    // 44: label font colour (default style)
     virtual void GetFontColor(PMReal& c, PMReal& m, PMReal& y, PMReal& k) = 0;
     virtual void SetFontColor(const PMReal& c, const PMReal& m, const PMReal& y, const PMReal& k) = 0;
     virtual bool16 isFontColorChanged() { return kFalse; }

@@ -1,5 +1,6 @@
 #pragma once
 // The style of one label line, and its persistent record (version 1).
+#include "base/K2Vector.h"
 #include "base/PMReal.h"
 #include "base/PMString.h"
 
@@ -40,6 +41,9 @@ public:
     // Record: int32 version, int32 kind, key, character style, paragraph
     // style, family, style, four colour reals, size.
     void ReadWrite(IPMStream* s);
+    // A list: int32 count, then the records. A count that the stream cannot
+    // hold ends the read and leaves the list as it was.
+    static void ReadWriteList(IPMStream* s, K2Vector<TWTGLabelStyle>& styles);
 
     PMReal fSize = 12;
     int32 fKind = kUseDefaultStyle;

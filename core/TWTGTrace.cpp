@@ -1,5 +1,7 @@
 #include "TWTGTrace.h"
 
+#include <cstdlib>
+
 #include "object/InterfacePtr.h"
 #include "outside/ITWAdmin.h"
 #include "application/ISession.h"
@@ -17,9 +19,19 @@ ITWAdmin* ITWAdmin::QueryTWAdmin() {
 }
 
 namespace twtg {
+uint16 TraceGate() {
+    uint16 gate = __TW_CURRENT_DEBUG_LEVEL__;
+    // TWTG_TRACE_LEVEL in the environment raises the gate for diagnosis.
+    if (const char* env = std::getenv("TWTG_TRACE_LEVEL")) {
+        long v = std::strtol(env, nullptr, 10);
+        if (v > gate) gate = static_cast<uint16>(v > 0xFFFF ? 0xFFFF : v);
+    }
+    return gate;
+}
+
 void Trace(int16 level, const char* sourceFile, int32 line, const PMString& message) {
     // A level is logged when the gate lies at or above it (75 needs more than 74).
-    if (level <= 0 || __TW_CURRENT_DEBUG_LEVEL__ < static_cast<uint16>(level)) return;
+    if (level <= 0 || TraceGate() < static_cast<uint16>(level)) return;
     InterfacePtr<ITWAdmin> admin(ITWAdmin::QueryTWAdmin());
     if (!admin) return;
     PMString file(sourceFile, PMString::kNoTranslate);

@@ -9,6 +9,9 @@ extern const PMString __TWPLUGINID__;
 extern const PMString __TWPLUGINVERSION__;
 
 namespace twtg {
+// The level an entry must not exceed to be sent: __TW_CURRENT_DEBUG_LEVEL__,
+// or the value of TWTG_TRACE_LEVEL in the environment when that is higher.
+uint16 TraceGate();
 // Sends one entry when the level lies above the gate's threshold for it.
 void Trace(int16 level, const char* sourceFile, int32 line, const PMString& message);
 }

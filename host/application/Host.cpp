@@ -74,6 +74,7 @@ ErrorCode Host::Start(const HostOptions& options) {
     ClassDeclarer::RunAll();
 
     fSessionDB = new DataBase("Session");
+    fSessionDB->SetCommitOnCreate(false);
     SessionDB() = fSessionDB;
     gSessionBoss = m.CreateBoss(kSessionBoss, nullptr, kInvalidUID);
     if (!gSessionBoss) return kFailure;

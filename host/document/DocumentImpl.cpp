@@ -1,11 +1,18 @@
 // The document object and the document manager.
 #include <algorithm>
 
+#include "ActiveContext.h"
 #include "DocumentManager.h"
 #include "IDocument.h"
 #include "application/HostSetup.h"
 #include "ids/HostClassIDs.h"
 #include "ids/HostImplIDs.h"
+#include "ids/HostServiceIDs.h"
+#include "graphics/IColorData.h"
+#include "graphics/IColorList.h"
+#include "layout/LayoutBuilder.h"
+#include "object/InterfacePtr.h"
+#include "responders/DocumentSignals.h"
 #include "object/CPMUnknown.h"
 #include "object/DataBase.h"
 #include "object/ObjectModel.h"
@@ -39,7 +46,33 @@ host::ClassDeclarer gDocClass([] {
 host::ShutdownHook gDocShutdown([] { host::DocumentManager::Get().CloseAll(); });
 }  // namespace
 
+namespace {
+IDocument* gActiveContextDoc = nullptr;
+
+void MakeWorkspaceDefaults(IDataBase* db, UID ws) {
+    UID none = db->NewUID(kColorBoss);
+    InterfacePtr<IColorData> c(db, none, UseDefaultIID());
+    if (c) c->Set(PMString("[None]"), 0, 0, 0, 0, kTrue);
+    InterfacePtr<IColorList> colors(db, ws, UseDefaultIID());
+    if (colors) colors->AddColor(none, kTrue);
+}
+
+void MakeDefaultLayout(IDocument* doc) {
+    IDataBase* db = doc->GetDocumentDataBase();
+    host::layout::NewLayer(doc, PMString("Layer 1"));
+    UID master = host::layout::NewSpread(doc, true, PMString("A-Master"));
+    host::layout::NewPage(db, master, 612, 792, PMString("A"));
+    UID spread = host::layout::NewSpread(doc);
+    UID page = host::layout::NewPage(db, spread, 612, 792, PMString("1"));
+    host::layout::ApplyMaster(db, page, master, 0);
+    host::layout::ArrangeSpreads(doc);
+}
+}  // namespace
+
 namespace host {
+
+void SetActiveContextDocument(IDocument* doc) { gActiveContextDoc = doc; }
+IDocument* ActiveContextDocument() { return gActiveContextDoc; }
 
 DocumentManager& DocumentManager::Get() {
     static DocumentManager m;
@@ -50,7 +83,7 @@ DataBase* DocumentManager::DataBaseOf(IDocument* doc) const {
     return doc ? static_cast<DataBase*>(doc->GetDocumentDataBase()) : nullptr;
 }
 
-IDocument* DocumentManager::NewDocument(const std::string& name) {
+IDocument* DocumentManager::NewDocument(const std::string& name, bool defaultLayout, bool announce) {
     auto* db = new DataBase(name);
     UID docUID = db->NewUID(kDocBoss);
     if (docUID == kInvalidUID) {
@@ -63,9 +96,33 @@ IDocument* DocumentManager::NewDocument(const std::string& name) {
     static_cast<DocumentImpl*>(doc)->SetWorkspace(ws);
     doc->SetName(PMString(name.empty() ? "Untitled-" + std::to_string(++fUntitled) : name));
     doc->Release();  // the database keeps it
+    MakeWorkspaceDefaults(db, ws);
+    // Layer 0: never shown to the user, present in every document.
+    layout::NewLayer(doc, PMString("[Hidden]"));
+    if (defaultLayout) MakeDefaultLayout(doc);
     db->SetModified(kFalse);
     fDocs.push_back(doc);
+    if (announce) AnnounceNew(doc);
     return doc;
+}
+
+void DocumentManager::AnnounceNew(IDocument* doc) {
+    if (doc) SendDocumentSignal(kAfterNewDocSignalResponderService, doc);
+}
+
+std::string DocumentManager::FileOf(IDocument* doc) const {
+    for (const auto& f : fFiles)
+        if (f.first == doc) return f.second;
+    return std::string();
+}
+
+bool DocumentManager::Save(IDocument* doc, std::string* error) {
+    std::string path = FileOf(doc);
+    if (path.empty()) {
+        if (error) *error = "the document has no file yet";
+        return false;
+    }
+    return SaveAs(doc, path, error);
 }
 
 bool DocumentManager::SaveAs(IDocument* doc, const std::string& path, std::string* error) {
@@ -74,7 +131,13 @@ bool DocumentManager::SaveAs(IDocument* doc, const std::string& path, std::strin
         if (error) *error = "no document";
         return false;
     }
+    // A saved document is named after its file, as it will be when reopened.
+    doc->SetName(PMString(path.substr(path.find_last_of('/') + 1)));
     BufferStream* w = BufferStream::NewFileWriter(path);
+    if (!w) {
+        if (error) *error = path + ": cannot be written";
+        return false;
+    }
     db->Write(w);
     w->Close();
     bool ok = w->GetStreamState() != kStreamStateFailure;
@@ -84,6 +147,10 @@ bool DocumentManager::SaveAs(IDocument* doc, const std::string& path, std::strin
         return false;
     }
     db->SetModified(kFalse);
+    bool known = false;
+    for (auto& f : fFiles)
+        if (f.first == doc) f.second = path, known = true;
+    if (!known) fFiles.emplace_back(doc, path);
     return true;
 }
 
@@ -98,7 +165,9 @@ IDocument* DocumentManager::Open(const std::string& path, std::string* error, st
     std::string problem;
     ErrorCode e = db->Read(r, &problem);
     r->Release();
-    IDocument* doc = static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT));
+    IDocument* doc = db->GetClass(db->GetRootUID()) == kDocBoss
+                         ? static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT))
+                         : nullptr;
     if (!doc || !db->IsValidUID(doc->GetDocWorkSpace().GetUID())) {
         if (doc) doc->Release();
         delete db;
@@ -110,14 +179,31 @@ IDocument* DocumentManager::Open(const std::string& path, std::string* error, st
     doc->SetName(PMString(name));
     db->SetModified(kFalse);
     fDocs.push_back(doc);
+    fFiles.emplace_back(doc, path);
+    SendDocumentSignal(kAfterOpenDocSignalResponderService, doc);
     return doc;
 }
 
 void DocumentManager::Close(IDocument* doc) {
     auto it = std::find(fDocs.begin(), fDocs.end(), doc);
     if (it == fDocs.end()) return;
+    SendDocumentSignal(kBeforeCloseDocSignalResponderService, doc);
+    it = std::find(fDocs.begin(), fDocs.end(), doc);
+    if (it == fDocs.end()) return;
     fDocs.erase(it);
+    fFiles.erase(std::remove_if(fFiles.begin(), fFiles.end(), [&](const auto& f) { return f.first == doc; }), fFiles.end());
     if (FrontDocument() == doc) SetFrontDocument(nullptr);
+    if (gActiveContextDoc == doc) gActiveContextDoc = nullptr;
+    delete DataBaseOf(doc);
+}
+
+void DocumentManager::Discard(IDocument* doc) {
+    auto it = std::find(fDocs.begin(), fDocs.end(), doc);
+    if (it == fDocs.end()) return;
+    fDocs.erase(it);
+    fFiles.erase(std::remove_if(fFiles.begin(), fFiles.end(), [&](const auto& f) { return f.first == doc; }), fFiles.end());
+    if (FrontDocument() == doc) SetFrontDocument(nullptr);
+    if (gActiveContextDoc == doc) gActiveContextDoc = nullptr;
     delete DataBaseOf(doc);
 }
 

@@ -3,6 +3,7 @@
 // own database; the document is its root and its workspace (class 0x2202)
 // another object of it.
 #include <string>
+#include <utility>
 #include <vector>
 #include "base/HostTypes.h"
 
@@ -14,20 +15,33 @@ class DataBase;
 class DocumentManager {
 public:
     static DocumentManager& Get();
-    // A new empty document, not referenced (the manager holds it until Close).
-    IDocument* NewDocument(const std::string& name = std::string());
+    // A new document, not referenced (the manager holds it until Close). With
+    // `defaultLayout` it has the hidden layer 0, "Layer 1", master "A-Master"
+    // with one page and one spread with one page on that master; without it,
+    // only the hidden layer. `announce` sends the new-document signal (0xE0C);
+    // builders that fill the document first send it with AnnounceNew.
+    IDocument* NewDocument(const std::string& name = std::string(), bool defaultLayout = true, bool announce = true);
+    void AnnounceNew(IDocument* doc);
+    // Saves to the file it was opened from or last saved to.
+    bool Save(IDocument* doc, std::string* error);
+    // The file of the document ("" when never saved).
+    std::string FileOf(IDocument* doc) const;
     // Writes the document's database; false with a message on failure.
     bool SaveAs(IDocument* doc, const std::string& path, std::string* error);
-    // Opens a saved document; nil with a message when the file is not one.
+    // Opens a saved document (then sends 0xE0E); nil with a message when the file is not one.
     // A damaged file opens as far as its valid records go (`warning` says where).
     IDocument* Open(const std::string& path, std::string* error, std::string* warning = nullptr);
+    // Sends the before-close signal (0xE19), then drops the document.
     void Close(IDocument* doc);
     void CloseAll();
+    // Drops a document that was never announced (a failed build), without signals.
+    void Discard(IDocument* doc);
     const std::vector<IDocument*>& Documents() const { return fDocs; }
     DataBase* DataBaseOf(IDocument* doc) const;
 
 private:
     std::vector<IDocument*> fDocs;
+    std::vector<std::pair<IDocument*, std::string>> fFiles;
     int32 fUntitled = 0;
 };
 }  // namespace host

@@ -10,6 +10,74 @@ constexpr ClassID kUtilsBoss = 0x0105;
 constexpr ClassID kDocWorkSpaceBoss = 0x2202;  // the document workspace
 constexpr ClassID kDocBoss = 0x2201;
 
+// Document model: layout objects. Every page-item class derives from
+// kPageItemBoss, so an add-in there reaches every kind of page item.
+constexpr ClassID kPageItemBoss = 0x6200;
+constexpr ClassID kSplineItemBoss = 0x6201;       // graphic and text frames
+constexpr ClassID kGroupItemBoss = 0x6202;
+constexpr ClassID kMultiColumnItemBoss = 0x6203;  // a text frame's column, child of its frame
+constexpr ClassID kImageItemBoss = 0x6204;        // a placed image (raster or EPS)
+constexpr ClassID kInlineBoss = 0x0262;           // an inline graphic anchored in text
+constexpr ClassID kSpreadBoss = 0x6210;
+constexpr ClassID kMasterSpreadBoss = 0x6211;
+constexpr ClassID kPageBoss = 0x6212;
+constexpr ClassID kDocumentLayerBoss = 0x6213;
+constexpr ClassID kSpreadLayerBoss = 0x6214;
+constexpr ClassID kColorBoss = 0x6215;
+constexpr ClassID kDataLinkBoss = 0x6216;
+constexpr ClassID kDocumentSignalBoss = 0x6217;  // the signal manager of a document signal
+
+// Document model commands
+constexpr ClassID kCreateMultiColumnItemCmdBoss = 0x0264;  // create text frame
+constexpr ClassID kTextFrameOptionCmdBoss = 0x3716;
+constexpr ClassID kApplyGraphicAttrsCmdBoss = 0x6E4D;
+constexpr ClassID kSetTextInsetCmdBoss = 0x370E;
+constexpr ClassID kTextWrapCmdBoss = 0x3704;
+constexpr ClassID kLockPositionCmdBoss = 0x2C21;
+constexpr ClassID kDeleteCmdBoss = 0x0F02;
+constexpr ClassID kMoveAbsoluteCmdBoss = 0x2C04;
+constexpr ClassID kMoveRelativeCmdBoss = 0x2C03;
+constexpr ClassID kResizeItemsCmdBoss = 0x2C06;
+constexpr ClassID kLockLayerCmdBoss = 0x0307;
+constexpr ClassID kShowLayerCmdBoss = 0x0308;
+constexpr ClassID kNewLayerCmdBoss = 0x0304;
+constexpr ClassID kDeleteLayerCmdBoss = 0x030B;
+constexpr ClassID kImportCmdBoss = 0x730A;
+constexpr ClassID kMakeIndependentCmdBoss = 0x8C1E;
+// Further item commands of the host whose effect the stand-in does not model:
+// each is processed, recorded and notified like any other (see GenericItemCommandClasses).
+constexpr ClassID kGenericItemCmdClasses[] = {0x2C28, 0x2C13, 0x2C26, 0x0F03, 0x7313, 0x2C02, 0x2C2A, 0x2C2B,
+                                              0x2C29, 0x7319, 0x2C24, 0x8C10, 0x8C0F, 0x0F05, 0x0309};
+
+// Core host services: measurement unit classes (the unit list's entries)
+constexpr ClassID kPointsBoss = 0x1204;
+constexpr ClassID kMillimetersBoss = 0x1205;
+constexpr ClassID kInchesBoss = 0x1206;
+constexpr ClassID kCentimetersBoss = 0x1207;
+constexpr ClassID kPicasBoss = 0x1208;
+
 // Document command notifications (change classes)
 constexpr ClassID kBeforeDoMessage = 0x1005;
 constexpr ClassID kAfterDoMessage = 0x1006;
+
+// Text
+constexpr ClassID kOwnedItemStrandBoss = 0x0208;     // names the owned-item strand of a story
+constexpr ClassID kChangeToInlineCmdBoss = 0x020A;
+constexpr ClassID kTypographersQuotesCmdBoss = 0x023D;
+constexpr ClassID kTextAttrColorBoss = 0x1B01;
+constexpr ClassID kTextAttrFontStyleBoss = 0x1B02;
+constexpr ClassID kTextAttrPointSizeBoss = 0x1B03;
+constexpr ClassID kTextAttrFontUIDBoss = 0x1B2B;
+constexpr ClassID kTextAttrAlignmentBoss = 0x1B7E;
+constexpr ClassID kTextAttrParaOptionBoss = 0x4266;  // an int16 paragraph option; stored, not composed
+constexpr ClassID kTextStoryBoss = 0x7500;
+constexpr ClassID kCharStyleBoss = 0x7501;
+constexpr ClassID kParaStyleBoss = 0x7502;
+constexpr ClassID kDocFontFamilyBoss = 0x7503;
+constexpr ClassID kInsertTextCmdBoss = 0x7504;
+constexpr ClassID kDeleteTextCmdBoss = 0x7505;
+constexpr ClassID kApplyTextStyleCmdBoss = 0x7506;
+constexpr ClassID kApplyTextAttrCmdBoss = 0x7507;
+// Keys of the applied styles inside a story's attribute runs (not classes of objects).
+constexpr ClassID kAppliedCharStyleAttr = 0x7508;
+constexpr ClassID kAppliedParaStyleAttr = 0x7509;

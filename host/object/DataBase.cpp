@@ -21,6 +21,11 @@ const uchar kMagic[4] = {'T', 'W', 'D', 'B'};
 constexpr int32 kFormat = 1;
 }  // namespace
 
+DataBaseGoneListener& TheGoneListener() {
+    static DataBaseGoneListener l;
+    return l;
+}
+void SetDataBaseGoneListener(DataBaseGoneListener l) { TheGoneListener() = std::move(l); }
 void SetDirtyListener(DirtyListener l) { TheDirtyListener() = std::move(l); }
 void SetLifecycleListener(LifecycleListener l) { TheLifecycleListener() = std::move(l); }
 void NotifyDirty(DataBase* db, Boss* boss, ImplementationID impl) {
@@ -30,6 +35,7 @@ void NotifyDirty(DataBase* db, Boss* boss, ImplementationID impl) {
 DataBase::DataBase(std::string name) : fName(std::move(name)) {}
 
 DataBase::~DataBase() {
+    if (TheGoneListener()) TheGoneListener()(this);
     // Children first is not needed: objects refer to each other by UID only.
     for (auto& e : fObjects) {
         Boss* b = e.second;
@@ -76,6 +82,7 @@ Boss* DataBase::CreateWithUID(UID uid, ClassID cls, std::string* error) {
     fObjects[uid] = b;
     if (uid >= fNextUID) fNextUID = uid + 1;
     fModified = kTrue;
+    if (fCommitOnCreate) CommitImplementation(b, kInvalidImpl);
     if (TheLifecycleListener()) TheLifecycleListener()(this, uid, true);
     return b;
 }
@@ -95,6 +102,7 @@ UID DataBase::NewUID(ClassID cls) {
     b->fOwnedByDB = true;
     fObjects[uid] = b;
     fModified = kTrue;
+    if (fCommitOnCreate) CommitImplementation(b, kInvalidImpl);
     if (TheLifecycleListener()) TheLifecycleListener()(this, uid, true);
     return uid;
 }
@@ -107,6 +115,7 @@ void DataBase::DeleteUID(UID uid) {
     if (it == fObjects.end()) return;
     Boss* b = it->second;
     fObjects.erase(it);
+    fCommitted.erase(uid);
     b->fOwnedByDB = false;
     b->fDB = nullptr;
     b->fUID = kInvalidUID;
@@ -137,6 +146,10 @@ bool DataBase::RestoreImplementation(Boss* boss, ImplementationID impl, const st
     }
     for (const Boss::Slot& s : boss->Slots()) {
         if (s.fImplID == impl && s.fFactory->fStream && s.fObject) {
+            // Changing persistent data without a setter: tell the command
+            // processor as a Dirty would (it keeps the before-state, or
+            // commits the new bytes later).
+            if (FindBoss(boss->GetUID()) == boss) NotifyDirty(const_cast<DataBase*>(this), boss, impl);
             BufferStream* r = BufferStream::NewReader(bytes);
             s.fFactory->fStream(s.fObject, r, impl);
             r->Release();
@@ -180,6 +193,37 @@ void DataBase::RestoreObject(Boss* boss, const std::vector<uchar>& snapshot) con
         RestoreImplementation(boss, static_cast<ImplementationID>(id), bytes);
     }
     r->Release();
+}
+
+const std::vector<uchar>* DataBase::CommittedBytes(UID uid, ImplementationID impl) const {
+    auto it = fCommitted.find(uid);
+    if (it == fCommitted.end()) return nullptr;
+    auto jt = it->second.find(impl);
+    return jt == it->second.end() ? nullptr : &jt->second;
+}
+
+void DataBase::CommitImplementation(Boss* boss, ImplementationID impl) {
+    if (!boss || boss->GetDataBase() != this || FindBoss(boss->GetUID()) != boss) return;
+    auto& slots = fCommitted[boss->GetUID()];
+    for (const Boss::Slot& s : boss->Slots()) {
+        if (!s.fFactory->fStream || !s.fObject) continue;
+        if (impl != kInvalidImpl && s.fImplID != impl) continue;
+        slots[s.fImplID] = StreamImplementation(boss, s.fImplID);
+    }
+}
+
+void DataBase::SetCommittedBytes(UID uid, ImplementationID impl, const std::vector<uchar>& bytes) {
+    if (FindBoss(uid)) fCommitted[uid][impl] = bytes;
+}
+
+void DataBase::ForgetCommitted(UID uid) { fCommitted.erase(uid); }
+
+std::vector<ImplementationID> DataBase::PersistentImplementations(Boss* boss) const {
+    std::vector<ImplementationID> out;
+    if (!boss) return out;
+    for (const Boss::Slot& s : boss->Slots())
+        if (s.fFactory->fStream && s.fObject) out.push_back(s.fImplID);
+    return out;
 }
 
 ErrorCode DataBase::Write(IPMStream* s) const {
@@ -246,6 +290,7 @@ ErrorCode DataBase::Read(IPMStream* s, std::string* error) {
             if (len) s->XferByte(bytes.data(), len);
             if (b) RestoreImplementation(b, static_cast<ImplementationID>(id), bytes);
         }
+        if (b) CommitImplementation(b, kInvalidImpl);
         if (damaged) {
             result = fail("record " + std::to_string(i) + " (UID " + std::to_string(uid) + ") is damaged");
             break;

@@ -45,7 +45,9 @@ public:
     // The stream bytes of one persistent implementation (kInvalidImpl: the
     // whole object record without its UID and class).
     std::vector<uchar> StreamImplementation(Boss* boss, ImplementationID impl) const;
-    // Reads bytes back into one persistent implementation; false when it has none.
+    // Reads bytes back into one persistent implementation; false when it has
+    // none. For an object of this database it counts as a change for the
+    // command processor (like ::Dirty), without counting as a Dirty.
     bool RestoreImplementation(Boss* boss, ImplementationID impl, const std::vector<uchar>& bytes) const;
     // Record of all persistent implementations of an object, and its reverse.
     std::vector<uchar> SnapshotObject(Boss* boss) const;
@@ -55,6 +57,26 @@ public:
     // Reads a saved database into this empty one. Returns kSuccess when every
     // record was read; on damage `error` says where, and the records before it stay.
     ErrorCode Read(IPMStream* s, std::string* error);
+
+    // The last committed bytes of each persistent implementation of each
+    // object: taken when an object is created or read, refreshed by the
+    // command processor after each command and after each Dirty outside any
+    // command. The automatic undo uses them as the before-state. Nil when
+    // there are none (no such object or implementation).
+    const std::vector<uchar>* CommittedBytes(UID uid, ImplementationID impl) const;
+    // Takes the current bytes of one persistent implementation (kInvalidImpl:
+    // all of them) as committed.
+    void CommitImplementation(Boss* boss, ImplementationID impl);
+    void SetCommittedBytes(UID uid, ImplementationID impl, const std::vector<uchar>& bytes);
+    void ForgetCommitted(UID uid);
+    // The persistent implementations of an object, in slot order.
+    std::vector<ImplementationID> PersistentImplementations(Boss* boss) const;
+
+    // Whether a new object's bytes are kept at once as its undo baseline.
+    // The session database keeps them only from the first change on: a
+    // write at creation would count as the objects' first transfer, and the
+    // application preferences accept saved session data only before that.
+    void SetCommitOnCreate(bool commit) { fCommitOnCreate = commit; }
 
     // Calls of Dirty on objects of this database, for tests.
     int32 DirtyCount() const { return fDirtyCount; }
@@ -66,7 +88,9 @@ private:
     UID fNextUID = 1;
     UID fRoot = kInvalidUID;
     bool16 fModified = kFalse;
+    bool fCommitOnCreate = true;
     int32 fDirtyCount = 0;
+    std::map<UID, std::map<ImplementationID, std::vector<uchar>>> fCommitted;
 };
 
 // Called for every Dirty on an object in a database; the command processor
@@ -76,5 +100,9 @@ void SetDirtyListener(DirtyListener listener);
 // Called when an object is created or about to be deleted in a database.
 using LifecycleListener = std::function<void(DataBase* db, UID uid, bool created)>;
 void SetLifecycleListener(LifecycleListener listener);
+// Called when a database is destroyed (the command processor drops its undo
+// steps on it).
+using DataBaseGoneListener = std::function<void(DataBase* db)>;
+void SetDataBaseGoneListener(DataBaseGoneListener listener);
 
 }  // namespace host

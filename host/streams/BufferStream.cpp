@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
-#include <iterator>
-#include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace host {
@@ -49,7 +48,7 @@ bool BufferStream::Take(uchar* out, size_t n) {
         fPos = fBytes.size();
         return false;
     }
-    std::memcpy(out, fBytes.data() + fPos, n);
+    if (n) std::memcpy(out, fBytes.data() + fPos, n);
     fPos += n;
     return true;
 }
@@ -92,7 +91,7 @@ int32 BufferStream::XferByte(uchar* buf, int32 count) {
         size_t avail = fBytes.size() - fPos;
         size_t n = std::min(avail, static_cast<size_t>(count));
         if (fState != kStreamStateGood) n = 0;
-        std::memcpy(buf, fBytes.data() + fPos, n);
+        if (n) std::memcpy(buf, fBytes.data() + fPos, n);
         fPos += n;
         if (n < static_cast<size_t>(count)) {
             std::memset(buf + n, 0, static_cast<size_t>(count) - n);
@@ -165,10 +164,18 @@ bool ReplaceFileAtomically(const std::string& path, const std::vector<uchar>& by
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uchar>* out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    // Only regular files: a folder of the name is not a file to read.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    out->clear();
+    uchar buf[65536];
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out->insert(out->end(), buf, buf + n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
 }
 
 }  // namespace host

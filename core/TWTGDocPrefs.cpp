@@ -1,0 +1,5 @@
+#include "TWTGDocPrefs.h"
+
+#include "object/Factory.h"
+
+CREATE_PMINTERFACE(TWTGDocPrefs, kTWTGDocPrefsImpl);

@@ -1,0 +1,5 @@
+#include "TWTGLabel.h"
+
+#include "object/Factory.h"
+
+CREATE_PMINTERFACE(TWTGLabel, kTWTGLabelImpl);

@@ -1,0 +1,5 @@
+#include "TWTGLabelInfoCmdData.h"
+
+#include "object/Factory.h"
+
+CREATE_PMINTERFACE(TWTGLabelInfoCmdData, kTWTGLabelInfoCmdDataImpl);

@@ -1,0 +1,58 @@
+// The external preferences file of the application preferences: "Tagwise"
+// in the folder "tarnwick" of the host's recovery folder. While it is
+// missing, the defaults file "Tagwise.prf" beside the plug-in is read; the
+// steps after that read then write the external file.
+#include "TWTGPrefsPrst.h"
+
+#include "TWTGID.h"
+#include "TWTGTrace.h"
+#include "application/IPlugInList.h"
+#include "application/ISession.h"
+#include "files/FileUtils.h"
+#include "object/InterfacePtr.h"
+#include "streams/StreamUtil.h"
+
+namespace {
+const char* const kFile = "TWTGPrefsExternal";
+constexpr uint32 kAnyType = 0x3F3F3F3F;  // '????', type and creator
+}  // namespace
+
+void TWTGPrefsPrst::ReadWriteExternal(int16 write, int16 force) {
+    if (fIsDocumentCopy) return;
+    IDFile file;
+    if (!FileUtils::GetRecoveryFolder(file, PMString("tarnwick", PMString::kNoTranslate))) return;
+    FileUtils::CreateFolderIfNeeded(file, kFalse);
+    FileUtils::AppendPath(file, PMString(kTWTGPluginName, PMString::kNoTranslate));
+
+    if (write) {
+        if (!force && FileUtils::DoesFileExist(file)) return;
+        InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamWrite(file, kOpenOut, kAnyType, kAnyType));
+        if (!stream) {
+            TW_FAIL(kFile);
+            return;
+        }
+        ReadWrite(stream, kInvalidImpl);
+        stream->Close();
+        // The file stream keeps the old file when its write fails.
+        if (stream->GetStreamState() == kStreamStateFailure) TW_FAIL(kFile);
+        return;
+    }
+
+    if (!FileUtils::DoesFileExist(file)) {
+        InterfacePtr<IPlugInList> plugins(gSession ? static_cast<IPlugInList*>(gSession->QueryInterface(IID_IPLUGINLIST))
+                                                   : nullptr);
+        if (!plugins) {
+            TW_FAIL(kFile);
+            return;
+        }
+        IDFile image, folder;
+        if (plugins->GetPathName(kTWTGPluginID, &image) && FileUtils::GetParentDirectory(image, folder)) {
+            file = folder;
+            FileUtils::AppendPath(file, PMString(kTWTGPluginName ".prf", PMString::kNoTranslate));
+        }
+    }
+    InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamRead(file, kOpenIn, kAnyType, kAnyType));
+    if (!stream) return;
+    ReadWrite(stream, kInvalidImpl);
+    stream->Close();
+}

@@ -1,0 +1,333 @@
+// Building a document from its JSON description.
+#include "DocumentJson.h"
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "base/PMString.h"
+#include "document/DocumentManager.h"
+#include "document/IDocument.h"
+#include "graphics/IPageSetupPrefs.h"
+#include "graphics/IStandOff.h"
+#include "layout/IDocumentLayer.h"
+#include "layout/ILayerList.h"
+#include "layout/ILockPosition.h"
+#include "layout/ISpread.h"
+#include "layout/LayoutBuilder.h"
+#include "layout/StoryHooks.h"
+#include "object/IDataBase.h"
+#include "object/InterfacePtr.h"
+
+namespace host {
+namespace {
+using nlohmann::json;
+
+// Refusal of the description at a place; caught in BuildDocumentJson.
+struct Refusal {
+    std::string place, what;
+};
+
+class Builder {
+public:
+    Builder(const std::string& folder) : fFolder(folder) {}
+
+    IDocument* Build(const json& d) {
+        Expect(d.is_object(), "", "expected an object");
+        Keys(d, "", {"name", "pageSize", "bleed", "slug", "layers", "masters", "spreads"});
+        std::string name = d.contains("name") ? String(d["name"], "/name") : std::string();
+        fPageSize = d.contains("pageSize") ? Size(d["pageSize"], "/pageSize") : std::make_pair(612.0, 792.0);
+        fDoc = DocumentManager::Get().NewDocument(name, false, false);
+        Expect(fDoc != nullptr, "", "the document cannot be made");
+        fDB = fDoc->GetDocumentDataBase();
+        InterfacePtr<IPageSetupPrefs> setup(fDoc->GetDocWorkSpace(), UseDefaultIID());
+        if (setup) {
+            setup->SetPageSize(fPageSize.first, fPageSize.second);
+            if (d.contains("bleed")) {
+                auto b = Numbers(d["bleed"], "/bleed", 4);
+                setup->SetBleed(b[0], b[1], b[2], b[3]);
+            }
+            if (d.contains("slug")) {
+                auto s = Numbers(d["slug"], "/slug", 4);
+                setup->SetSlug(s[0], s[1], s[2], s[3]);
+            }
+        }
+        Layers(d);
+        if (d.contains("masters")) {
+            Expect(d["masters"].is_array(), "/masters", "expected an array");
+            for (size_t i = 0; i < d["masters"].size(); ++i) Spread(d["masters"][i], "/masters/" + std::to_string(i), true);
+        }
+        if (d.contains("spreads")) {
+            Expect(d["spreads"].is_array(), "/spreads", "expected an array");
+            for (size_t i = 0; i < d["spreads"].size(); ++i) Spread(d["spreads"][i], "/spreads/" + std::to_string(i), false);
+        }
+        layout::ArrangeSpreads(fDoc);
+        return fDoc;
+    }
+    IDocument* Partial() const { return fDoc; }
+
+private:
+    static void Expect(bool ok, const std::string& place, const std::string& what) {
+        if (!ok) throw Refusal{place, what};
+    }
+    static void Keys(const json& o, const std::string& place, const std::set<std::string>& allowed) {
+        for (auto it = o.begin(); it != o.end(); ++it)
+            Expect(allowed.count(it.key()) != 0, place.empty() ? "/" : place, "unknown key \"" + it.key() + "\"");
+    }
+    static std::string String(const json& v, const std::string& place) {
+        Expect(v.is_string(), place, "expected a text");
+        return v.get<std::string>();
+    }
+    static bool Bool(const json& v, const std::string& place) {
+        Expect(v.is_boolean(), place, "expected true or false");
+        return v.get<bool>();
+    }
+    static double Number(const json& v, const std::string& place) {
+        Expect(v.is_number() && std::isfinite(v.get<double>()), place, "expected a number");
+        return v.get<double>();
+    }
+    static std::vector<double> Numbers(const json& v, const std::string& place, size_t n) {
+        Expect(v.is_array() && v.size() == n, place, "expected an array of " + std::to_string(n) + " numbers");
+        std::vector<double> out;
+        for (size_t i = 0; i < n; ++i) out.push_back(Number(v[i], place + "/" + std::to_string(i)));
+        return out;
+    }
+    static std::pair<double, double> Size(const json& v, const std::string& place) {
+        auto n = Numbers(v, place, 2);
+        Expect(n[0] > 0 && n[1] > 0, place, "expected two positive numbers");
+        return {n[0], n[1]};
+    }
+
+    void Layers(const json& d) {
+        std::vector<json> layers;
+        if (d.contains("layers")) {
+            Expect(d["layers"].is_array(), "/layers", "expected an array");
+            for (const auto& l : d["layers"]) layers.push_back(l);
+        }
+        if (layers.empty()) layers.push_back(json{{"name", "Layer 1"}});
+        for (size_t i = 0; i < layers.size(); ++i) {
+            std::string place = "/layers/" + std::to_string(i);
+            const json& l = layers[i];
+            Expect(l.is_object(), place, "expected an object");
+            Keys(l, place, {"name", "visible", "locked"});
+            Expect(l.contains("name"), place, "a layer needs a name");
+            std::string name = String(l["name"], place + "/name");
+            Expect(!name.empty(), place + "/name", "a layer name cannot be empty");
+            Expect(!fLayers.count(name), place + "/name", "a second layer named \"" + name + "\"");
+            layout::LayerOptions o;
+            if (l.contains("visible")) o.visible = Bool(l["visible"], place + "/visible");
+            if (l.contains("locked")) o.locked = Bool(l["locked"], place + "/locked");
+            fLayers[name] = layout::NewLayer(fDoc, PMString(name), o);
+            fTopLayer = name;
+        }
+    }
+
+    void Spread(const json& s, const std::string& place, bool master) {
+        Expect(s.is_object(), place, "expected an object");
+        Keys(s, place, master ? std::set<std::string>{"name", "pages", "items"} : std::set<std::string>{"pages", "items"});
+        std::string name;
+        if (master) {
+            Expect(s.contains("name"), place, "a master spread needs a name");
+            name = String(s["name"], place + "/name");
+            Expect(!fMasters.count(name), place + "/name", "a second master spread named \"" + name + "\"");
+        }
+        UID spread = layout::NewSpread(fDoc, master, PMString(name));
+        if (master) fMasters[name] = spread;
+        Expect(s.contains("pages") && s["pages"].is_array() && !s["pages"].empty(), place + "/pages",
+               "expected an array of at least one page");
+        for (size_t i = 0; i < s["pages"].size(); ++i) Page(s["pages"][i], place + "/pages/" + std::to_string(i), spread, master, name, i);
+        if (s.contains("items")) Items(s["items"], place + "/items", spread, kInvalidUID);
+    }
+
+    void Page(const json& p, const std::string& place, UID spread, bool master, const std::string& masterName, size_t index) {
+        Expect(p.is_object(), place, "expected an object");
+        Keys(p, place, {"name", "size", "master", "masterPage"});
+        auto size = p.contains("size") ? Size(p["size"], place + "/size") : fPageSize;
+        std::string name = p.contains("name") ? String(p["name"], place + "/name")
+                                              : master ? masterName.substr(0, 1) : std::to_string(++fPageNumber);
+        if (!master && p.contains("name")) ++fPageNumber;
+        UID page = layout::NewPage(fDB, spread, size.first, size.second, PMString(name));
+        if (master) {
+            Expect(!p.contains("master"), place + "/master", "a master page cannot have a master");
+            return;
+        }
+        if (p.contains("master")) {
+            std::string m = String(p["master"], place + "/master");
+            auto it = fMasters.find(m);
+            Expect(it != fMasters.end(), place + "/master", "no master spread named \"" + m + "\"");
+            int32 mp = 0;
+            if (p.contains("masterPage")) {
+                double v = Number(p["masterPage"], place + "/masterPage");
+                InterfacePtr<ISpread> ms(fDB, it->second, UseDefaultIID());
+                Expect(v >= 0 && v == std::floor(v) && ms && v < ms->GetNumPages(), place + "/masterPage",
+                       "no such page in master spread \"" + m + "\"");
+                mp = static_cast<int32>(v);
+            }
+            layout::ApplyMaster(fDB, page, it->second, mp);
+        }
+        (void)index;
+    }
+
+    void Items(const json& items, const std::string& place, UID spread, UID parent) {
+        Expect(items.is_array(), place, "expected an array");
+        for (size_t i = 0; i < items.size(); ++i) Item(items[i], place + "/" + std::to_string(i), spread, parent);
+    }
+
+    PMMatrix Matrix(const json& it, const std::string& place, const std::vector<double>& b, PMRect* inner) {
+        double sx = 1, sy = 1, deg = 0;
+        if (it.contains("scale")) {
+            auto s = Numbers(it["scale"], place + "/scale", 2);
+            Expect(s[0] != 0 && s[1] != 0, place + "/scale", "a scale cannot be 0");
+            sx = s[0], sy = s[1];
+        }
+        if (it.contains("rotate")) deg = Number(it["rotate"], place + "/rotate");
+        if (sx == 1 && sy == 1 && deg == 0) {
+            *inner = PMRect(b[0], b[1], b[2], b[3]);
+            return PMMatrix();
+        }
+        // Scaled, then turned about the left-top, then placed.
+        *inner = PMRect(0, 0, (b[2] - b[0]) / std::fabs(sx), (b[3] - b[1]) / std::fabs(sy));
+        double r = deg * M_PI / 180, c = std::cos(r), s = std::sin(r);
+        PMMatrix scale(sx, 0, 0, sy, 0, 0), turn(c, s, -s, c, b[0], b[1]);
+        return scale.Then(turn);
+    }
+
+    void Item(const json& it, const std::string& place, UID spread, UID parent) {
+        Expect(it.is_object(), place, "expected an object");
+        Expect(it.contains("type"), place, "an item needs a type");
+        std::string type = String(it["type"], place + "/type");
+        Expect(type == "frame" || type == "text" || type == "group", place + "/type",
+               "unknown item type \"" + type + "\" (frame, text or group)");
+        std::set<std::string> keys{"type", "layer", "bounds", "rotate", "scale", "locked", "wrap"};
+        if (type == "frame") keys.insert("image");
+        if (type == "text") keys.insert("text");
+        if (type == "group") keys = {"type", "layer", "items", "locked", "wrap"};
+        Keys(it, place, keys);
+        if (parent == kInvalidUID) {
+            std::string layer = it.contains("layer") ? String(it["layer"], place + "/layer") : fTopLayer;
+            auto l = fLayers.find(layer);
+            Expect(l != fLayers.end(), place + "/layer", "no layer named \"" + layer + "\"");
+            InterfacePtr<ISpread> s(fDB, spread, UseDefaultIID());
+            parent = s ? s->GetLayerUID(l->second) : kInvalidUID;
+        } else {
+            Expect(!it.contains("layer"), place + "/layer", "only top-level items name a layer");
+        }
+        UID item = kInvalidUID;
+        if (type == "group") {
+            item = layout::NewGroup(fDB, parent);
+            Expect(it.contains("items"), place, "a group needs items");
+            Items(it["items"], place + "/items", spread, item);
+            layout::FitGroup(fDB, item);
+        } else {
+            Expect(it.contains("bounds"), place, "an item needs bounds");
+            auto b = Numbers(it["bounds"], place + "/bounds", 4);
+            Expect(b[2] > b[0] && b[3] > b[1], place + "/bounds", "right must exceed left and bottom must exceed top");
+            PMRect inner;
+            PMMatrix m = Matrix(it, place, b, &inner);
+            if (type == "frame") {
+                item = layout::NewFrame(fDB, parent, inner, m);
+                if (it.contains("image")) Image(it["image"], place + "/image", item);
+            } else {
+                UID story = kInvalidUID;
+                item = layout::NewTextFrame(fDB, parent, inner, m, &story);
+                if (it.contains("text")) {
+                    std::u16string text = UTF8ToUTF16(String(it["text"], place + "/text"));
+                    for (char16_t& ch : text)
+                        if (ch == u'\n') ch = 0x000D;
+                    if (story != kInvalidUID && GetStoryHooks().fSetPlainText) GetStoryHooks().fSetPlainText(fDB, story, text);
+                }
+            }
+        }
+        if (it.contains("locked") && Bool(it["locked"], place + "/locked")) {
+            InterfacePtr<ILockPosition> lock(fDB, item, UseDefaultIID());
+            if (lock) lock->SetLocked(kTrue);
+        }
+        if (it.contains("wrap")) {
+            double w = Number(it["wrap"], place + "/wrap");
+            Expect(w >= 0 && w <= 5 && w == std::floor(w), place + "/wrap", "expected a text-wrap mode from 0 to 5");
+            InterfacePtr<IStandOff> so(fDB, item, UseDefaultIID());
+            if (so) so->SetMode(static_cast<IStandOff::mode>(static_cast<int>(w)));
+        }
+    }
+
+    void Image(const json& im, const std::string& place, UID frame) {
+        Expect(im.is_object(), place, "expected an object");
+        Keys(im, place, {"file", "pixelSize", "resolution"});
+        Expect(im.contains("file"), place, "an image needs a file");
+        std::string file = String(im["file"], place + "/file");
+        Expect(!file.empty(), place + "/file", "the file name is empty");
+        std::string path = file[0] == '/' || fFolder.empty() ? file : fFolder + "/" + file;
+        int32 pw = 0, ph = 0;
+        double xr = 0, yr = 0;
+        if (im.contains("pixelSize")) {
+            auto s = Size(im["pixelSize"], place + "/pixelSize");
+            Expect(s.first == std::floor(s.first) && s.second == std::floor(s.second) && s.first < 1e6 && s.second < 1e6,
+                   place + "/pixelSize", "expected two whole numbers of pixels");
+            pw = static_cast<int32>(s.first), ph = static_cast<int32>(s.second);
+        }
+        if (im.contains("resolution")) {
+            auto r = Size(im["resolution"], place + "/resolution");
+            xr = r.first, yr = r.second;
+        }
+        layout::NewImage(fDB, frame, path, pw, ph, xr, yr);
+    }
+
+    std::string fFolder;
+    IDocument* fDoc = nullptr;
+    IDataBase* fDB = nullptr;
+    std::pair<double, double> fPageSize{612, 792};
+    std::map<std::string, UID> fLayers, fMasters;
+    std::string fTopLayer;
+    int32 fPageNumber = 0;
+};
+
+std::string LineColumn(const std::string& text, size_t byte) {
+    size_t line = 1, col = 1;
+    for (size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') ++line, col = 1;
+        else ++col;
+    }
+    return std::to_string(line) + ":" + std::to_string(col);
+}
+}  // namespace
+
+IDocument* BuildDocumentJson(const nlohmann::json& d, const std::string& file, const std::string& folder, std::string* error) {
+    Builder b(folder);
+    try {
+        IDocument* doc = b.Build(d);
+        DocumentManager::Get().AnnounceNew(doc);
+        return doc;
+    } catch (const Refusal& r) {
+        if (b.Partial()) DocumentManager::Get().Discard(b.Partial());
+        if (error) *error = file + ": at " + (r.place.empty() ? "/" : r.place) + ": " + r.what;
+    } catch (const std::exception& e) {
+        if (b.Partial()) DocumentManager::Get().Discard(b.Partial());
+        if (error) *error = file + ": " + e.what();
+    }
+    return nullptr;
+}
+
+IDocument* LoadDocumentJson(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = path + ": cannot be read";
+        return nullptr;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string text = ss.str();
+    json d;
+    try {
+        d = json::parse(text);
+    } catch (const json::parse_error& e) {
+        std::string what = e.what();
+        size_t p = what.find("syntax error");
+        if (error) *error = path + ":" + LineColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + (p == std::string::npos ? what : what.substr(p));
+        return nullptr;
+    }
+    size_t slash = path.find_last_of('/');
+    return BuildDocumentJson(d, path, slash == std::string::npos ? std::string() : path.substr(0, slash), error);
+}
+}  // namespace host

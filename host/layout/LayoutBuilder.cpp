@@ -1,0 +1,404 @@
+// Building and taking apart the layout: spreads, pages, layers and page items.
+#include "LayoutBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "IDocumentLayer.h"
+#include "IGeometry.h"
+#include "IHierarchy.h"
+#include "ILayerList.h"
+#include "IMasterPage.h"
+#include "IMasterSpread.h"
+#include "IMasterSpreadList.h"
+#include "IPage.h"
+#include "ISpread.h"
+#include "ISpreadLayer.h"
+#include "ISpreadList.h"
+#include "ITextFrame.h"
+#include "ITransform.h"
+#include "PersistUtils.h"
+#include "StoryHooks.h"
+#include "TransformUtils.h"
+#include "document/IDocument.h"
+#include "ids/HostClassIDs.h"
+#include "links/IDataLink.h"
+#include "links/IDataLinkReference.h"
+#include "links/IImageAttributes.h"
+#include "links/IImageDataAccess.h"
+#include "links/ILinkObjectReference.h"
+#include "links/ILinksManager.h"
+#include "links/ImageFileInfo.h"
+#include "object/IDataBase.h"
+#include "object/InterfacePtr.h"
+
+namespace host {
+
+StoryHooks& GetStoryHooks() {
+    static StoryHooks hooks;
+    return hooks;
+}
+
+namespace layout {
+namespace {
+void SetParent(IDataBase* db, UID child, UID parent, bool listed = true) {
+    InterfacePtr<IHierarchy> c(db, child, UseDefaultIID());
+    if (c) c->SetParentUID(parent);
+    InterfacePtr<IHierarchy> p(db, parent, UseDefaultIID());
+    if (p && listed) p->AddChild(child);
+}
+void SetBounds(IDataBase* db, UID uid, const PMRect& r, const PMMatrix& m) {
+    InterfacePtr<IGeometry> g(db, uid, UseDefaultIID());
+    if (g) g->SetPathBoundingBox(r);
+    InterfacePtr<ITransform> t(db, uid, UseDefaultIID());
+    if (t && t->GetInnerToParentMatrix() != m) t->SetInnerToParentMatrix(m);
+}
+UID NewSpreadLayer(IDataBase* db, UID spread, UID docLayer, int32 at) {
+    UID sl = db->NewUID(kSpreadLayerBoss);
+    InterfacePtr<ISpreadLayer> l(db, sl, UseDefaultIID());
+    if (l) l->SetDocLayerUID(docLayer);
+    InterfacePtr<IHierarchy> h(db, sl, UseDefaultIID());
+    if (h) h->SetParentUID(spread);
+    InterfacePtr<ISpread> s(db, spread, UseDefaultIID());
+    if (s) s->InsertLayer(sl, at);
+    return sl;
+}
+void ArrangeFrom(IDocument* doc, UID from);
+
+// Last first, so the remaining children keep their places while deleting.
+std::vector<UID> ChildrenOf(IHierarchy* h) {
+    std::vector<UID> out;
+    for (int32 i = h ? h->GetChildCount() - 1 : -1; i >= 0; --i) out.push_back(h->GetChildUID(i));
+    return out;
+}
+template <typename F>
+void ForEachSpread(IDocument* doc, F&& f) {
+    IDataBase* db = doc->GetDocumentDataBase();
+    InterfacePtr<ISpreadList> sl(doc, UseDefaultIID());
+    for (int32 i = 0; sl && i < sl->GetSpreadCount(); ++i) f(sl->GetNthSpreadUID(i));
+    InterfacePtr<IMasterSpreadList> ml(doc, UseDefaultIID());
+    for (int32 i = 0; ml && i < ml->GetMasterSpreadCount(); ++i) f(ml->GetNthMasterSpreadUID(i));
+    (void)db;
+}
+}  // namespace
+
+UID NewLayer(IDocument* doc, const PMString& name, const LayerOptions& o) {
+    if (!doc) return kInvalidUID;
+    IDataBase* db = doc->GetDocumentDataBase();
+    UID layer = db->NewUID(kDocumentLayerBoss);
+    InterfacePtr<IDocumentLayer> l(db, layer, UseDefaultIID());
+    if (l) {
+        l->SetName(name);
+        l->SetVisible(o.visible);
+        l->SetLocked(o.locked);
+        l->SetGuides(o.guidesVisible, o.guidesLocked);
+        l->SetCreationFlags(o.flagA, o.flagB);
+    }
+    InterfacePtr<ILayerList> list(doc, UseDefaultIID());
+    if (list) list->InsertLayer(layer);
+    ForEachSpread(doc, [&](UID spread) { NewSpreadLayer(db, spread, layer, -1); });
+    return layer;
+}
+
+void DeleteLayer(IDocument* doc, UID layer) {
+    if (!doc) return;
+    IDataBase* db = doc->GetDocumentDataBase();
+    ForEachSpread(doc, [&](UID spread) {
+        InterfacePtr<ISpread> s(db, spread, UseDefaultIID());
+        UID sl = s ? s->GetLayerUID(layer) : kInvalidUID;
+        if (sl == kInvalidUID) return;
+        InterfacePtr<IHierarchy> h(db, sl, UseDefaultIID());
+        for (UID c : ChildrenOf(h)) DeletePageItem(db, c);
+        s->RemoveLayer(sl);
+        db->DeleteUID(sl);
+    });
+    InterfacePtr<ILayerList> list(doc, UseDefaultIID());
+    if (list) list->RemoveLayer(layer);
+    if (db->IsValidUID(layer)) db->DeleteUID(layer);
+}
+
+UID NewSpread(IDocument* doc, bool master, const PMString& masterName) {
+    if (!doc) return kInvalidUID;
+    IDataBase* db = doc->GetDocumentDataBase();
+    UID spread = db->NewUID(master ? kMasterSpreadBoss : kSpreadBoss);
+    if (master) {
+        InterfacePtr<IMasterSpread> ms(db, spread, UseDefaultIID());
+        if (ms) ms->SetName(masterName);
+        InterfacePtr<IMasterSpreadList> ml(doc, UseDefaultIID());
+        if (ml) ml->InsertMasterSpread(spread);
+    } else {
+        InterfacePtr<ISpreadList> sl(doc, UseDefaultIID());
+        if (sl) sl->InsertSpread(spread);
+    }
+    InterfacePtr<ILayerList> layers(doc, UseDefaultIID());
+    for (int32 i = 0; layers && i < layers->GetCount(); ++i) NewSpreadLayer(db, spread, layers->GetNthLayerUID(i), -1);
+    ArrangeFrom(doc, spread);
+    return spread;
+}
+
+UID NewPage(IDataBase* db, UID spread, PMReal width, PMReal height, const PMString& name) {
+    InterfacePtr<ISpread> s(db, spread, UseDefaultIID());
+    if (!s) return kInvalidUID;
+    PMReal x = 0;
+    for (int32 i = 0; i < s->GetNumPages(); ++i) {
+        InterfacePtr<IGeometry> g(db, s->GetNthPageUID(i), UseDefaultIID());
+        if (g) x = std::max(x, g->GetPathBoundingBox().Right());
+    }
+    UID page = db->NewUID(kPageBoss);
+    SetBounds(db, page, PMRect(x, 0, x + width, height), PMMatrix());
+    InterfacePtr<IHierarchy> h(db, page, UseDefaultIID());
+    if (h) h->SetParentUID(spread);
+    InterfacePtr<IPage> p(db, page, UseDefaultIID());
+    if (p) p->SetName(name);
+    s->InsertPage(page);
+    // The spread's box: its pages with the pasteboard around them.
+    PMRect pages(0, 0, x + width, 0);
+    for (int32 i = 0; i < s->GetNumPages(); ++i) {
+        InterfacePtr<IGeometry> g(db, s->GetNthPageUID(i), UseDefaultIID());
+        if (g) pages.Bottom(std::max(pages.Bottom(), g->GetPathBoundingBox().Bottom()));
+    }
+    InterfacePtr<IGeometry> sg(db, spread, UseDefaultIID());
+    if (sg) sg->SetPathBoundingBox(PMRect(-kPasteboardMargin, -kPasteboardMargin, pages.Right() + kPasteboardMargin,
+                                          pages.Bottom() + kPasteboardMargin));
+    // The spread grew: it and those below it move so that none overlap.
+    InterfacePtr<IDocument> doc(db, db->GetRootUID(), UseDefaultIID());
+    ArrangeFrom(doc, spread);
+    return page;
+}
+
+void ApplyMaster(IDataBase* db, UID page, UID masterSpread, int32 index) {
+    InterfacePtr<IMasterPage> mp(db, page, UseDefaultIID());
+    if (mp) mp->SetMasterPage(masterSpread, index);
+}
+
+namespace {
+// Stacks the spreads from `from` on (all for kInvalidUID) below the ones before it.
+void ArrangeFrom(IDocument* doc, UID from) {
+    if (!doc) return;
+    IDataBase* db = doc->GetDocumentDataBase();
+    std::vector<UID> stack;
+    ForEachSpread(doc, [&](UID spread) { stack.push_back(spread); });
+    size_t start = 0;
+    while (from != kInvalidUID && start < stack.size() && stack[start] != from) ++start;
+    if (start == stack.size()) start = 0;
+    PMReal y = 0;
+    if (start > 0) {
+        InterfacePtr<IGeometry> g(db, stack[start - 1], UseDefaultIID());
+        InterfacePtr<ITransform> t(db, stack[start - 1], UseDefaultIID());
+        if (g && t) y = g->GetPathBoundingBox().Bottom() + t->GetInnerToParentMatrix().Ty() + kSpreadGap;
+    }
+    for (size_t i = start; i < stack.size(); ++i) {
+        InterfacePtr<IGeometry> g(db, stack[i], UseDefaultIID());
+        InterfacePtr<ITransform> t(db, stack[i], UseDefaultIID());
+        if (!g || !t) continue;
+        PMRect box = g->GetPathBoundingBox();
+        PMMatrix m(1, 0, 0, 1, 0, y - box.Top());
+        if (t->GetInnerToParentMatrix() != m) t->SetInnerToParentMatrix(m);
+        y += box.Height() + kSpreadGap;
+    }
+}
+}  // namespace
+
+void ArrangeSpreads(IDocument* doc) { ArrangeFrom(doc, kInvalidUID); }
+
+UID NewFrame(IDataBase* db, UID parent, const PMRect& bounds, const PMMatrix& toParent) {
+    if (!db || !db->IsValidUID(parent)) return kInvalidUID;
+    UID f = db->NewUID(kSplineItemBoss);
+    SetBounds(db, f, bounds, toParent);
+    SetParent(db, f, parent);
+    return f;
+}
+
+UID NewGroup(IDataBase* db, UID parent) {
+    if (!db || !db->IsValidUID(parent)) return kInvalidUID;
+    UID g = db->NewUID(kGroupItemBoss);
+    SetParent(db, g, parent);
+    return g;
+}
+
+void FitGroup(IDataBase* db, UID group) {
+    InterfacePtr<IHierarchy> h(db, group, UseDefaultIID());
+    if (!h) return;
+    PMRect u;
+    bool first = true;
+    for (int32 i = 0; i < h->GetChildCount(); ++i) {
+        UID c = h->GetChildUID(i);
+        InterfacePtr<IGeometry> g(db, c, UseDefaultIID());
+        InterfacePtr<ITransform> t(db, c, UseDefaultIID());
+        if (!g) continue;
+        PMRect r = g->GetPathBoundingBox(t ? t->GetInnerToParentMatrix() : PMMatrix());
+        u = first ? r : PMRect(std::min(u.Left(), r.Left()), std::min(u.Top(), r.Top()), std::max(u.Right(), r.Right()),
+                               std::max(u.Bottom(), r.Bottom()));
+        first = false;
+    }
+    InterfacePtr<IGeometry> g(db, group, UseDefaultIID());
+    if (g) g->SetPathBoundingBox(u);
+}
+
+UID NewTextFrame(IDataBase* db, UID parent, const PMRect& bounds, const PMMatrix& toParent, UID* story) {
+    UID f = NewFrame(db, parent, bounds, toParent);
+    if (f == kInvalidUID) return f;
+    UID col = db->NewUID(kMultiColumnItemBoss);
+    SetBounds(db, col, bounds, PMMatrix());
+    SetParent(db, col, f);
+    UID s = kInvalidUID;
+    if (GetStoryHooks().fNewStory) s = GetStoryHooks().fNewStory(db, f);
+    InterfacePtr<ITextFrame> tf(db, col, UseDefaultIID());
+    if (tf && s != kInvalidUID) tf->SetTextModelUID(s);
+    if (story) *story = s;
+    return f;
+}
+
+UID NewImage(IDataBase* db, UID frame, const std::string& path, int32 pw, int32 ph, double xppi, double yppi) {
+    InterfacePtr<IGeometry> fg(db, frame, UseDefaultIID());
+    if (!fg) return kInvalidUID;
+    ImageFileInfo info = path.empty() ? ImageFileInfo() : ReadImageFileInfo(path);
+    if (pw <= 0) pw = info.pixelWidth;
+    if (ph <= 0) ph = info.pixelHeight;
+    if (xppi <= 0) xppi = info.xResolution > 0 ? info.xResolution : 72;
+    if (yppi <= 0) yppi = info.yResolution > 0 ? info.yResolution : 72;
+    PMRect fr = fg->GetPathBoundingBox();
+    // The image's own box is its size at 72 ppi; its matrix scales it to
+    // the resolution and places it at the frame's left-top.
+    PMReal w = pw > 0 ? pw : (info.widthPt > 0 ? info.widthPt : fr.Width());
+    PMReal h = ph > 0 ? ph : (info.heightPt > 0 ? info.heightPt : fr.Height());
+    PMReal sx = pw > 0 ? 72.0 / xppi : 1, sy = ph > 0 ? 72.0 / yppi : 1;
+    UID img = db->NewUID(kImageItemBoss);
+    SetBounds(db, img, PMRect(0, 0, w, h), PMMatrix(sx, 0, 0, sy, fr.Left(), fr.Top()));
+    SetParent(db, img, frame);
+    InterfacePtr<IImageAttributes> attrs(db, img, UseDefaultIID());
+    if (attrs) {
+        attrs->SetTag(IImageAttributes::kPMTagXResolution, static_cast<int32>(std::lround(xppi * 65536.0)));
+        attrs->SetTag(IImageAttributes::kPMTagYResolution, static_cast<int32>(std::lround(yppi * 65536.0)));
+        if (pw > 0) attrs->SetTag(IImageAttributes::kPMTagPixelWidth, pw);
+        if (ph > 0) attrs->SetTag(IImageAttributes::kPMTagPixelHeight, ph);
+    }
+    if (!path.empty()) {
+        UID link = db->NewUID(kDataLinkBoss);
+        InterfacePtr<IDataLink> dl(db, link, UseDefaultIID());
+        if (dl) dl->SetFile(PMString(path), FileModTime(path));
+        InterfacePtr<ILinkObjectReference> lor(db, link, UseDefaultIID());
+        if (lor) lor->SetUID(img);
+        InterfacePtr<IDataLinkReference> ref(db, img, UseDefaultIID());
+        if (ref) ref->SetUID(link);
+        InterfacePtr<ILinksManager> lm(db, db->GetRootUID(), UseDefaultIID());
+        if (lm) lm->AddLink(link);
+    }
+    return img;
+}
+
+UID TextColumnOf(IDataBase* db, UID frame) {
+    InterfacePtr<IHierarchy> h(db, frame, UseDefaultIID());
+    for (int32 i = 0; h && i < h->GetChildCount(); ++i)
+        if (db->GetClass(h->GetChildUID(i)) == kMultiColumnItemBoss) return h->GetChildUID(i);
+    return kInvalidUID;
+}
+
+UID StoryOf(IDataBase* db, UID frame) {
+    InterfacePtr<ITextFrame> tf(db, TextColumnOf(db, frame), UseDefaultIID());
+    return tf ? tf->GetTextModelUID() : kInvalidUID;
+}
+
+void Unlink(IDataBase* db, UID image) {
+    InterfacePtr<IDataLinkReference> ref(db, image, UseDefaultIID());
+    if (!ref || ref->GetUID() == kInvalidUID) return;
+    UID link = ref->GetUID();
+    InterfacePtr<IImageDataAccess> data(db, image, UseDefaultIID());
+    InterfacePtr<IDataLink> dl(db, link, UseDefaultIID());
+    if (data && dl && !data->IsEmbedded()) {
+        std::vector<uchar> bytes;
+        if (FILE* f = std::fopen(dl->GetFullName()->GetUTF8String().c_str(), "rb")) {
+            uchar buf[65536];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+            std::fclose(f);
+        }
+        data->Embed(bytes);
+    }
+    ref->SetUID(kInvalidUID);
+    InterfacePtr<ILinksManager> lm(db, db->GetRootUID(), UseDefaultIID());
+    if (lm) lm->RemoveLink(link);
+    if (db->IsValidUID(link)) db->DeleteUID(link);
+}
+
+void DeletePageItem(IDataBase* db, UID item) {
+    static int32 depth = 0;
+    if (!db || !db->IsValidUID(item) || depth > kMaxHierarchyDepth) return;
+    struct Deeper {
+        Deeper() { ++depth; }
+        ~Deeper() { --depth; }
+    } deeper;
+    InterfacePtr<IHierarchy> h(db, item, UseDefaultIID());
+    for (UID c : ChildrenOf(h)) DeletePageItem(db, c);
+    ClassID cls = db->GetClass(item);
+    if (cls == kMultiColumnItemBoss) {
+        InterfacePtr<ITextFrame> tf(db, item, UseDefaultIID());
+        UID story = tf ? tf->GetTextModelUID() : kInvalidUID;
+        if (story != kInvalidUID && db->IsValidUID(story)) {
+            // The text model deletes a story with the inline graphics anchored in it.
+            auto& hooks = GetStoryHooks();
+            if (hooks.fDeleteStory) {
+                hooks.fDeleteStory(db, story);
+            } else {
+                if (hooks.fInlinesOfStory)
+                    for (UID inl : hooks.fInlinesOfStory(db, story)) DeletePageItem(db, inl);
+                if (db->IsValidUID(story)) db->DeleteUID(story);
+            }
+        }
+    } else if (cls == kImageItemBoss) {
+        InterfacePtr<IDataLinkReference> ref(db, item, UseDefaultIID());
+        UID link = ref ? ref->GetUID() : kInvalidUID;
+        if (link != kInvalidUID && db->IsValidUID(link)) {
+            InterfacePtr<ILinksManager> lm(db, db->GetRootUID(), UseDefaultIID());
+            if (lm) lm->RemoveLink(link);
+            db->DeleteUID(link);
+        }
+    }
+    if (h) {
+        InterfacePtr<IHierarchy> p(h->QueryParent());
+        if (p) p->RemoveChild(item);
+    }
+    db->DeleteUID(item);
+}
+
+void MoveBy(IDataBase* db, UID item, PMReal dx, PMReal dy) {
+    InterfacePtr<ITransform> t(db, item, UseDefaultIID());
+    InterfacePtr<IHierarchy> h(db, item, UseDefaultIID());
+    if (!t) return;
+    // The pasteboard offset in the parent's inner coordinates.
+    InterfacePtr<IHierarchy> parent(h ? h->QueryParent() : nullptr);
+    PMMatrix up = parent ? InnerToPasteboardMatrix(parent) : PMMatrix();
+    PMMatrix inv = up.Inverse();
+    PMPoint o = inv.Transform(PMPoint(0, 0)), d = inv.Transform(PMPoint(dx, dy));
+    PMMatrix m = t->GetInnerToParentMatrix();
+    m.Translate(d.X() - o.X(), d.Y() - o.Y());
+    t->SetInnerToParentMatrix(m);
+}
+
+void MoveTo(IDataBase* db, UID item, const PMPoint& leftTop) {
+    InterfacePtr<IGeometry> g(db, item, UseDefaultIID());
+    if (!g) return;
+    PMRect box = PasteboardBounds(g);
+    MoveBy(db, item, leftTop.X() - box.Left(), leftTop.Y() - box.Top());
+}
+
+void Resize(IDataBase* db, UID item, PMReal width, PMReal height) {
+    InterfacePtr<IGeometry> g(db, item, UseDefaultIID());
+    if (!g) return;
+    PMRect box = PasteboardBounds(g);
+    PMRect inner = g->GetPathBoundingBox();
+    // Scale the inner box by the ratio of pasteboard sizes (exact for
+    // unrotated items), then put the left-top back.
+    PMReal fx = box.Width() > 0 && width >= 0 ? width / box.Width() : 1;
+    PMReal fy = box.Height() > 0 && height >= 0 ? height / box.Height() : 1;
+    PMRect r(inner.Left(), inner.Top(), inner.Left() + inner.Width() * fx, inner.Top() + inner.Height() * fy);
+    if (r != inner) g->SetPathBoundingBox(r);
+    UID col = db->GetClass(item) == kSplineItemBoss ? TextColumnOf(db, item) : kInvalidUID;
+    InterfacePtr<IGeometry> cg(db, col, UseDefaultIID());
+    if (cg) cg->SetPathBoundingBox(r);
+    MoveTo(db, item, box.LeftTop());
+}
+
+}  // namespace layout
+}  // namespace host

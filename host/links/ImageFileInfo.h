@@ -1,0 +1,22 @@
+#pragma once
+// Pixel size and resolution read from an image file's header (PNG with its
+// pHYs chunk, TIFF, EPS bounding box). Unknown formats give `ok` false.
+#include <cstdint>
+#include <string>
+
+namespace host {
+struct ImageFileInfo {
+    bool ok = false;
+    int32_t pixelWidth = 0;
+    int32_t pixelHeight = 0;
+    double xResolution = 72;  // pixels per inch
+    double yResolution = 72;
+    // Size in points at that resolution (EPS: its bounding box).
+    double widthPt = 0;
+    double heightPt = 0;
+};
+ImageFileInfo ReadImageFileInfo(const std::string& path);
+// The file's modification time in seconds since 1970 and its size; 0 when absent.
+uint64_t FileModTime(const std::string& path);
+uint64_t FileSize(const std::string& path);
+}  // namespace host

@@ -1,0 +1,12 @@
+#pragma once
+// Value of a real attribute: the point size (class 0x1B03).
+#include "base/PMReal.h"
+#include "object/IPMUnknown.h"
+#include "ids/HostInterfaceIDs.h"
+
+class ITextAttrRealNumber : public IPMUnknown {
+public:
+    enum { kDefaultIID = IID_ITEXTATTRREALNUMBER };
+    virtual PMReal Get() const = 0;
+    virtual void Set(const PMReal& value) = 0;
+};

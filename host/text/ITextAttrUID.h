@@ -1,0 +1,12 @@
+#pragma once
+// Value of a UID attribute: the font family (class 0x1B2B) or the colour (class 0x1B01).
+#include "base/UID.h"
+#include "object/IPMUnknown.h"
+#include "ids/HostInterfaceIDs.h"
+
+class ITextAttrUID : public IPMUnknown {
+public:
+    enum { kDefaultIID = IID_ITEXTATTRUID };
+    virtual UID Get() const = 0;
+    virtual void Set(UID uid) = 0;
+};

@@ -1,0 +1,40 @@
+#include "CAlert.h"
+
+#include <deque>
+
+#include "application/HostSetup.h"
+
+namespace {
+std::vector<host::AlertRecord>& Records() {
+    static std::vector<host::AlertRecord> r;
+    return r;
+}
+std::deque<int16>& Answers() {
+    static std::deque<int16> a;
+    return a;
+}
+std::string Shown(const PMString& s) {
+    PMString t(s);
+    if (t.IsTranslatable()) t.Translate();
+    return t.GetUTF8String();
+}
+host::ShutdownHook gAlertReset([] { host::AlertRecorder::Clear(); });
+}  // namespace
+
+int16 CAlert::ModalAlert(const PMString& message, const PMString& button1, const PMString& button2,
+                         const PMString& button3, int16 defaultButton, int16 iconID) {
+    Records().push_back({Shown(message), Shown(button1), Shown(button2), Shown(button3), defaultButton, iconID});
+    if (Answers().empty()) return defaultButton;
+    int16 b = Answers().front();
+    Answers().pop_front();
+    return b;
+}
+
+namespace host {
+const std::vector<AlertRecord>& AlertRecorder::Alerts() { return Records(); }
+void AlertRecorder::AnswerNext(int16 button) { Answers().push_back(button); }
+void AlertRecorder::Clear() {
+    Records().clear();
+    Answers().clear();
+}
+}  // namespace host

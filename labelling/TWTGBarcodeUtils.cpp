@@ -1,0 +1,64 @@
+#include "TWTGBarcodeUtils.h"
+
+#include <memory>
+
+#include "application/UtilsBoss.h"
+#include "files/AFile.h"
+#include "files/FileUtils.h"
+#include "object/InterfacePtr.h"
+#include "streams/StreamUtil.h"
+#include "IEPSFileWriter.h"
+#include "TWTGI25BarcodeGenerator.h"
+#include "TWTGTrace.h"
+
+namespace {
+const char* const kFile = "TWTGBarcodeUtils";
+// File type and creator '????'.
+constexpr uint32 kAnyFileCode = 0x3F3F3F3F;
+}  // namespace
+
+bool16 TWTGBarcodeUtils::writeBarcode(const PMString& digits, int32 type, PMString* path, IDocument* document) {
+    if (type != kI25Barcode) return kFalse;
+    // The digits come from file names and user text: they name the file
+    // only once they are known to be digits.
+    std::unique_ptr<TWTGBarcodeGenerator> generator(new TWTGI25BarcodeGenerator(digits, document));
+    if (!generator->isBarcodeValid()) return kFalse;
+
+    IDFile file;
+    if (!FileUtils::GetAppDataFolder(&file, kNullString)) {
+        TW_FAIL(kFile);
+        return kFalse;
+    }
+    FileUtils::AppendPath(&file, PMString("i25_") + digits + PMString(".ai"));
+    // An older file of the name must not survive a failed attempt.
+    if (FileUtils::DoesFileExist(file)) AFile::Delete(file);
+    if (!writeBarcodeToFile(generator.get(), file)) return kFalse;
+    if (path) *path = FileUtils::IDFileToPMString(file);
+    return kTrue;
+}
+
+bool16 TWTGBarcodeUtils::writeBarcodeToFile(TWTGBarcodeGenerator* generator, const IDFile& file) {
+    if (!generator) return kFalse;
+    InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamWrite(file, kOpenOut, kAnyFileCode, kAnyFileCode));
+    if (!stream) {
+        TW_FAIL(kFile);
+        return kFalse;
+    }
+    InterfacePtr<IEPSFileWriter> writer(static_cast<IEPSFileWriter*>(UtilsBoss::QueryUtils(IID_IEPSFILEWRITER)));
+    if (!writer) {
+        TW_FAIL(kFile);
+        // Nothing reaches the file from a stream marked failed.
+        stream->SetFailed();
+        return kFalse;
+    }
+    writer->SetStream(stream);
+    bool16 ok = generator->writeBarcodeAIFile();
+    writer->Close();
+    // A file that could not be written completely is no barcode.
+    if (stream->GetStreamState() == kStreamStateFailure) {
+        TW_FAIL(kFile);
+        ok = kFalse;
+    }
+    if (!ok && FileUtils::DoesFileExist(file)) AFile::Delete(file);
+    return ok;
+}
