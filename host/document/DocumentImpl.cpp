@@ -1,5 +1,6 @@
 // The document object and the document manager.
 #include <algorithm>
+#include <filesystem>
 
 #include "ActiveContext.h"
 #include "DocumentManager.h"
@@ -155,6 +156,11 @@ bool DocumentManager::SaveAs(IDocument* doc, const std::string& path, std::strin
 }
 
 IDocument* DocumentManager::Open(const std::string& path, std::string* error, std::string* warning) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
+        if (error) *error = path + ": the file is empty, not a document";
+        return nullptr;
+    }
     BufferStream* r = BufferStream::NewFileReader(path);
     if (!r) {
         if (error) *error = path + ": cannot be read";

@@ -2,6 +2,7 @@
 #include "DocumentJson.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -327,7 +328,9 @@ IDocument* LoadDocumentJson(const std::string& path, std::string* error) {
         if (error) *error = path + ":" + LineColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + (p == std::string::npos ? what : what.substr(p));
         return nullptr;
     }
-    size_t slash = path.find_last_of('/');
-    return BuildDocumentJson(d, path, slash == std::string::npos ? std::string() : path.substr(0, slash), error);
+    // Links keep full paths, so a saved document finds its images from any folder.
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::absolute(std::filesystem::path(path), ec).parent_path();
+    return BuildDocumentJson(d, path, ec ? std::string() : folder.lexically_normal().string(), error);
 }
 }  // namespace host

@@ -1,11 +1,15 @@
-// The stand-in host program: loads the plug-ins from their bundles and
-// reports what they registered.
+// The stand-in host program: loads the plug-ins from their bundles, reports
+// what they registered, and opens a document (a JSON description or a saved
+// document), which it can save.
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "DocumentSummary.h"
 #include "application/Host.h"
+#include "document/DocumentManager.h"
+#include "json/DocumentJson.h"
 #include "object/ObjectModel.h"
 #include "PrefsPrinter.h"
 
@@ -13,12 +17,16 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: twhost [--plugins DIR] [--recovery DIR] [--list] [--prefs]\n"
+                 "              [--document FILE] [--save FILE]\n"
                  "  --plugins DIR  folder of plug-in bundles (default: the build's plug-in folder)\n"
                  "  --recovery DIR the host's recovery folder, which keeps the external\n"
                  "                 preferences file between runs (default: a fresh folder)\n"
                  "  --list         print the implementations each plug-in installed\n"
                  "  --prefs        make the application preferences (reading or creating their\n"
-                 "                 external file) and print them\n");
+                 "                 external file) and print them\n"
+                 "  --document FILE open a document: a JSON description (.json) or a saved\n"
+                 "                 document, and print a summary of it\n"
+                 "  --save FILE    save the opened document to FILE\n");
 }
 }  // namespace
 
@@ -26,6 +34,7 @@ int main(int argc, char** argv) {
     std::string plugins = TW_DEFAULT_PLUGIN_DIR;
     bool list = false;
     bool prefs = false;
+    std::string document, save;
     host::HostOptions options;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--recovery") && i + 1 < argc) {
@@ -36,6 +45,10 @@ int main(int argc, char** argv) {
             list = true;
         } else if (!std::strcmp(argv[i], "--prefs")) {
             prefs = true;
+        } else if (!std::strcmp(argv[i], "--document") && i + 1 < argc) {
+            document = argv[++i];
+        } else if (!std::strcmp(argv[i], "--save") && i + 1 < argc) {
+            save = argv[++i];
         } else {
             Usage();
             return 2;
@@ -67,6 +80,27 @@ int main(int argc, char** argv) {
     }
     // The session workspace made above holds the application preferences.
     if (prefs && !PrintApplicationPrefs(stdout)) messages.push_back("no application preferences");
+    if (!document.empty()) {
+        std::string error, warning;
+        bool json = document.size() > 5 && document.compare(document.size() - 5, 5, ".json") == 0;
+        IDocument* doc = json ? host::LoadDocumentJson(document, &error)
+                              : host::DocumentManager::Get().Open(document, &error, &warning);
+        if (!warning.empty()) std::fprintf(stderr, "twhost: %s\n", warning.c_str());
+        if (!doc) {
+            std::fprintf(stderr, "twhost: %s\n", error.c_str());
+            messages.push_back(error);
+        } else {
+            PrintDocumentSummary(doc, stdout);
+            if (!save.empty()) {
+                if (host::DocumentManager::Get().SaveAs(doc, save, &error)) {
+                    std::printf("Saved %s\n", save.c_str());
+                } else {
+                    std::fprintf(stderr, "twhost: %s\n", error.c_str());
+                    messages.push_back(error);
+                }
+            }
+        }
+    }
     h.Shutdown();
     return messages.empty() ? 0 : 1;
 }

@@ -149,7 +149,7 @@ TEST_F(DocumentFileTest, ADamagedFileOpensAsFarAsItGoesOrIsRefused) {
 
     // Truncated at many places, and with bytes overwritten: each either opens
     // (and can be walked and saved again) or is refused with a message.
-    for (size_t cut = 1; cut < bytes.size(); cut += bytes.size() / 37 + 1) {
+    for (size_t cut = 0; cut < bytes.size(); cut += bytes.size() / 37 + 1) {
         for (int damage = 0; damage < 2; ++damage) {
             std::string b = damage ? bytes : bytes.substr(0, cut);
             if (damage)
