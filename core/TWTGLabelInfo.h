@@ -3,6 +3,7 @@
 // stores and marks the page item changed.
 #include "object/CPMUnknown.h"
 #include "ITWTGLabelInfo.h"
+#include "TWTGLabelFacts.h"
 
 class IPMStream;
 
@@ -10,26 +11,26 @@ class TWTGLabelInfo : public CPMUnknown<ITWTGLabelInfo> {
 public:
     explicit TWTGLabelInfo(IPMUnknown* boss) : CPMUnknown<ITWTGLabelInfo>(boss) {}
 
-    UID GetLabelUID() override { return fLabelUID; }
-    UID GetLabelStoryUID() override { return fLabelStoryUID; }
+    UID GetLabelUID() override { return fFacts.fLabelUID; }
+    UID GetLabelStoryUID() override { return fFacts.fLabelStoryUID; }
     void SetLabelUID(const UID& label, const UID& story) override;
-    PMRect GetOldBBox() override { return fOldBBox; }
+    PMRect GetOldBBox() override { return fFacts.fOldBBox; }
     void SetOldBBox(const PMRect& box) override;
-    bool16 GetNoLabel() override { return fNoLabel; }
+    bool16 GetNoLabel() override { return fFacts.fNoLabel; }
     void SetNoLabel(const bool16& noLabel) override;
-    bool16 GetMoveLabelRelative() override { return fMoveLabelRelative; }
+    bool16 GetMoveLabelRelative() override { return fFacts.fMoveLabelRelative; }
     void SetMoveLabelRelative(const bool16& relative) override;
-    PMPoint GetMoveLabelRelativeVector() override { return fMoveLabelRelativeVector; }
+    PMPoint GetMoveLabelRelativeVector() override { return fFacts.fMoveLabelRelativeVector; }
     void SetMoveLabelRelativeVector(const PMPoint& vector) override;
-    int16 GetMoveLabelRelativeTo() override { return fMoveLabelRelativeTo; }
+    int16 GetMoveLabelRelativeTo() override { return fFacts.fMoveLabelRelativeTo; }
     void SetMoveLabelRelativeTo(const int16& relativeTo) override;
-    bool16 GetUnlocked() override { return fUnlocked; }
+    bool16 GetUnlocked() override { return fFacts.fUnlocked; }
     void SetUnlocked(const bool16& unlocked) override;
-    PMRect GetOldLabelBBox() override { return fOldLabelBBox; }
+    PMRect GetOldLabelBBox() override { return fFacts.fOldLabelBBox; }
     void SetOldLabelBBox(const PMRect& box) override;
-    PMString GetComment() override { return fComment; }
+    PMString GetComment() override { return fFacts.fComment; }
     void SetComment(const PMString& comment) override;
-    PMString GetImageName() override { return fImageName; }
+    PMString GetImageName() override { return fFacts.fImageName; }
     void SetImageName(const PMString& name) override;
 
     // Version; label and story UIDs; no label, move relative, unlocked; old
@@ -39,15 +40,5 @@ public:
 private:
     void Changed();
 
-    UID fLabelUID = kInvalidUID;
-    UID fLabelStoryUID = kInvalidUID;
-    PMRect fOldBBox;
-    PMRect fOldLabelBBox;
-    bool16 fNoLabel = kFalse;
-    bool16 fMoveLabelRelative = kFalse;
-    bool16 fUnlocked = kFalse;
-    PMPoint fMoveLabelRelativeVector;
-    PMString fComment;
-    PMString fImageName;
-    int16 fMoveLabelRelativeTo = -1;
+    TWTGLabelFacts fFacts;
 };

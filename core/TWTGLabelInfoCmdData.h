@@ -3,6 +3,7 @@
 // stores the value and raises its group's flag, a getter clears it.
 #include "object/CPMUnknown.h"
 #include "ITWTGLabelInfo.h"
+#include "TWTGLabelFacts.h"
 
 class TWTGLabelInfoCmdData : public CPMUnknown<ITWTGLabelInfo> {
 public:
@@ -11,48 +12,48 @@ public:
     bool16 GetChangeLabelUID() const override { return fChangeLabelUID; }
     UID GetLabelUID() override {
         fChangeLabelUID = kFalse;
-        return fLabelUID;
+        return fFacts.fLabelUID;
     }
     UID GetLabelStoryUID() override {
         fChangeLabelUID = kFalse;
-        return fLabelStoryUID;
+        return fFacts.fLabelStoryUID;
     }
     void SetLabelUID(const UID& label, const UID& story) override {
-        fLabelUID = label;
-        fLabelStoryUID = story;
+        fFacts.fLabelUID = label;
+        fFacts.fLabelStoryUID = story;
         fChangeLabelUID = kTrue;
     }
     bool16 GetChangeOldBBox() const override { return fChangeOldBBox; }
-    PMRect GetOldBBox() override { return Take(fChangeOldBBox, fOldBBox); }
-    void SetOldBBox(const PMRect& box) override { Put(fChangeOldBBox, fOldBBox, box); }
+    PMRect GetOldBBox() override { return Take(fChangeOldBBox, fFacts.fOldBBox); }
+    void SetOldBBox(const PMRect& box) override { Put(fChangeOldBBox, fFacts.fOldBBox, box); }
     bool16 GetChangeNoLabel() const override { return fChangeNoLabel; }
-    bool16 GetNoLabel() override { return Take(fChangeNoLabel, fNoLabel); }
-    void SetNoLabel(const bool16& v) override { Put(fChangeNoLabel, fNoLabel, v); }
+    bool16 GetNoLabel() override { return Take(fChangeNoLabel, fFacts.fNoLabel); }
+    void SetNoLabel(const bool16& v) override { Put(fChangeNoLabel, fFacts.fNoLabel, v); }
     bool16 GetChangeMoveLabelRelative() const override { return fChangeMoveLabelRelative; }
-    bool16 GetMoveLabelRelative() override { return Take(fChangeMoveLabelRelative, fMoveLabelRelative); }
-    void SetMoveLabelRelative(const bool16& v) override { Put(fChangeMoveLabelRelative, fMoveLabelRelative, v); }
+    bool16 GetMoveLabelRelative() override { return Take(fChangeMoveLabelRelative, fFacts.fMoveLabelRelative); }
+    void SetMoveLabelRelative(const bool16& v) override { Put(fChangeMoveLabelRelative, fFacts.fMoveLabelRelative, v); }
     bool16 GetChangeMoveLabelRelativeVector() const override { return fChangeMoveLabelRelativeVector; }
     PMPoint GetMoveLabelRelativeVector() override {
-        return Take(fChangeMoveLabelRelativeVector, fMoveLabelRelativeVector);
+        return Take(fChangeMoveLabelRelativeVector, fFacts.fMoveLabelRelativeVector);
     }
     void SetMoveLabelRelativeVector(const PMPoint& v) override {
-        Put(fChangeMoveLabelRelativeVector, fMoveLabelRelativeVector, v);
+        Put(fChangeMoveLabelRelativeVector, fFacts.fMoveLabelRelativeVector, v);
     }
     bool16 GetChangeMoveLabelRelativeTo() const override { return fChangeMoveLabelRelativeTo; }
-    int16 GetMoveLabelRelativeTo() override { return Take(fChangeMoveLabelRelativeTo, fMoveLabelRelativeTo); }
-    void SetMoveLabelRelativeTo(const int16& v) override { Put(fChangeMoveLabelRelativeTo, fMoveLabelRelativeTo, v); }
+    int16 GetMoveLabelRelativeTo() override { return Take(fChangeMoveLabelRelativeTo, fFacts.fMoveLabelRelativeTo); }
+    void SetMoveLabelRelativeTo(const int16& v) override { Put(fChangeMoveLabelRelativeTo, fFacts.fMoveLabelRelativeTo, v); }
     bool16 GetChangeUnlocked() const override { return fChangeUnlocked; }
-    bool16 GetUnlocked() override { return Take(fChangeUnlocked, fUnlocked); }
-    void SetUnlocked(const bool16& v) override { Put(fChangeUnlocked, fUnlocked, v); }
+    bool16 GetUnlocked() override { return Take(fChangeUnlocked, fFacts.fUnlocked); }
+    void SetUnlocked(const bool16& v) override { Put(fChangeUnlocked, fFacts.fUnlocked, v); }
     bool16 GetChangeOldLabelBBox() const override { return fChangeOldLabelBBox; }
-    PMRect GetOldLabelBBox() override { return Take(fChangeOldLabelBBox, fOldLabelBBox); }
-    void SetOldLabelBBox(const PMRect& box) override { Put(fChangeOldLabelBBox, fOldLabelBBox, box); }
+    PMRect GetOldLabelBBox() override { return Take(fChangeOldLabelBBox, fFacts.fOldLabelBBox); }
+    void SetOldLabelBBox(const PMRect& box) override { Put(fChangeOldLabelBBox, fFacts.fOldLabelBBox, box); }
     bool16 GetChangeComment() const override { return fChangeComment; }
-    PMString GetComment() override { return Take(fChangeComment, fComment); }
-    void SetComment(const PMString& v) override { Put(fChangeComment, fComment, v); }
+    PMString GetComment() override { return Take(fChangeComment, fFacts.fComment); }
+    void SetComment(const PMString& v) override { Put(fChangeComment, fFacts.fComment, v); }
     bool16 GetChangeImageName() const override { return fChangeImageName; }
-    PMString GetImageName() override { return Take(fChangeImageName, fImageName); }
-    void SetImageName(const PMString& v) override { Put(fChangeImageName, fImageName, v); }
+    PMString GetImageName() override { return Take(fChangeImageName, fFacts.fImageName); }
+    void SetImageName(const PMString& v) override { Put(fChangeImageName, fFacts.fImageName, v); }
 
 private:
     template <typename T>
@@ -76,15 +77,5 @@ private:
     bool16 fChangeComment = kFalse;
     bool16 fChangeMoveLabelRelativeTo = kFalse;
     bool16 fChangeImageName = kFalse;
-    UID fLabelUID = 0;
-    UID fLabelStoryUID = 0;
-    PMRect fOldBBox;
-    PMRect fOldLabelBBox;
-    bool16 fNoLabel = kFalse;  // values are read only after their setter ran
-    bool16 fMoveLabelRelative = kFalse;
-    bool16 fUnlocked = kFalse;
-    PMPoint fMoveLabelRelativeVector;
-    PMString fComment;
-    PMString fImageName;
-    int16 fMoveLabelRelativeTo = -1;
+    TWTGLabelFacts fFacts;  // values are read only after their setter ran
 };

@@ -3,6 +3,7 @@
 // changed, the facts before and after, and its undo and redo put back
 // exactly those items, also when Do skipped an item or stopped early.
 #include "ITWTGLabelInfo.h"
+#include "TWTGLabelFacts.h"
 #include "TWTGTrace.h"
 #include "base/K2Vector.h"
 #include "commands/Command.h"
@@ -17,20 +18,6 @@ const char* const kFile = "TWTGSetPageitemLabelInfoCmd";
 
 class TWTGSetPageitemLabelInfoCmd : public Command {
 public:
-    // A full copy of one item's facts.
-    struct MyData {
-        UID fLabelUID = kInvalidUID;
-        UID fLabelStoryUID = kInvalidUID;
-        PMRect fOldBBox;
-        PMRect fOldLabelBBox;
-        bool16 fNoLabel = kFalse;
-        bool16 fMoveLabelRelative = kFalse;
-        bool16 fUnlocked = kFalse;
-        PMPoint fMoveLabelRelativeVector;
-        int16 fMoveLabelRelativeTo = -1;
-        PMString fComment;
-        PMString fImageName;
-    };
 
     explicit TWTGSetPageitemLabelInfoCmd(IPMUnknown* boss) : Command(boss) {}
     ~TWTGSetPageitemLabelInfoCmd() override = default;
@@ -45,12 +32,10 @@ protected:
     PMString* CreateName() override { return new PMString("Set Label", PMString::kTranslateDuringCall); }
 
 private:
-    static MyData Read(ITWTGLabelInfo* info);
-    static void Write(ITWTGLabelInfo* info, const MyData& d);
-    void Put(const K2Vector<MyData>& data);
+    void Put(const K2Vector<TWTGLabelFacts>& data);
 
-    K2Vector<MyData> fBeforeData;
-    K2Vector<MyData> fAfterData;
+    K2Vector<TWTGLabelFacts> fBeforeData;
+    K2Vector<TWTGLabelFacts> fAfterData;
     // The items Do changed, in step with the two lists.
     K2Vector<UID> fChangedItems;
     bool16 fChangeLabelUID = kFalse;
@@ -64,35 +49,6 @@ private:
     bool16 fChangeMoveLabelRelativeTo = kFalse;
     bool16 fChangeImageName = kFalse;
 };
-
-TWTGSetPageitemLabelInfoCmd::MyData TWTGSetPageitemLabelInfoCmd::Read(ITWTGLabelInfo* info) {
-    MyData d;
-    d.fLabelUID = info->GetLabelUID();
-    d.fLabelStoryUID = info->GetLabelStoryUID();
-    d.fOldBBox = info->GetOldBBox();
-    d.fOldLabelBBox = info->GetOldLabelBBox();
-    d.fNoLabel = info->GetNoLabel();
-    d.fMoveLabelRelative = info->GetMoveLabelRelative();
-    d.fUnlocked = info->GetUnlocked();
-    d.fMoveLabelRelativeVector = info->GetMoveLabelRelativeVector();
-    d.fMoveLabelRelativeTo = info->GetMoveLabelRelativeTo();
-    d.fComment = info->GetComment();
-    d.fImageName = info->GetImageName();
-    return d;
-}
-
-void TWTGSetPageitemLabelInfoCmd::Write(ITWTGLabelInfo* info, const MyData& d) {
-    info->SetLabelUID(d.fLabelUID, d.fLabelStoryUID);
-    info->SetOldBBox(d.fOldBBox);
-    info->SetNoLabel(d.fNoLabel);
-    info->SetMoveLabelRelative(d.fMoveLabelRelative);
-    info->SetMoveLabelRelativeVector(d.fMoveLabelRelativeVector);
-    info->SetMoveLabelRelativeTo(d.fMoveLabelRelativeTo);
-    info->SetUnlocked(d.fUnlocked);
-    info->SetOldLabelBBox(d.fOldLabelBBox);
-    info->SetComment(d.fComment);
-    info->SetImageName(d.fImageName);
-}
 
 void TWTGSetPageitemLabelInfoCmd::Do() {
     InterfacePtr<ITWTGLabelInfo> record(this, IID_ITWTGLABELINFO);
@@ -133,7 +89,7 @@ void TWTGSetPageitemLabelInfoCmd::Do() {
             TW_FAIL(kFile);
             break;
         }
-        fBeforeData.push_back(Read(info));
+        fBeforeData.push_back(TWTGLabelFacts::ReadFrom(info));
         if (fChangeLabelUID) {
             UID label = record->GetLabelUID();
             UID story = record->GetLabelStoryUID();
@@ -148,12 +104,12 @@ void TWTGSetPageitemLabelInfoCmd::Do() {
         if (fChangeOldLabelBBox) info->SetOldLabelBBox(record->GetOldLabelBBox());
         if (fChangeComment) info->SetComment(record->GetComment());
         if (fChangeImageName) info->SetImageName(record->GetImageName());
-        fAfterData.push_back(Read(info));
+        fAfterData.push_back(TWTGLabelFacts::ReadFrom(info));
         fChangedItems.push_back(ref.GetUID());
     }
 }
 
-void TWTGSetPageitemLabelInfoCmd::Put(const K2Vector<MyData>& data) {
+void TWTGSetPageitemLabelInfoCmd::Put(const K2Vector<TWTGLabelFacts>& data) {
     const UIDList* items = GetItemList();
     if (!items || items->IsEmpty()) {
         TW_WARN(kFile, "The itemList is nil or empty");
@@ -171,7 +127,7 @@ void TWTGSetPageitemLabelInfoCmd::Put(const K2Vector<MyData>& data) {
             TW_FAIL(kFile);
             return;
         }
-        Write(info, data[i]);
+        data[i].WriteTo(info);
     }
 }
 

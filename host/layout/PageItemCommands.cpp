@@ -132,6 +132,17 @@ protected:
 };
 CREATE_PMINTERFACE(DeletePageItemsCmd, kDeletePageItemsCmdImpl);
 
+// The first point of a move command's point list; a command without one fails.
+bool FirstPoint(const Command* cmd, PMPoint* out) {
+    InterfacePtr<IPointListData> p(cmd, UseDefaultIID());
+    if (!p || p->GetPointList().empty()) {
+        ErrorUtils::PMSetGlobalErrorCode(kFailure);
+        return false;
+    }
+    *out = p->GetPointList()[0];
+    return true;
+}
+
 // Absolute: each item's pasteboard left-top goes to the point.
 class MoveAbsoluteCmd : public Command {
 public:
@@ -139,13 +150,8 @@ public:
 
 protected:
     void Do() override {
-        InterfacePtr<IPointListData> p(this, UseDefaultIID());
-        if (!p || p->GetPointList().empty()) {
-            ErrorUtils::PMSetGlobalErrorCode(kFailure);
-            return;
-        }
-        PMPoint to = p->GetPointList()[0];
-        ForItems(this, [&](IDataBase* db, UID u) { host::layout::MoveTo(db, u, to); });
+        PMPoint to;
+        if (FirstPoint(this, &to)) ForItems(this, [&](IDataBase* db, UID u) { host::layout::MoveTo(db, u, to); });
     }
 };
 CREATE_PMINTERFACE(MoveAbsoluteCmd, kMoveAbsoluteCmdImpl);
@@ -157,13 +163,9 @@ public:
 
 protected:
     void Do() override {
-        InterfacePtr<IPointListData> p(this, UseDefaultIID());
-        if (!p || p->GetPointList().empty()) {
-            ErrorUtils::PMSetGlobalErrorCode(kFailure);
-            return;
-        }
-        PMPoint by = p->GetPointList()[0];
-        ForItems(this, [&](IDataBase* db, UID u) { host::layout::MoveBy(db, u, by.X(), by.Y()); });
+        PMPoint by;
+        if (FirstPoint(this, &by))
+            ForItems(this, [&](IDataBase* db, UID u) { host::layout::MoveBy(db, u, by.X(), by.Y()); });
     }
 };
 CREATE_PMINTERFACE(MoveRelativeCmd, kMoveRelativeCmdImpl);
