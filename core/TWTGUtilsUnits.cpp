@@ -1,5 +1,6 @@
 // Lengths in the user's measurement units.
 #include <cmath>
+#include <limits>
 
 #include "TWTGTrace.h"
 #include "TWTGUtils.h"
@@ -39,7 +40,12 @@ PMString TWTGUtils::ConvertPointsToUnits(const PMReal& points, int16 horizontal,
     // Up to the next thousandth of the unit (toward zero for negative values).
     double v = unit->PointsToUnits(points) * 1000.0;
     double whole = std::trunc(v);
-    int32 n = static_cast<int32>(v > 0 && v != whole ? whole + 1 : whole);
+    double up = v > 0 && v != whole ? whole + 1 : whole;
+    // A length out of the 32-bit range (a damaged document) is held at its end.
+    int32 n = std::isnan(up) ? 0
+              : up >= 2147483647.0 ? std::numeric_limits<int32>::max()
+              : up <= -2147483648.0 ? std::numeric_limits<int32>::min()
+                                    : static_cast<int32>(up);
     unit->MeasurementToString(PMReal(n / 1000.0), result, kNullString);
     return result;
 }

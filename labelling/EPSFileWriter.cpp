@@ -37,7 +37,13 @@ const char kEPSTrailer[] =
 // A number as PostScript reads it: shortest decimal form, no exponent.
 void AppendReal(PMString& s, PMReal v) { s.AppendNumber(v, -1, 0, 0); }
 
-long Truncated(PMReal v) { return static_cast<long>(std::trunc(v)); }
+// Bounds come from settings that a damaged preferences file can carry (not a
+// number, or far beyond any page); they must still make a box of integers.
+long Truncated(PMReal v) {
+    double t = std::trunc(static_cast<double>(v));
+    if (std::isnan(t)) return 0;
+    return static_cast<long>(std::clamp(t, -2e9, 2e9));
+}
 }  // namespace
 
 EPSFileWriter::EPSFileWriter(IPMUnknown* boss) : CPMUnknown<IEPSFileWriter>(boss) {}
@@ -47,7 +53,7 @@ EPSFileWriter::~EPSFileWriter() = default;
 void EPSFileWriter::SetStream(IPMStream* stream) {
     fHasBounds = kFalse;
     fCurrentPoint = PMPoint(0, 0);
-    fLineWidth = 1;
+    fLineWidth = 0;
     fStream = (stream && stream->IsWriting()) ? stream : nullptr;
 }
 

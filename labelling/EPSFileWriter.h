@@ -30,6 +30,7 @@ private:
     PMRect fBounds;
     PMString fBuffer;
     PMPoint fCurrentPoint;
-    // The width that strokes have in the file: PostScript starts every file at 1.
-    PMReal fLineWidth = 1;
+    // The width set for the strokes since SetStream; before any, the prolog
+    // strokes hairlines, so a line's ink is its centre line.
+    PMReal fLineWidth = 0;
 };

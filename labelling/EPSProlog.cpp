@@ -69,7 +69,8 @@ end
 %%Title: (Illustrator drawing operators)
 %%Version: 1.2 0
 userdict /Adobe_Illustrator_AI5 48 dict dup begin put
-/initialize { Adobe_Illustrator_AI5 begin } bind def
+% Strokes are hairlines until the drawing sets a width, as the writer's box assumes.
+/initialize { Adobe_Illustrator_AI5 begin 0 setlinewidth } bind def
 /terminate { currentdict Adobe_Illustrator_AI5 eq { end } if } bind def
 % Stroke and fill keep colours of their own, as CMYK.
 /_stroke [ 0 0 0 1 ] def

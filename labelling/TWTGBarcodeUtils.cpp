@@ -18,11 +18,9 @@ constexpr uint32 kAnyFileCode = 0x3F3F3F3F;
 }  // namespace
 
 bool16 TWTGBarcodeUtils::writeBarcode(const PMString& digits, int32 type, PMString* path, IDocument* document) {
-    if (type != kI25Barcode) return kFalse;
     // The digits come from file names and user text: they name the file
     // only once they are known to be digits.
-    std::unique_ptr<TWTGBarcodeGenerator> generator(new TWTGI25BarcodeGenerator(digits, document));
-    if (!generator->isBarcodeValid()) return kFalse;
+    if (!TWTGI25BarcodeGenerator(digits).isBarcodeValid()) return kFalse;
 
     IDFile file;
     if (!FileUtils::GetAppDataFolder(&file, kNullString)) {
@@ -32,6 +30,8 @@ bool16 TWTGBarcodeUtils::writeBarcode(const PMString& digits, int32 type, PMStri
     FileUtils::AppendPath(&file, PMString("i25_") + digits + PMString(".ai"));
     // An older file of the name must not survive a failed attempt.
     if (FileUtils::DoesFileExist(file)) AFile::Delete(file);
+    if (type != kI25Barcode) return kFalse;
+    std::unique_ptr<TWTGBarcodeGenerator> generator(new TWTGI25BarcodeGenerator(digits, document));
     if (!writeBarcodeToFile(generator.get(), file)) return kFalse;
     if (path) *path = FileUtils::IDFileToPMString(file);
     return kTrue;

@@ -14,10 +14,10 @@ public:
     // Writes the barcode of the digits to "i25_" + digits + ".ai" in the
     // application data folder and stores the file's path in *path. The
     // settings come from the preferences of the labelled document (nil: the
-    // front document; with no document, the application preferences).
-    // False, with *path unchanged, when the type is unknown, the digits are
-    // not an even number of ASCII digits (then no file is touched), or the
-    // file could not be written (then it is gone).
+    // front document; with neither, the drawing fails). False, with *path
+    // unchanged, when the digits are not an even number of ASCII digits (then
+    // no file is touched), the type is unknown or the file could not be
+    // written (then no file of the name is left).
     static bool16 writeBarcode(const PMString& digits, int32 type, PMString* path, IDocument* document = nullptr);
 
     // Lets the generator draw into the file through the EPS writer; true when

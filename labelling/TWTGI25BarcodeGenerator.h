@@ -17,7 +17,7 @@ public:
     static constexpr PMReal kBarHeight = 45;
 
     // The settings come from the document's preferences (nil: the front
-    // document; with no document at all, the application preferences).
+    // document; with neither, writeBarcodeAIFile fails).
     explicit TWTGI25BarcodeGenerator(const PMString& digits, IDocument* document = nullptr);
 
     // An even, non-zero number of the ASCII digits 0 to 9.

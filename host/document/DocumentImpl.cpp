@@ -19,6 +19,7 @@
 #include "object/ObjectModel.h"
 #include "object/ObjectUtils.h"
 #include "streams/BufferStream.h"
+#include "text/IStyleNameTable.h"
 #include "ui/ILayoutUIUtils.h"
 
 namespace {
@@ -56,6 +57,12 @@ void MakeWorkspaceDefaults(IDataBase* db, UID ws) {
     if (c) c->Set(PMString("[None]"), 0, 0, 0, 0, kTrue);
     InterfacePtr<IColorList> colors(db, ws, UseDefaultIID());
     if (colors) colors->AddColor(none, kTrue);
+    // The root styles are made now rather than on first use, so that reading
+    // attributes never changes the document outside a command.
+    for (PMIID table : {IID_ICHARSTYLENAMETABLE, IID_IPARASTYLENAMETABLE}) {
+        InterfacePtr<IStyleNameTable> styles(db, ws, table);
+        if (styles) styles->GetRootStyleUID();
+    }
 }
 
 void MakeDefaultLayout(IDocument* doc) {

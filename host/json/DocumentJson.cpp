@@ -217,9 +217,14 @@ private:
         }
         UID item = kInvalidUID;
         if (type == "group") {
+            // Building and every walk of the tree recurse; keep well inside the stack.
+            Expect(fGroupDepth < kMaxGroupDepth, place,
+                   "groups nested more than " + std::to_string(kMaxGroupDepth) + " deep");
             item = layout::NewGroup(fDB, parent);
             Expect(it.contains("items"), place, "a group needs items");
+            ++fGroupDepth;
             Items(it["items"], place + "/items", spread, item);
+            --fGroupDepth;
             layout::FitGroup(fDB, item);
         } else {
             Expect(it.contains("bounds"), place, "an item needs bounds");
@@ -282,6 +287,8 @@ private:
     std::map<std::string, UID> fLayers, fMasters;
     std::string fTopLayer;
     int32 fPageNumber = 0;
+    static constexpr int32 kMaxGroupDepth = 100;
+    int32 fGroupDepth = 0;
 };
 
 std::string LineColumn(const std::string& text, size_t byte) {

@@ -19,7 +19,7 @@
 //                     "pixelSize": [w, h], "resolution": [x, y] } (both read
 //                     from the file's header when not given),
 //   text: "text": "plain text" (paragraphs separated by "\n"),
-//   group: "items": [ ... ] }
+//   group: "items": [ ... ] (groups nest at most 100 deep) }
 // An error refuses the whole description with one message
 // "<file>: at <place>: <what>" (or "<file>:<line>:<column>: <what>" for bad JSON).
 #include <string>

@@ -1,6 +1,7 @@
 // The persistent parts of page items: hierarchy, geometry, transform, lock,
 // text insets and options, the text frame's column, and the page-item classes.
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "IGeometry.h"
@@ -46,19 +47,28 @@ public:
     UID GetLayerUID() const override { return FindUp(kSpreadLayerBoss); }
     UID GetSpreadUID() const override { return FindUp(kSpreadBoss); }
     void GetDescendents(UIDList* list, PMIID iid, int32) const override {
-        // A damaged file may hold a loop; no real tree is this deep.
-        static int32 depth = 0;
-        if (!list || depth > host::kMaxHierarchyDepth) return;
-        struct Deeper {
-            Deeper() { ++depth; }
-            ~Deeper() { --depth; }
-        } deeper;
+        if (!list) return;
         IDataBase* db = ::GetDataBase(this);
-        for (UID c : fChildren) {
-            InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(c, IID_IHIERARCHY)));
+        // Depth first, parents before children. A damaged file may hold a loop
+        // or list one child twice: each UID is walked once, and no real tree is
+        // deeper than the limit.
+        std::set<UID> seen{::GetUID(this)};
+        std::vector<std::pair<std::vector<UID>, size_t>> stack;
+        stack.emplace_back(fChildren, 0);
+        while (!stack.empty()) {
+            if (stack.back().second >= stack.back().first.size()) {
+                stack.pop_back();
+                continue;
+            }
+            UID c = stack.back().first[stack.back().second++];
+            if (!seen.insert(c).second) continue;
             InterfacePtr<IPMUnknown> has(db->Instantiate(c, iid));
             if (has) list->Append(c);
-            if (h) h->GetDescendents(list, iid, 0);
+            InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(c, IID_IHIERARCHY)));
+            if (!h || static_cast<int32>(stack.size()) > host::kMaxHierarchyDepth) continue;
+            std::vector<UID> kids;
+            for (int32 i = 0; i < h->GetChildCount(); ++i) kids.push_back(h->GetChildUID(i));
+            stack.emplace_back(std::move(kids), 0);
         }
     }
     void GetAncestors(UIDList* list, PMIID iid) const override {

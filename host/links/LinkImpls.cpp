@@ -2,6 +2,7 @@
 // the links list on the document, image attributes and embedded bytes.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "IDataLink.h"
@@ -65,11 +66,19 @@ private:
 };
 CREATE_PERSIST_PMINTERFACE(DataLinkImpl, kDataLinkImpl);
 
+std::optional<host::ForcedLinkState> gForcedLinkState;
+
 class LinkStateImpl : public CPMUnknown<ILinkState> {
 public:
     explicit LinkStateImpl(IPMUnknown* boss) : CPMUnknown<ILinkState>(boss) {}
-    int32 GetLinkNeedsUpdate() const override { return State() != IDataLink::kLinkNormal ? 1 : 0; }
-    int32 IsUpdateBlocked(int16) const override { return State() == IDataLink::kLinkMissing ? 1 : 0; }
+    int32 GetLinkNeedsUpdate() const override {
+        if (gForcedLinkState) return gForcedLinkState->fNeedsUpdate;
+        return State() != IDataLink::kLinkNormal ? 1 : 0;
+    }
+    int32 IsUpdateBlocked(int16) const override {
+        if (gForcedLinkState) return gForcedLinkState->fUpdateBlocked;
+        return State() == IDataLink::kLinkMissing ? 1 : 0;
+    }
 
 private:
     IDataLink::StateType State() const {
@@ -78,6 +87,11 @@ private:
     }
 };
 CREATE_PMINTERFACE(LinkStateImpl, kLinkStateImpl);
+}  // namespace
+
+void host::ForceLinkStateForTests(std::optional<ForcedLinkState> state) { gForcedLinkState = state; }
+
+namespace {
 
 template <typename I, ImplementationID kImpl>
 class UIDHolder : public CPMUnknown<I> {

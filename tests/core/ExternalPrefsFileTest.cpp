@@ -34,8 +34,8 @@ protected:
     void StartSession() { ASSERT_EQ(host::Host::Get().CreateSessionWorkspace(), kSuccess); }
     InterfacePtr<ITWTGPrefs> App() { return InterfacePtr<ITWTGPrefs>(QueryAppPrefs()); }
     // Restarts the host with the plug-in loaded from a copy of its bundle
-    // whose defaults file the test chose (none when empty).
-    void ReloadWithDefaults(const Bytes* defaults) {
+    // whose defaults file the test chose (none when empty); answers that file.
+    fs::path ReloadWithDefaults(const Bytes* defaults) {
         std::string folder = MakeTempFolder("bundle");
         fs::path bundle = fs::path(folder) / "Tagwise.framework";
         fs::copy(fs::path(PlugInFolder()) / "Tagwise.framework", bundle, fs::copy_options::recursive);
@@ -45,10 +45,11 @@ protected:
         else
             fs::remove(prf);
         host::Host::Get().Shutdown();
-        ASSERT_EQ(host::Host::Get().Start(fOptions), kSuccess);
+        EXPECT_EQ(host::Host::Get().Start(fOptions), kSuccess);
         InstallTestFactories();
         std::string msg;
-        ASSERT_TRUE(host::Host::Get().LoadPlugIn(bundle.string(), &msg)) << msg;
+        EXPECT_TRUE(host::Host::Get().LoadPlugIn(bundle.string(), &msg)) << msg;
+        return prf;
     }
 };
 
@@ -68,6 +69,24 @@ TEST_F(ExternalPrefsFileTest, FirstStartReadsTheDefaultsFileAndCreatesTheExterna
     EXPECT_EQ(Comparable(ReadBack(app)), Comparable(shipped));
     ASSERT_TRUE(fs::exists(External()));
     EXPECT_EQ(ReadFile(External()), StreamOut(app, kTWTGPrefsPrstImpl));
+}
+
+TEST_F(ExternalPrefsFileTest, ADamagedDefaultsFileGivesWhatItHoldsAndStaysAsItIs) {
+    PrefsValues shipped = DistinctValues();
+    Bytes defaults = PrefsRecord(shipped, 30);
+    // The report column count claims more than the file holds.
+    size_t at = GroupOffset(shipped, 22);
+    for (int i = 0; i < 4; ++i) defaults[at + static_cast<size_t>(i)] = i == 0 ? 0x7F : 0xFF;
+    fs::path prf = ReloadWithDefaults(&defaults);
+    StartSession();
+    InterfacePtr<ITWTGPrefs> app(App());
+    EXPECT_EQ(app->GetMaxChars(), 40) << "before the damage";
+    EXPECT_TRUE(app->GetShowComment()) << "after it: the default";
+    EXPECT_TRUE(app->getRapportStrings().empty());
+    EXPECT_EQ(app->getLabelStrings().size(), 9u);
+    ASSERT_TRUE(fs::exists(External()));
+    EXPECT_EQ(ReadFile(External()), StreamOut(app, kTWTGPrefsPrstImpl));
+    EXPECT_EQ(ReadFile(prf), defaults);
 }
 
 TEST_F(ExternalPrefsFileTest, AnExistingFileIsReadAndTheDefaultsFileIgnored) {

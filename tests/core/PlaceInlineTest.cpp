@@ -21,6 +21,7 @@
 #include "links/IDataLinkReference.h"
 #include "links/IGraphicFrameData.h"
 #include "links/IImageDataAccess.h"
+#include "links/ILinkState.h"
 #include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
 #include "text/IItemStrand.h"
@@ -47,7 +48,10 @@ protected:
         InterfacePtr<ICommand> insert(cmds->InsertCmd(std::make_shared<WideString>(u"IMG_4711.tif\r"), 0, 0));
         ASSERT_EQ(CmdUtils::ProcessCommand(insert), kSuccess);
         fBarcode = IDFile(fTemp + "/barcode.ai");
-        std::ofstream(fBarcode.GetPath()) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 120 40\n0 0 moveto\n%%EOF\n";
+        WriteBarcode(fBarcode);
+    }
+    static void WriteBarcode(const IDFile& file) {
+        std::ofstream(file.GetPath()) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 120 40\n0 0 moveto\n%%EOF\n";
     }
     std::u16string Text() {
         InterfacePtr<ITextModel> model(fDB, fStory, UseDefaultIID());
@@ -115,6 +119,48 @@ TEST_F(PlaceInline, FileStaysWhenTheGraphicCannotBeMadeIndependent) {
     EXPECT_TRUE(FileUtils::DoesFileExist(fBarcode));
 }
 
+// The file goes once the command was processed, whatever it returned.
+TEST_F(PlaceInline, FileIsDeletedEvenWhenMakingIndependentFails) {
+    host::CommandProcessor::Get().FailNextProcess(kMakeIndependentCmdBoss, kFailure);
+    UIDRef frame;
+    EXPECT_EQ(TWTGUtils::CreateImageFrame(fDB, frame, fBarcode), 0);
+    EXPECT_TRUE(frame.ExistsInDB());
+    EXPECT_FALSE(FileUtils::DoesFileExist(fBarcode));
+}
+
+// A link that needs an update which is blocked stops the operation before the
+// graphic is made independent: the frame stays linked and the file stays.
+// Either answer alone lets it go on.
+TEST_F(PlaceInline, StaleBlockedLinkStopsBeforeEmbedding) {
+    struct Case {
+        int32 needsUpdate, blocked;
+        bool stops;
+    };
+    const Case cases[] = {{1, 1, true}, {1, 7, true}, {1, 0, false}, {0, 1, false}, {2, 1, false}};
+    struct Restore {
+        ~Restore() { host::ForceLinkStateForTests(std::nullopt); }
+    } restore;
+    int32 n = 0;
+    for (const Case& c : cases) {
+        const std::string at = "needs update " + std::to_string(c.needsUpdate) + ", blocked " + std::to_string(c.blocked);
+        IDFile file(fTemp + "/barcode" + std::to_string(n++) + ".ai");
+        WriteBarcode(file);
+        host::CommandProcessor::Get().ClearJournal();
+        host::ForceLinkStateForTests(host::ForcedLinkState{c.needsUpdate, c.blocked});
+        UIDRef frame;
+        EXPECT_EQ(TWTGUtils::CreateImageFrame(fDB, frame, file), c.stops ? 1 : 0) << at;
+        host::ForceLinkStateForTests(std::nullopt);
+        ASSERT_TRUE(frame.ExistsInDB()) << at << ": the imported frame stays and is handed out";
+        EXPECT_EQ(host::CommandProcessor::Get().JournalCount(kMakeIndependentCmdBoss), c.stops ? 0 : 1) << at;
+        EXPECT_EQ(FileUtils::DoesFileExist(file), c.stops) << at;
+        InterfacePtr<IGraphicFrameData> frameData(frame, UseDefaultIID());
+        ASSERT_TRUE(frameData) << at;
+        InterfacePtr<IDataLinkReference> link(fDB, frameData->GetGraphicContentUID(), UseDefaultIID());
+        ASSERT_TRUE(link) << at;
+        EXPECT_EQ(fDB->IsValidUID(link->GetUID()), c.stops) << at << ": linked only when stopped";
+    }
+}
+
 TEST_F(PlaceInline, MissingStoryOrFrameChangesNothing) {
     UIDRef frame;
     ASSERT_EQ(TWTGUtils::CreateImageFrame(fDB, frame, fBarcode), 0);
@@ -126,6 +172,19 @@ TEST_F(PlaceInline, MissingStoryOrFrameChangesNothing) {
     // An insert that the story refuses returns its error at once.
     EXPECT_EQ(TWTGUtils::ChangeToInline(UIDRef(fDB, fStory), 99, frame), kFailure);
     EXPECT_EQ(Text(), before);
+    EXPECT_TRUE(Owned().empty());
+}
+
+// Once the anchor character is in, a failure after it leaves it there.
+TEST_F(PlaceInline, AnchorCharacterStaysWhenTheInlineCommandFails) {
+    UIDRef frame;
+    ASSERT_EQ(TWTGUtils::CreateImageFrame(fDB, frame, fBarcode), 0);
+    host::CommandProcessor::Get().FailCreate(kChangeToInlineCmdBoss, 1);
+    EXPECT_EQ(TWTGUtils::ChangeToInline(UIDRef(fDB, fStory), 0, frame), kFailure);
+    EXPECT_EQ(Text(), u"\xFFFCIMG_4711.tif\r\r");
+    host::CommandProcessor::Get().FailNextProcess(kChangeToInlineCmdBoss, 5);
+    EXPECT_EQ(TWTGUtils::ChangeToInline(UIDRef(fDB, fStory), 0, frame), 5) << "the inline command's own error";
+    EXPECT_EQ(Text(), u"\xFFFC\xFFFCIMG_4711.tif\r\r");
     EXPECT_TRUE(Owned().empty());
 }
 

@@ -1,6 +1,8 @@
 // Lengths in the user's units, and the text helpers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PrefsTestSupport.h"
 #include "units/IUnitPrefs.h"
 #include "units/PreferenceUtils.h"
@@ -21,6 +23,10 @@ TEST_F(UnitsTest, LengthsAreRoundedUpToThousandthsOfTheRulerUnit) {
     };
     const Case cases[] = {{25.4, "25.4 pt"}, {25.4001, "25.401 pt"}, {-10.0005, "-10 pt"}, {0, "0 pt"}, {3, "3 pt"}};
     for (const Case& c : cases) EXPECT_EQ(TWTGUtils::ConvertPointsToUnits(c.points, 1, doc).GetUTF8String(), c.text);
+    // Lengths of a damaged document: held at the ends of the range, no overflow.
+    EXPECT_EQ(TWTGUtils::ConvertPointsToUnits(1e300, 1, doc).GetUTF8String(), "2147483.647 pt");
+    EXPECT_EQ(TWTGUtils::ConvertPointsToUnits(-1e300, 1, doc).GetUTF8String(), "-2147483.648 pt");
+    EXPECT_EQ(TWTGUtils::ConvertPointsToUnits(std::nan(""), 1, doc).GetUTF8String(), "0 pt");
 
     InterfacePtr<IUnitPrefs> units(QueryPreferences<IUnitPrefs>(doc));
     ASSERT_TRUE(units);

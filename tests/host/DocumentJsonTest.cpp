@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "DocumentTestSupport.h"
 #include "layout/ICollectionUtils.h"
@@ -205,13 +207,11 @@ TEST_F(DocumentJsonTest, TheCollectionListsEveryPageItemOnSpreadsAndMasters) {
 }
 
 struct BadCase {
-    const char* json;
-    const char* place;
-    const char* what;
+    std::string json, place, what;
 };
 
 TEST_F(DocumentJsonTest, AFaultyDescriptionIsRefusedWithOneMessage) {
-    const BadCase cases[] = {
+    std::vector<BadCase> cases = {
         {R"([1, 2])", "at /:", "expected an object"},
         {R"({"spreads": [{"pages": []}]})", "at /spreads/0/pages:", "at least one page"},
         {R"({"spreads": [{"pages": [{}], "items": [{"type": "frame", "bounds": [0, 0, 10]}]}]})",
@@ -229,6 +229,13 @@ TEST_F(DocumentJsonTest, AFaultyDescriptionIsRefusedWithOneMessage) {
         {R"({"spreads": [{"pages": [{}], "itemz": []}]})", "at /spreads/0:", "unknown key \"itemz\""},
         {R"({"pageSize": [612, "792"]})", "at /pageSize/1:", "expected a number"},
     };
+    // Groups nested beyond the limit are refused at the group that goes too deep.
+    std::string deep = R"({"type": "frame", "bounds": [0, 0, 1, 1]})", deepPlace = "/spreads/0/items/0";
+    for (int i = 0; i < 5000; ++i) deep = R"({"type": "group", "items": [)" + deep + "]}";
+    for (int i = 0; i < 100; ++i) deepPlace += "/items/0";
+    deep = R"({"spreads": [{"pages": [{}], "items": [)" + deep + "]}]}";
+    cases.push_back({deep, "at " + deepPlace + ":", "nested more than 100 deep"});
+
     std::string folder = twtest::MakeTempFolder("json");
     size_t before = host::DocumentManager::Get().Documents().size();
     int n = 0;

@@ -47,6 +47,19 @@
 #include "links/IImageDataAccess.h"
 #include "links/IImportCmdData.h"
 #include "links/ILinksManager.h"
+#include "commands/IRangeData.h"
+#include "commands/IUIDData.h"
+#include "text/AttributeBossList.h"
+#include "text/IItemStrand.h"
+#include "text/IStoryAttributes.h"
+#include "text/IStyleNameTable.h"
+#include "text/ITextAccess.h"
+#include "text/ITextAttrRealNumber.h"
+#include "text/ITextAttrUtils.h"
+#include "text/ITextModel.h"
+#include "text/ITextModelCmds.h"
+#include "text/ITextOptions.h"
+#include "text/TextStyles.h"
 #include "object/DataBase.h"
 #include "object/ObjectModel.h"
 
@@ -387,5 +400,70 @@ TEST_F(LayoutCommandTest, EveryFurtherListedClassIsProcessedAndNotified) {
     ICommand* show = ItemCommand(kShowLayerCmdBoss, UIDList(fDB, notes));
     InterfacePtr<IBoolData>(show, UseDefaultIID())->Set(kTrue);
     DoUndoRedo(show, [&] { EXPECT_TRUE(InterfacePtr<IDocumentLayer>(fDB, notes, UseDefaultIID())->IsVisible()); });
+}
+
+// The text commands go through the same machinery: each is heard before and
+// after by the document's observers and undoes and redoes exactly.
+TEST_F(LayoutCommandTest, TextCommandsDoUndoRedoAndNotify) {
+    InterfacePtr<IHierarchy> h(fDB, fPage1[1], UseDefaultIID());
+    UIDList columns(fDB);
+    h->GetDescendents(&columns, IID_ITEXTFRAME);
+    ASSERT_EQ(columns.Length(), 1);
+    InterfacePtr<ITextFrame> tf(fDB, columns[0], UseDefaultIID());
+    const UID story = tf->GetTextModelUID();
+    InterfacePtr<ITextModel> model(fDB, story, UseDefaultIID());
+    InterfacePtr<ITextModelCmds> cmds(model, UseDefaultIID());
+    InterfacePtr<IStoryAttributes> attrs(model, UseDefaultIID());
+    ASSERT_TRUE(model && cmds && attrs);
+    auto text = [&] {
+        InterfacePtr<ITextAccess> access(model, UseDefaultIID());
+        WideString w;
+        access->CopyText(0, model->TotalLength(), &w);
+        return w.GetUTF16();
+    };
+    const std::u16string was = text();
+
+    DoUndoRedo(cmds->InsertCmd(std::make_shared<WideString>(u"ab "), 0), [&] { EXPECT_EQ(text(), u"ab " + was); });
+
+    InterfacePtr<ITextAttrUtils> utils(QueryUtils<ITextAttrUtils>());
+    ICommand* size = utils->BuildApplyTextAttrCmd(model, 0, 2, nullptr, IID_ICHARATTRIBUTES);
+    InterfacePtr<ITextAttrRealNumber> points(CreateObject2<ITextAttrRealNumber>(kTextAttrPointSizeBoss));
+    points->Set(31);
+    InterfacePtr<AttributeBossList>(size, UseDefaultIID())->ApplyAttribute(points, kInvalidClass);
+    DoUndoRedo(size, [&] {
+        host::text::AttrValue v;
+        ASSERT_TRUE(attrs->GetEffective(1, kTextAttrPointSizeBoss, &v));
+        EXPECT_EQ(v.fReal, 31);
+    });
+
+    host::text::AttrSet big;
+    big.Set(host::text::AttrValue::OfReal(kTextAttrPointSizeBoss, 40));
+    const UID style = host::text::AddStyle(fDoc->GetDocWorkSpace(), IID_IPARASTYLENAMETABLE, PMString("Big"), big);
+    DoUndoRedo(cmds->ApplyStyleCmd(0, 1, style, IID_IPARAATTRIBUTES, kFalse, kFalse, kFalse),
+               [&] { EXPECT_EQ(attrs->GetParaStyle(0), style); });
+
+    InterfacePtr<ITextOptions> options(fDoc->GetDocWorkSpace(), UseDefaultIID());
+    const bool16 quotes = options->GetTypographersQuotes();
+    ICommand* toggle = CmdUtils::CreateCommand(kTypographersQuotesCmdBoss);
+    InterfacePtr<IUIDData>(toggle, UseDefaultIID())->Set(fDoc->GetDocWorkSpace());
+    InterfacePtr<IBoolData>(toggle, UseDefaultIID())->Set(!quotes);
+    DoUndoRedo(toggle, [&] { EXPECT_EQ(options->GetTypographersQuotes(), !quotes); });
+
+    InterfacePtr<ICommand> anchor(cmds->InsertCmd(std::make_shared<WideString>(u"\xFFFC"), 1));
+    ASSERT_EQ(CmdUtils::ProcessCommand(anchor), kSuccess);
+    const UID frame = host::layout::NewFrame(fDB, SpreadLayer("Pictures"), PMRect(0, 0, 20, 20));
+    ICommand* inl = CmdUtils::CreateCommand(kChangeToInlineCmdBoss);
+    InterfacePtr<IRangeData>(inl, UseDefaultIID())->Set(1, 1, 0);
+    InterfacePtr<IUIDData>(inl, UseDefaultIID())->Set(fDB, frame);
+    inl->SetItemList(UIDList(fDB, story));
+    DoUndoRedo(inl, [&] {
+        InterfacePtr<IItemStrand> strand(static_cast<IItemStrand*>(model->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND)));
+        OwnedItemDataList owned;
+        strand->CollectOwnedItems(0, model->TotalLength(), &owned);
+        ASSERT_EQ(owned.size(), 1u);
+        EXPECT_EQ(owned[0].fAt, 1);
+        InterfacePtr<IHierarchy> in(fDB, frame, UseDefaultIID());
+        EXPECT_EQ(in->GetParentUID(), owned[0].fUID);
+    });
 }
 }  // namespace

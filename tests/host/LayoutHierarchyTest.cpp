@@ -89,3 +89,19 @@ TEST_F(LayoutHierarchyTest, MasterItemsLieOnTheirMasterSpreadAndLayersShowAsThei
     }
 }
 }  // namespace
+
+TEST_F(LayoutHierarchyTest, ALoopOrARepeatedChildIsWalkedOnce) {
+    // What a damaged file can hold: a child listed twice, and a child that
+    // lists its own parent.
+    UID group = twtest::ItemsOnPage(fDoc, 1, 0)[0];
+    InterfacePtr<IHierarchy> h(fDB, group, UseDefaultIID());
+    UID first = h->GetChildUID(0);
+    h->AddChild(first, -1);
+    InterfacePtr<IHierarchy> child(fDB, first, UseDefaultIID());
+    child->AddChild(group, -1);
+    for (int32 i = 0; i < 20; ++i) child->AddChild(first, -1);
+    UIDList all(fDB);
+    h->GetDescendents(&all, IID_IHIERARCHY);
+    EXPECT_EQ(all.Length(), 4);
+    EXPECT_FALSE(all.Contains(group));
+}

@@ -113,7 +113,7 @@ TEST_F(TextComposer, AdvanceComesFromTheFontTable) {
 // The benchmark's hook composes stories of three short paragraphs and leaves none behind.
 TEST_F(TextComposer, SmallStoriesForBenchmarks) {
     auto* db = static_cast<host::DataBase*>(fDB);
-    ASSERT_EQ(host::text::ComposeSmallStories(fDB, 1, 100), 3);  // the root styles are made on first use
+    ASSERT_EQ(host::text::ComposeSmallStories(fDB, 1, 100), 3);  // anything made once, on first use, is made now
     const size_t before = db->AllUIDs().size();
     EXPECT_EQ(host::text::ComposeSmallStories(fDB, 3, 100), 9);
     EXPECT_EQ(db->AllUIDs().size(), before);

@@ -59,18 +59,32 @@ TEST_F(EPSFileRender, EveryDrawingRendersWithoutError) {
     struct Case {
         const char* name;
         std::function<void(IEPSFileWriter*)> draw;
+        bool linesOnly;  // then all the ink lies inside the box
     };
     const Case cases[] = {
-        {"nothing", [](IEPSFileWriter*) {}},
+        {"nothing", [](IEPSFileWriter*) {}, false},
         {"text", [](IEPSFileWriter* w) {
              w->MoveTo(10, 10);
              w->DrawString(PMString("(Tagwise)"));
-         }},
-        {"text without a current point", [](IEPSFileWriter* w) { w->DrawString(PMString("(x)")); }},
+         }, false},
+        {"text without a current point", [](IEPSFileWriter* w) { w->DrawString(PMString("(x)")); }, false},
         {"an unstroked path", [](IEPSFileWriter* w) {
              w->MoveTo(0, 0);
              w->LineTo(5, 5);
-         }},
+         }, false},
+        // Stroked as a hairline: a point wide, its ink would pass the box's right edge at 1.
+        {"a line without a width", [](IEPSFileWriter* w) {
+             w->MoveTo(0.9, 0);
+             w->LineTo(0.9, 45);
+             w->Stroke();
+         }, true},
+        // Its ink reaches 12.2; a box of the centre line would end at 11.
+        {"a 3-point line", [](IEPSFileWriter* w) {
+             w->SetWidth(3);
+             w->MoveTo(10, 10);
+             w->LineTo(10.7, 90);
+             w->Stroke();
+         }, true},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -81,6 +95,12 @@ TEST_F(EPSFileRender, EveryDrawingRendersWithoutError) {
         twtest::ToolRun run = twtest::MeasureInk(eps, box, &ink);
         EXPECT_EQ(run.fOutput.find("Error"), std::string::npos) << c.name << "\n" << run.fOutput;
         EXPECT_TRUE(ink.fStacksBalanced) << c.name << "\n" << run.fOutput;
+        if (!c.linesOnly) continue;
+        const double slack = 0.05;  // the bbox device's grid
+        EXPECT_GE(ink.fLeft, box.fLeft - slack) << c.name << "\n" << run.fOutput;
+        EXPECT_GE(ink.fBottom, box.fBottom - slack) << c.name << "\n" << run.fOutput;
+        EXPECT_LE(ink.fRight, box.fRight + slack) << c.name << "\n" << run.fOutput;
+        EXPECT_LE(ink.fTop, box.fTop + slack) << c.name << "\n" << run.fOutput;
     }
 }
 

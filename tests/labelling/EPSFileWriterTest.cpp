@@ -2,6 +2,9 @@
 // writer on the utilities object.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "DrawingReader.h"
 #include "EPSTestWriting.h"
 #include "HostFixture.h"
@@ -66,6 +69,19 @@ TEST(EPSFileWriter, FileIsHeaderBoxesPrologDrawingTrailer) {
     for (const char* set : {"Adobe_level2_AI5 1.2 0", "AGM_Gradient 1.0 0", "Adobe_ColorImage_AI6 1.2 0",
                             "Adobe_Illustrator_AI5 1.2 0", "Adobe_pattern_AI5 1.1 0", "Adobe_cshow 2.0 8"})
         EXPECT_NE(eps.find(std::string("procset ") + set + "\n"), std::string::npos) << set;
+    // Each procset resource carries its version and is a dictionary that can
+    // be initialised and terminated.
+    for (size_t begin = eps.find("%%BeginResource: procset "); begin != std::string::npos;
+         begin = eps.find("%%BeginResource: procset ", begin + 1)) {
+        size_t nameAt = begin + std::strlen("%%BeginResource: procset ");
+        std::string name = eps.substr(nameAt, eps.find(' ', nameAt) - nameAt);
+        std::string version = eps.substr(eps.find(' ', nameAt) + 1, eps.find('\n', nameAt) - eps.find(' ', nameAt) - 1);
+        std::string body = eps.substr(begin, eps.find("%%EndResource\n", begin) - begin);
+        EXPECT_NE(body.find("\n%%Version: " + version + "\n"), std::string::npos) << name;
+        EXPECT_NE(body.find("userdict /" + name + " "), std::string::npos) << name;
+        EXPECT_NE(body.find("\n/initialize {"), std::string::npos) << name;
+        EXPECT_NE(body.find("\n/terminate {"), std::string::npos) << name;
+    }
     EXPECT_EQ(eps.find('\r'), std::string::npos);
 }
 
@@ -76,14 +92,14 @@ TEST(EPSFileWriter, BoundingBoxHoldsTheInkOfEveryLine) {
         const char* box;
     };
     const Case cases[] = {
-        {"hairline: the centre line and 1 % of the height",
+        {"no width set: a hairline, the centre line and 1 % of the height",
+         [](IEPSFileWriter* w) { Line(w, 0.5, 0, 45); }, "-1 -1 1 46"},
+        {"a 1-point line reaches 1",
          [](IEPSFileWriter* w) {
-             w->SetWidth(0);
+             w->SetWidth(1);
              Line(w, 0.5, 0, 45);
          },
-         "-1 -1 1 46"},
-        {"no width set: PostScript's 1 point",
-         [](IEPSFileWriter* w) { Line(w, 0.5, 0, 45); }, "-1 -1 2 46"},
+         "-1 -1 2 46"},
         {"the digits 12, narrow 1, ratio 2.5",
          [](IEPSFileWriter* w) {
              TWTGI25BarcodeGenerator gen{PMString("12")};
@@ -104,6 +120,19 @@ TEST(EPSFileWriter, BoundingBoxHoldsTheInkOfEveryLine) {
              w->LineTo(10, 20);
          },
          "-11 -21 11 21"},
+        // Settings from a damaged preferences file still give a box of integers.
+        {"a width beyond any page",
+         [](IEPSFileWriter* w) {
+             w->SetWidth(1e300);
+             Line(w, 0, 0, 45);
+         },
+         "-2000000001 -1 2000000001 46"},
+        {"not a number",
+         [](IEPSFileWriter* w) {
+             w->SetWidth(std::nan(""));
+             Line(w, std::nan(""), 0, 45);
+         },
+         "-1 -1 1 46"},
     };
     for (const Case& c : cases) {
         EPSFileWriter writer(nullptr);
@@ -119,13 +148,10 @@ TEST(EPSFileWriter, SecondFileStartsAfresh) {
         w->SetWidth(4);
         Line(w, 200, 0, 300);
     });
-    std::string second = WriteEPS(&writer, [](IEPSFileWriter* w) {
-        w->SetWidth(0);
-        Line(w, 0.5, 0, 45);
-    });
+    std::string second = WriteEPS(&writer, [](IEPSFileWriter* w) { Line(w, 0.5, 0, 45); });
     twtest::Drawing drawing;
     ASSERT_TRUE(twtest::ReadDrawing(second, &drawing));
-    EXPECT_EQ(drawing.fText, "0 w 0.5 0 m 0.5 45 L  S\n");
+    EXPECT_EQ(drawing.fText, "0.5 0 m 0.5 45 L  S\n");
     EXPECT_EQ(BoundingBoxLine(second, "%%BoundingBox"), "-1 -1 1 46");
 }
 

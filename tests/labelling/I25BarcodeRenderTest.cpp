@@ -84,6 +84,8 @@ TEST_P(I25BarcodeRender, DecodesToItsDigitsWithItsInkInsideItsBox) {
     EXPECT_LE(ink.fRight, box.fRight + slack) << measure.fOutput;
     EXPECT_LE(ink.fTop, box.fTop + slack);
     // Ink as wide as the symbol and 45 points high, starting at x = 0.
+    const double pairs = Expected(c).size() / 2.0;
+    EXPECT_NEAR(ink.fRight, c.narrow * (4 + pairs * (4 * c.ratio + 6) + c.ratio + 2), 0.05);
     EXPECT_NEAR(ink.fLeft, 0, 0.05);
     EXPECT_NEAR(ink.fBottom, 0, 0.05);
     EXPECT_NEAR(ink.fTop, 45, 0.05);

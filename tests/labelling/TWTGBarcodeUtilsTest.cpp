@@ -51,29 +51,32 @@ TEST_F(BarcodeUtils, WritesTheDigitsFileInTheAppDataFolder) {
     EXPECT_FALSE(drawing.fBars.empty());
 }
 
-TEST_F(BarcodeUtils, InvalidDigitsOrTypeTouchNoFile) {
+TEST_F(BarcodeUtils, InvalidDigitsTouchNoFile) {
     // A name cut from a file name can climb out of the folder.
     fs::create_directories(AppData() / "i25_1");
     const fs::path outside = fs::path(fTemp) / "victim.ai";
     WriteText(outside, "keep");
     WriteText(Barcode("123"), "earlier");
-    WriteText(Barcode("12"), "earlier");
-    struct Case {
-        const char* digits;
-        int32 type;
-    };
-    const Case cases[] = {{"123", 0}, {"12a4", 0}, {"", 0}, {"1/../../victim", 0}, {"12", 1}, {"12", -1}};
-    for (const Case& c : cases) {
+    for (const char* digits : {"123", "12a4", "", "1/../../victim"}) {
         PMString path("unchanged");
-        EXPECT_FALSE(TWTGBarcodeUtils::writeBarcode(PMString(c.digits), c.type, &path)) << c.digits;
-        EXPECT_EQ(path, PMString("unchanged")) << c.digits;
+        EXPECT_FALSE(TWTGBarcodeUtils::writeBarcode(PMString(digits), 0, &path)) << digits;
+        EXPECT_EQ(path, PMString("unchanged")) << digits;
     }
     EXPECT_EQ(twtest::ReadTextFile(outside.string()), "keep");
     EXPECT_EQ(twtest::ReadTextFile(Barcode("123")), "earlier");
-    EXPECT_EQ(twtest::ReadTextFile(Barcode("12")), "earlier");
     size_t entries = 0;
     for (auto it = fs::directory_iterator(AppData()); it != fs::directory_iterator(); ++it) ++entries;
-    EXPECT_EQ(entries, 3u);  // i25_1, i25_123.ai, i25_12.ai
+    EXPECT_EQ(entries, 2u);  // i25_1, i25_123.ai
+}
+
+TEST_F(BarcodeUtils, UnknownTypeWritesNothingAndLeavesNoOlderFile) {
+    for (int32 type : {1, -1}) {
+        WriteText(Barcode("12"), "earlier");
+        PMString path("unchanged");
+        EXPECT_FALSE(TWTGBarcodeUtils::writeBarcode(PMString("12"), type, &path)) << type;
+        EXPECT_EQ(path, PMString("unchanged")) << type;
+        EXPECT_FALSE(fs::exists(Barcode("12"))) << type;
+    }
 }
 
 // A generator whose drawing fails, or whose file cannot be written because
@@ -84,6 +87,7 @@ public:
     FaultyGenerator(Fault fault, fs::path folder) : fFault(fault), fFolder(std::move(folder)) {}
     bool16 isBarcodeValid() override { return kTrue; }
     bool16 writeBarcodeAIFile() override {
+        fDrawn = true;
         InterfacePtr<IEPSFileWriter> w(static_cast<IEPSFileWriter*>(UtilsBoss::QueryUtils(IID_IEPSFILEWRITER)));
         w->MoveTo(1, 0);
         w->LineTo(1, 45);
@@ -93,12 +97,22 @@ public:
         return kTrue;
     }
 
+    bool fDrawn = false;
+
 private:
     Fault fFault;
     fs::path fFolder;
 };
 
 TEST_F(BarcodeUtils, FailedDrawingOrWriteLeavesNoFile) {
+    // No stream for a file in a missing folder: the generator is never asked to draw.
+    {
+        FaultyGenerator gen(FaultyGenerator::kDrawingFails, fs::path());
+        IDFile file((fs::path(fTemp) / "missing" / "i25_12.ai").string());
+        EXPECT_FALSE(TWTGBarcodeUtils::writeBarcodeToFile(&gen, file));
+        EXPECT_FALSE(gen.fDrawn);
+        EXPECT_FALSE(fs::exists(fs::path(fTemp) / "missing"));
+    }
     for (FaultyGenerator::Fault fault : {FaultyGenerator::kDrawingFails, FaultyGenerator::kFolderVanishes}) {
         fs::path folder = fs::path(fTemp) / "out";
         fs::create_directories(folder);
