@@ -43,6 +43,32 @@ void MakeFolders(const std::string& path) {
     }
 }
 
+// The first implementation that the resource file names and no factory
+// provides, as "<file>: at <json pointer>: ..."; "" when all are there. Such
+// a class could never be made (an add-in to a host class would break that
+// host class too), so the file counts as wrong.
+std::string MissingImplementation(const PlugInResources& res, const std::string& path) {
+    auto check = [&path](const std::vector<std::pair<uint32, uint32>>& pairs, const std::string& where) {
+        for (size_t j = 0; j < pairs.size(); ++j) {
+            if (ObjectModel::Get().FindImplementation(pairs[j].second)) continue;
+            char id[16];
+            std::snprintf(id, sizeof id, "0x%X", pairs[j].second);
+            return path + ": at " + where + "/interfaces/" + std::to_string(j) + "/1: no implementation " + id +
+                   " is registered";
+        }
+        return std::string();
+    };
+    for (size_t i = 0; i < res.fClasses.size(); ++i) {
+        std::string m = check(res.fClasses[i].fInterfaces, "/classes/" + std::to_string(i));
+        if (!m.empty()) return m;
+    }
+    for (size_t i = 0; i < res.fAddIns.size(); ++i) {
+        std::string m = check(res.fAddIns[i].fInterfaces, "/addins/" + std::to_string(i));
+        if (!m.empty()) return m;
+    }
+    return std::string();
+}
+
 std::string FreshTempFolder() {
     const char* t = std::getenv("TMPDIR");
     std::string tmpl = std::string(t && *t ? t : "/tmp") + "/twhost-XXXXXX";
@@ -110,6 +136,15 @@ bool Host::LoadPlugIn(const std::string& bundleFolder, std::string* message) {
         if (message) *message = image + ": cannot be loaded: " + (e ? e : "unknown error");
         return false;
     }
+    // The same image a second time (by another path too): the loader hands
+    // back the loaded one, whose glue must not be terminated here.
+    for (const auto& p : fPlugIns) {
+        if (p.fHandle == handle) {
+            ::dlclose(handle);
+            if (message) *message = image + ": already loaded from " + p.fBundle;
+            return false;
+        }
+    }
     auto unload = [handle]() {
         if (auto term = reinterpret_cast<ConnectionFn>(::dlsym(handle, "TerminateConnection"))) term();
         ::dlclose(handle);
@@ -126,6 +161,11 @@ bool Host::LoadPlugIn(const std::string& bundleFolder, std::string* message) {
         unload();
         return false;
     }
+    if (const LoadedPlugIn* other = FindPlugIn(res.fPluginID)) {
+        if (message) *message = resPath + ": at /plugin/id: the plug-in ID is already loaded from " + other->fBundle;
+        unload();
+        return false;
+    }
     auto getPlugIn = reinterpret_cast<GetPlugInFn>(::dlsym(handle, "GetPlugIn"));
     IPlugIn* plugin = getPlugIn ? getPlugIn() : nullptr;
     if (!plugin) {
@@ -135,6 +175,13 @@ bool Host::LoadPlugIn(const std::string& bundleFolder, std::string* message) {
     }
     if (plugin->LoadFactories(res.fPluginID, gSession) != kSuccess) {
         if (message) *message = image + ": its factories could not be installed";
+        ObjectModel::Get().RemovePlugin(res.fPluginID);
+        unload();
+        return false;
+    }
+    std::string missing = MissingImplementation(res, resPath);
+    if (!missing.empty()) {
+        if (message) *message = missing;
         ObjectModel::Get().RemovePlugin(res.fPluginID);
         unload();
         return false;

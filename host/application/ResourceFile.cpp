@@ -63,14 +63,16 @@ bool ParseResourceID(const nlohmann::json& v, uint32* out) {
         if (c != ' ') compact.push_back(c);
     size_t plus = compact.find('+');
     std::string base = compact.substr(0, plus);
-    if (base.empty()) return false;
+    // Digits only: strtoul would also take a sign and wrap a negative number.
+    auto digitFirst = [](const std::string& t) { return !t.empty() && t[0] >= '0' && t[0] <= '9'; };
+    if (!digitFirst(base)) return false;
     char* end = nullptr;
     unsigned long b = std::strtoul(base.c_str(), &end, 0);
     if (*end) return false;
     unsigned long n = 0;
     if (plus != std::string::npos) {
         std::string off = compact.substr(plus + 1);
-        if (off.empty()) return false;
+        if (!digitFirst(off)) return false;
         n = std::strtoul(off.c_str(), &end, 0);
         if (*end) return false;
     }

@@ -80,7 +80,8 @@ Boss* DataBase::CreateWithUID(UID uid, ClassID cls, std::string* error) {
     if (!b) return nullptr;
     b->fOwnedByDB = true;
     fObjects[uid] = b;
-    if (uid >= fNextUID) fNextUID = uid + 1;
+    // Past the last number (it wraps to kInvalidUID) no new UID is handed out.
+    if (fNextUID != kInvalidUID && uid >= fNextUID) fNextUID = uid + 1;
     fModified = kTrue;
     if (fCommitOnCreate) CommitImplementation(b, kInvalidImpl);
     if (TheLifecycleListener()) TheLifecycleListener()(this, uid, true);
@@ -88,6 +89,8 @@ Boss* DataBase::CreateWithUID(UID uid, ClassID cls, std::string* error) {
 }
 
 UID DataBase::NewUID(ClassID cls) {
+    // Every number is used up: never wrap round to numbers in use.
+    if (fNextUID == kInvalidUID) return kInvalidUID;
     UID uid = fNextUID;
     // Reserve the number first so that constructors creating further objects
     // never receive the same one.
@@ -296,7 +299,7 @@ ErrorCode DataBase::Read(IPMStream* s, std::string* error) {
             break;
         }
     }
-    if (static_cast<UID>(next) > fNextUID) fNextUID = static_cast<UID>(next);
+    if (fNextUID != kInvalidUID && static_cast<UID>(next) > fNextUID) fNextUID = static_cast<UID>(next);
     fModified = kFalse;
     return result;
 }

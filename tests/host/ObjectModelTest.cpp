@@ -160,3 +160,24 @@ TEST_F(ObjectModelTest, DatabaseRoundTripSkipsDamage) {
         }
     }
 }
+
+TEST_F(ObjectModelTest, ADamagedFileCannotMakeUIDsWrapRound) {
+    // A record numbered with the last UID there is.
+    host::DataBase db("a");
+    UID kept = db.NewUID(kCounterBoss);
+    InterfacePtr<ICounter>(&db, kept, IID_ICOUNTER)->Set(7);
+    InterfacePtr<IPMStream> w(StreamUtil::CreateMemoryStreamWrite());
+    ASSERT_EQ(db.Write(w), kSuccess);
+    std::vector<uchar> bytes = static_cast<host::BufferStream*>(w.get())->Bytes();
+    // Header: "TWDB", format, root, next, count; then the record's UID.
+    for (size_t at = 20; at < 24; ++at) bytes[at] = 0xFF;
+    host::DataBase back("b");
+    InterfacePtr<IPMStream> r(StreamUtil::CreateMemoryStreamRead(bytes.data(), bytes.size()));
+    std::string err;
+    ASSERT_EQ(back.Read(r, &err), kSuccess) << err;
+    ASSERT_TRUE(back.IsValidUID(0xFFFFFFFFu));
+    EXPECT_EQ(InterfacePtr<ICounter>(&back, 0xFFFFFFFFu, IID_ICOUNTER)->Get(), 7);
+    EXPECT_EQ(back.NewUID(kCounterBoss), kInvalidUID) << "no number is left";
+    EXPECT_EQ(back.NewUID(kCounterBoss), kInvalidUID);
+    EXPECT_EQ(back.AllUIDs().size(), 1u);
+}

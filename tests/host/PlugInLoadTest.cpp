@@ -1,6 +1,8 @@
 // Loading plug-in bundles: the host goes on without a bundle it cannot load.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -67,6 +69,59 @@ TEST_F(PlugInLoadTest, ResourceFileErrorNamesFileAndPlace) {
     EXPECT_EQ(MResourceAccess::LiveResourceFiles(), 1) << "the failed load's glue was terminated";
 }
 
+TEST_F(PlugInLoadTest, TheImageExportsItsEntryPointsAndData) {
+    ASSERT_EQ(host::Host::Get().PlugIns().size(), 1u);
+    void* handle = host::Host::Get().PlugIns()[0].fHandle;
+    for (const char* entry : {"InitConnection", "GetPlugIn", "TerminateConnection"})
+        EXPECT_NE(::dlsym(handle, entry), nullptr) << entry;
+    auto* cache = static_cast<const unsigned char* const*>(::dlsym(handle, "kPluginCacheBase"));
+    ASSERT_NE(cache, nullptr);
+    EXPECT_EQ((*cache)[0], 14) << "a counted text";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(*cache) + 1, 14), "Plug-in Cache.");
+    auto* gdb = static_cast<const int32*>(::dlsym(handle, "test_this_to_see_if_it_fixes_gdb"));
+    ASSERT_NE(gdb, nullptr);
+    EXPECT_EQ(*gdb, -42);
+}
+
+TEST_F(PlugInLoadTest, APlugInLoadsOnlyOnce) {
+    auto& h = host::Host::Get();
+    size_t installs = host::ObjectModel::Get().InstallLog().size();
+    std::string msg;
+    EXPECT_FALSE(h.LoadPlugIn(twtest::PlugInFolder() + "/Tagwise.framework", &msg));
+    EXPECT_NE(msg.find("already loaded"), std::string::npos) << msg;
+    // A copy of it elsewhere: another image, but the same plug-in ID.
+    std::string copy = CopyBundle("Copy");
+    EXPECT_FALSE(h.LoadPlugIn(copy, &msg));
+    EXPECT_NE(msg.find(copy + "/Resources/Copy.json: at /plugin/id"), std::string::npos) << msg;
+    EXPECT_EQ(h.PlugIns().size(), 1u);
+    EXPECT_EQ(host::ObjectModel::Get().InstallLog().size(), installs) << "nothing installed twice";
+    EXPECT_EQ(MResourceAccess::LiveResourceFiles(), 1) << "the first load's glue is untouched";
+}
+
+TEST_F(PlugInLoadTest, AResourceFileNamingAnUnknownImplementationIsAnError) {
+    host::Host::Get().Shutdown();
+    ASSERT_EQ(host::Host::Get().Start(fOptions), kSuccess);
+    std::string bundle = CopyBundle();
+    std::string res = bundle + "/Resources/Tagwise.json";
+    {
+        // An add-in to the session workspace that no factory provides.
+        std::ofstream out(res);
+        out << R"({ "plugin": { "name": "Tagwise", "id": "0x5E2A0" },
+                    "addins": [ { "class": "0x0102", "interfaces": [["0x5E2A0 + 0", "0x5E2A0 + 3"], ["0x5E2A0 + 40", "0x5E2A0 + 99"]] } ] })";
+    }
+    std::string msg;
+    EXPECT_FALSE(host::Host::Get().LoadPlugIn(bundle, &msg));
+    EXPECT_NE(msg.find(res + ": at /addins/0/interfaces/1/1: no implementation 0x5E303"), std::string::npos) << msg;
+    EXPECT_TRUE(host::Host::Get().PlugIns().empty());
+    for (const auto& r : host::ObjectModel::Get().InstallLog())
+        EXPECT_NE(r.fPlugin, 0x5E2A0u) << "its factories are removed again";
+    // The host goes on: its session workspace can be made, and the good bundle loads.
+    EXPECT_EQ(host::Host::Get().CreateSessionWorkspace(), kSuccess);
+    std::vector<std::string> messages;
+    EXPECT_EQ(host::Host::Get().LoadPlugInsFrom(twtest::PlugInFolder(), &messages), 1);
+    EXPECT_EQ(MResourceAccess::LiveResourceFiles(), 1);
+}
+
 TEST_F(PlugInLoadTest, UnloadableImageGivesOneMessage) {
     host::Host::Get().Shutdown();
     ASSERT_EQ(host::Host::Get().Start(fOptions), kSuccess);
@@ -90,4 +145,7 @@ TEST_F(PlugInLoadTest, ResourceIDsAcceptThePrefixPlusForm) {
     EXPECT_EQ(id, 258u);
     EXPECT_FALSE(host::ParseResourceID(nlohmann::json("0x5E2A0 +"), &id));
     EXPECT_FALSE(host::ParseResourceID(nlohmann::json("twelve"), &id));
+    EXPECT_FALSE(host::ParseResourceID(nlohmann::json("-5"), &id));
+    EXPECT_FALSE(host::ParseResourceID(nlohmann::json("0x5E2A0 + -1"), &id));
+    EXPECT_FALSE(host::ParseResourceID(nlohmann::json(-5), &id));
 }

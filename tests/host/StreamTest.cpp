@@ -72,6 +72,42 @@ TEST(Stream, RoundTripsValueTypes) {
     EXPECT_EQ(r->BytesLeft(), 0u);
 }
 
+TEST(Stream, EveryCutOfARecordReadsSafelyAndReportsTheEnd) {
+    InterfacePtr<IPMStream> w(StreamUtil::CreateMemoryStreamWrite());
+    int16 version = 3;
+    PMString name("Größe");
+    UID uids[2] = {5, 6};
+    PMReal real = 2.5;
+    w->XferInt16(version);
+    name.ReadWrite(w);
+    w->XferReferenceArray(uids, 2);
+    w->XferReal(real);
+    const std::vector<uchar> bytes = static_cast<host::BufferStream*>(w.get())->Bytes();
+    const size_t nameEnd = 2 + 4 + 2 * 5;
+    for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+        // A copy of exactly `cut` bytes, so a read beyond them would be seen.
+        std::vector<uchar> part(bytes.begin(), bytes.begin() + static_cast<long>(cut));
+        InterfacePtr<IPMStream> r(StreamUtil::CreateMemoryStreamRead(part.data(), part.size()));
+        int16 v = -1;
+        PMString n("old");
+        UID u[2] = {99, 99};
+        PMReal x = -1;
+        r->XferInt16(v);
+        n.ReadWrite(r);
+        r->XferReferenceArray(u, 2);
+        r->XferReal(x);
+        EXPECT_EQ(r->GetStreamState() == kStreamStateGood, cut == bytes.size()) << cut;
+        EXPECT_EQ(v, cut >= 2 ? 3 : 0) << cut;
+        EXPECT_EQ(n == name, cut >= nameEnd) << cut;
+        if (cut < nameEnd) {
+            EXPECT_TRUE(n.IsEmpty()) << cut;
+        }
+        EXPECT_EQ(u[1], cut >= nameEnd + 8 ? 6u : 0u) << cut;
+        EXPECT_EQ(x, cut == bytes.size() ? 2.5 : 0.0) << cut;
+        EXPECT_EQ(r->BytesLeft(), 0u) << cut;
+    }
+}
+
 TEST(Stream, ReadPastEndYieldsZeroAndStaysAtEnd) {
     uchar bytes[3] = {0x00, 0x05, 0x07};
     InterfacePtr<IPMStream> r(StreamUtil::CreateMemoryStreamRead(bytes, sizeof bytes));
