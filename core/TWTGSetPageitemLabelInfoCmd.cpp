@@ -38,16 +38,6 @@ private:
     K2Vector<TWTGLabelFacts> fAfterData;
     // The items Do changed, in step with the two lists.
     K2Vector<UID> fChangedItems;
-    bool16 fChangeLabelUID = kFalse;
-    bool16 fChangeOldBBox = kFalse;
-    bool16 fChangeNoLabel = kFalse;
-    bool16 fChangeMoveLabelRelative = kFalse;
-    bool16 fChangeMoveLabelRelativeVector = kFalse;
-    bool16 fChangeUnlocked = kFalse;
-    bool16 fChangeOldLabelBBox = kFalse;
-    bool16 fChangeComment = kFalse;
-    bool16 fChangeMoveLabelRelativeTo = kFalse;
-    bool16 fChangeImageName = kFalse;
 };
 
 void TWTGSetPageitemLabelInfoCmd::Do() {
@@ -67,16 +57,16 @@ void TWTGSetPageitemLabelInfoCmd::Do() {
     fAfterData.clear();
     fChangedItems.clear();
     // Taken once: the record's getters clear its flags, yet every item gets the same fields.
-    fChangeLabelUID = record->GetChangeLabelUID();
-    fChangeOldBBox = record->GetChangeOldBBox();
-    fChangeNoLabel = record->GetChangeNoLabel();
-    fChangeMoveLabelRelative = record->GetChangeMoveLabelRelative();
-    fChangeMoveLabelRelativeVector = record->GetChangeMoveLabelRelativeVector();
-    fChangeUnlocked = record->GetChangeUnlocked();
-    fChangeOldLabelBBox = record->GetChangeOldLabelBBox();
-    fChangeComment = record->GetChangeComment();
-    fChangeMoveLabelRelativeTo = record->GetChangeMoveLabelRelativeTo();
-    fChangeImageName = record->GetChangeImageName();
+    const bool16 changeLabelUID = record->GetChangeLabelUID();
+    const bool16 changeOldBBox = record->GetChangeOldBBox();
+    const bool16 changeNoLabel = record->GetChangeNoLabel();
+    const bool16 changeMoveLabelRelative = record->GetChangeMoveLabelRelative();
+    const bool16 changeMoveLabelRelativeVector = record->GetChangeMoveLabelRelativeVector();
+    const bool16 changeUnlocked = record->GetChangeUnlocked();
+    const bool16 changeOldLabelBBox = record->GetChangeOldLabelBBox();
+    const bool16 changeComment = record->GetChangeComment();
+    const bool16 changeMoveLabelRelativeTo = record->GetChangeMoveLabelRelativeTo();
+    const bool16 changeImageName = record->GetChangeImageName();
 
     for (int32 i = 0; i < items->Length(); ++i) {
         UIDRef ref = items->GetRef(i);
@@ -90,20 +80,20 @@ void TWTGSetPageitemLabelInfoCmd::Do() {
             break;
         }
         fBeforeData.push_back(TWTGLabelFacts::ReadFrom(info));
-        if (fChangeLabelUID) {
+        if (changeLabelUID) {
             UID label = record->GetLabelUID();
             UID story = record->GetLabelStoryUID();
             info->SetLabelUID(label, story);
         }
-        if (fChangeOldBBox) info->SetOldBBox(record->GetOldBBox());
-        if (fChangeNoLabel) info->SetNoLabel(record->GetNoLabel());
-        if (fChangeMoveLabelRelative) info->SetMoveLabelRelative(record->GetMoveLabelRelative());
-        if (fChangeMoveLabelRelativeVector) info->SetMoveLabelRelativeVector(record->GetMoveLabelRelativeVector());
-        if (fChangeMoveLabelRelativeTo) info->SetMoveLabelRelativeTo(record->GetMoveLabelRelativeTo());
-        if (fChangeUnlocked) info->SetUnlocked(record->GetUnlocked());
-        if (fChangeOldLabelBBox) info->SetOldLabelBBox(record->GetOldLabelBBox());
-        if (fChangeComment) info->SetComment(record->GetComment());
-        if (fChangeImageName) info->SetImageName(record->GetImageName());
+        if (changeOldBBox) info->SetOldBBox(record->GetOldBBox());
+        if (changeNoLabel) info->SetNoLabel(record->GetNoLabel());
+        if (changeMoveLabelRelative) info->SetMoveLabelRelative(record->GetMoveLabelRelative());
+        if (changeMoveLabelRelativeVector) info->SetMoveLabelRelativeVector(record->GetMoveLabelRelativeVector());
+        if (changeMoveLabelRelativeTo) info->SetMoveLabelRelativeTo(record->GetMoveLabelRelativeTo());
+        if (changeUnlocked) info->SetUnlocked(record->GetUnlocked());
+        if (changeOldLabelBBox) info->SetOldLabelBBox(record->GetOldLabelBBox());
+        if (changeComment) info->SetComment(record->GetComment());
+        if (changeImageName) info->SetImageName(record->GetImageName());
         fAfterData.push_back(TWTGLabelFacts::ReadFrom(info));
         fChangedItems.push_back(ref.GetUID());
     }
