@@ -1,8 +1,8 @@
 // Plug-in side glue, compiled into each plug-in image.
-#include "PlugIn.h"
+#include "application/PlugIn.h"
 
-#include "IImplementationRegistry.h"
-#include "ISession.h"
+#include "application/IImplementationRegistry.h"
+#include "application/ISession.h"
 #include "object/InterfacePtr.h"
 
 DEFINE_IMAGE_FACTORY_LIST
