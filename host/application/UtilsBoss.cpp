@@ -20,7 +20,7 @@ public:
 CREATE_PMINTERFACE(LayoutUIUtilsImpl, kLayoutUIUtilsImpl);
 
 host::ClassDeclarer gUtilsClass([] {
-    host::ObjectModel::Get().DeclareClass(kUtilsBoss, kInvalidClass, {{IID_ILAYOUTUIUTILS, kLayoutUIUtilsImpl}});
+    host::ObjectModel::Get().DeclareClass(kUtilsBoss, kInvalidClass, {{IID_ILAYOUTUIUTILS, kLayoutUIUtilsImpl}, {IID_IPALETTEPANELUTILS, kPalettePanelUtilsImpl}});
 });
 host::ShutdownHook gUtilsShutdown([] {
     gFront = nullptr;

@@ -9,6 +9,7 @@ constexpr ImplementationID kWorkspaceImpl = 0x7004;
 constexpr ImplementationID kDocumentImpl = 0x7005;
 constexpr ImplementationID kLayoutUIUtilsImpl = 0x7006;
 constexpr ImplementationID kTWAdminImpl = 0x7007;
+constexpr ImplementationID kPalettePanelUtilsImpl = 0x7008;
 
 // Core host services (0x7200-0x72FF)
 constexpr ImplementationID kFontMgrImpl = 0x7200;

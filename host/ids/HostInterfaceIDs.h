@@ -81,6 +81,7 @@ constexpr PMIID IID_ISTRINGDATA = 0x1017;
 
 // User interface utilities
 constexpr PMIID IID_ILAYOUTUIUTILS = 0x1D03E;
+constexpr PMIID IID_IPALETTEPANELUTILS = 0x0682;
 
 // Core host services: fonts, measurement units
 constexpr PMIID IID_IUNITPREFS = 0x1202;          // unit preferences of a workspace

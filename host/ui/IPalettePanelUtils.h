@@ -1,0 +1,20 @@
+#pragma once
+// Palette panel utilities: find a palette panel by its widget ID while the
+// panel exists (shown and not closed).
+#include "ids/HostInterfaceIDs.h"
+#include "object/IPMUnknown.h"
+
+class IPalettePanelUtils : public IPMUnknown {
+public:
+    enum { kDefaultIID = IID_IPALETTEPANELUTILS };
+    // Referenced panel object, nil when no panel with that ID exists.
+    virtual IPMUnknown* QueryPanelByWidgetID(WidgetID widgetID) const = 0;
+};
+
+namespace host {
+// The panel machinery registers a panel while it exists and unregisters it
+// when it closes; the registry holds a reference meanwhile. A second
+// registration under the same ID replaces the first.
+void RegisterPalettePanel(WidgetID widgetID, IPMUnknown* panel);
+void UnregisterPalettePanel(WidgetID widgetID);
+}  // namespace host
