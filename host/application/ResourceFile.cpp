@@ -5,6 +5,8 @@
 #include <memory>
 #include <sstream>
 
+#include "json/JsonText.h"
+
 namespace host {
 
 namespace {
@@ -17,19 +19,6 @@ struct Problem {
     std::string fPointer;
     std::string fWhat;
 };
-
-void LineColumn(const std::string& text, size_t byte, size_t* line, size_t* col) {
-    *line = 1;
-    *col = 1;
-    for (size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++*line;
-            *col = 1;
-        } else {
-            ++*col;
-        }
-    }
-}
 
 uint32 NeedID(const nlohmann::json& v, const std::string& where) {
     uint32 id = 0;
@@ -90,18 +79,7 @@ bool ReadPlugInResources(const std::string& path, PlugInResources* out, std::str
     ss << in.rdbuf();
     std::string text = ss.str();
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        size_t line = 0, col = 0;
-        LineColumn(text, e.byte > 0 ? e.byte - 1 : 0, &line, &col);
-        std::string what = e.what();
-        size_t p = what.find("]: ");
-        if (message)
-            *message = path + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " +
-                       (p == std::string::npos ? what : what.substr(p + 3));
-        return false;
-    }
+    if (!ParseJsonText(text, path, &doc, message)) return false;
     try {
         if (!doc.is_object()) throw Problem{"", "the file must hold an object"};
         const nlohmann::json& pl = doc.value("plugin", nlohmann::json());

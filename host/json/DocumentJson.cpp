@@ -1,6 +1,8 @@
 // Building a document from its JSON description.
 #include "DocumentJson.h"
 
+#include "json/JsonText.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -291,14 +293,6 @@ private:
     int32 fGroupDepth = 0;
 };
 
-std::string LineColumn(const std::string& text, size_t byte) {
-    size_t line = 1, col = 1;
-    for (size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') ++line, col = 1;
-        else ++col;
-    }
-    return std::to_string(line) + ":" + std::to_string(col);
-}
 }  // namespace
 
 IDocument* BuildDocumentJson(const nlohmann::json& d, const std::string& file, const std::string& folder, std::string* error) {
@@ -327,14 +321,7 @@ IDocument* LoadDocumentJson(const std::string& path, std::string* error) {
     ss << in.rdbuf();
     std::string text = ss.str();
     json d;
-    try {
-        d = json::parse(text);
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        size_t p = what.find("syntax error");
-        if (error) *error = path + ":" + LineColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + (p == std::string::npos ? what : what.substr(p));
-        return nullptr;
-    }
+    if (!ParseJsonText(text, path, &d, error)) return nullptr;
     // Links keep full paths, so a saved document finds its images from any folder.
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::absolute(std::filesystem::path(path), ec).parent_path();

@@ -256,5 +256,15 @@ TEST_F(DocumentJsonTest, AFaultyDescriptionIsRefusedWithOneMessage) {
     EXPECT_EQ(error.rfind(path + ":3:", 0), 0u) << error;
     EXPECT_EQ(host::LoadDocumentJson(folder + "/absent.json", &error), nullptr);
     EXPECT_NE(error.find("cannot be read"), std::string::npos);
+    // Errors of the JSON library other than syntax errors give the same kind
+    // of message: a number beyond a double's range, text that is not UTF-8.
+    path = twtest::WriteFile(folder, "overflow.json", "{\n  \"pageSize\": [612, 1e400]\n}");
+    EXPECT_EQ(host::LoadDocumentJson(path, &error), nullptr);
+    EXPECT_EQ(error.rfind(path + ":2:", 0), 0u) << error;
+    EXPECT_NE(error.find("1e400"), std::string::npos) << error;
+    path = twtest::WriteFile(folder, "utf8.json", "{\"name\": \"\xff\"}");
+    EXPECT_EQ(host::LoadDocumentJson(path, &error), nullptr);
+    EXPECT_EQ(error.rfind(path + ":1:", 0), 0u) << error;
+    EXPECT_EQ(host::DocumentManager::Get().Documents().size(), before);
 }
 }  // namespace

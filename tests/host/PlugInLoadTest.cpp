@@ -56,6 +56,14 @@ TEST_F(PlugInLoadTest, ResourceFileErrorNamesFileAndPlace) {
     EXPECT_FALSE(host::Host::Get().LoadPlugIn(bundle, &msg));
     EXPECT_NE(msg.find(res + ":3:"), std::string::npos) << msg;
     EXPECT_TRUE(host::Host::Get().PlugIns().empty());
+    // A number too large for a double is refused the same way, not thrown.
+    {
+        std::ofstream out(res);
+        out << "{\n  \"plugin\": { \"name\": \"Tagwise\", \"id\": 1e400 }\n}\n";
+    }
+    EXPECT_FALSE(host::Host::Get().LoadPlugIn(bundle, &msg));
+    EXPECT_NE(msg.find(res + ":2:"), std::string::npos) << msg;
+    EXPECT_TRUE(host::Host::Get().PlugIns().empty());
 
     {
         std::ofstream out(res);
