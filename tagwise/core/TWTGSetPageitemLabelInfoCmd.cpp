@@ -1,7 +1,8 @@
 // The set-page-item-label-info command: applies the flagged label facts of
 // its change record to every listed page item. It keeps, for every item it
 // changed, the facts before and after, and its undo and redo put back
-// exactly those items, also when Do skipped an item or stopped early.
+// exactly those items, also when Do skipped an item or stopped early. An
+// item without label facts stops it with a failure.
 #include "ITWTGLabelInfo.h"
 #include "TWTGLabelFacts.h"
 #include "TWTGTrace.h"
@@ -76,7 +77,10 @@ void TWTGSetPageitemLabelInfoCmd::Do() {
         }
         InterfacePtr<ITWTGLabelInfo> info(ref, IID_ITWTGLABELINFO);
         if (!info) {
+            // Stopped partway: the items already changed stay changed (undo
+            // takes them back), and the caller learns that the rest were not.
             TW_FAIL(kFile);
+            ErrorUtils::PMSetGlobalErrorCode(kFailure);
             break;
         }
         fBeforeData.push_back(TWTGLabelFacts::ReadFrom(info));

@@ -149,11 +149,12 @@ TEST_F(SetPageitemLabelInfoCmdTest, UndoAfterASkippedOrStoppedItemRestoresWhatWa
         const char* name;
         std::vector<int> layout;  // 0 a frame, 1 a deleted UID, 2 an object without facts
         std::vector<bool> changed;
+        ErrorCode result;  // a skipped reference is no failure; a stop is
     };
     const Case cases[] = {
-        {"first reference invalid", {1, 0}, {false, true}},
-        {"first item without facts", {2, 0}, {false, false}},
-        {"stopped after the first", {0, 2, 0}, {true, false, false}},
+        {"first reference invalid", {1, 0}, {false, true}, kSuccess},
+        {"first item without facts", {2, 0}, {false, false}, kFailure},
+        {"stopped after the first", {0, 2, 0}, {true, false, false}, kFailure},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,7 +162,7 @@ TEST_F(SetPageitemLabelInfoCmdTest, UndoAfterASkippedOrStoppedItemRestoresWhatWa
         for (int k : c.layout) items.push_back(k == 0 ? NewFrame() : k == 1 ? gone : noFacts);
         std::vector<Bytes> before;
         for (size_t i = 0; i < items.size(); ++i) before.push_back(c.layout[i] == 0 ? Facts(items[i]) : Bytes());
-        ASSERT_EQ(Hide(items), kSuccess) << "no error code for a skipped item";
+        ASSERT_EQ(Hide(items), c.result);
         std::vector<Bytes> after;
         for (size_t i = 0; i < items.size(); ++i) {
             if (c.layout[i] != 0) {
