@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <set>
 
 #include "ObjectModel.h"
+#include "ids/HostClassIDs.h"
 #include "streams/BufferStream.h"
 
 namespace host {
@@ -250,6 +253,11 @@ ErrorCode DataBase::Write(IPMStream* s) const {
     return s->GetStreamState() == kStreamStateFailure ? kFailure : kSuccess;
 }
 
+namespace {
+// Objects of which a database holds one.
+bool IsHeldOnce(ClassID cls) { return cls == kDocBoss || cls == kDocWorkSpaceBoss || cls == kWorkspaceBoss || cls == kSessionBoss; }
+}  // namespace
+
 ErrorCode DataBase::Read(IPMStream* s, std::string* error) {
     auto fail = [error](const std::string& what) {
         if (error) *error = what;
@@ -269,6 +277,14 @@ ErrorCode DataBase::Read(IPMStream* s, std::string* error) {
     if (count < 0) return fail("negative record count");
     fRoot = static_cast<UID>(root);
     ErrorCode result = kSuccess;
+    // What one record may cost is bounded by its bytes: a record must carry
+    // every persistent implementation the host gives its class (a sound
+    // record always does; only a plug-in's add-ins may be missing, from a
+    // document saved without that plug-in), and an object a database holds
+    // once (the document, its workspace) is read once. Other records are
+    // skipped without making an object.
+    std::map<ClassID, std::vector<ImplementationID>> required;
+    std::set<ClassID> onceSeen;
     for (int32 i = 0; i < count; ++i) {
         int32 uid = 0, cls = 0, n = 0;
         s->XferInt32(uid);
@@ -278,8 +294,7 @@ ErrorCode DataBase::Read(IPMStream* s, std::string* error) {
             result = fail("record " + std::to_string(i) + " is truncated");
             break;
         }
-        std::string err;
-        Boss* b = CreateWithUID(static_cast<UID>(uid), static_cast<ClassID>(cls), &err);
+        std::vector<std::pair<ImplementationID, std::vector<uchar>>> impls;
         bool damaged = false;
         for (int32 k = 0; k < n; ++k) {
             int32 id = 0, len = 0;
@@ -291,13 +306,28 @@ ErrorCode DataBase::Read(IPMStream* s, std::string* error) {
             }
             std::vector<uchar> bytes(static_cast<size_t>(len));
             if (len) s->XferByte(bytes.data(), len);
-            if (b) RestoreImplementation(b, static_cast<ImplementationID>(id), bytes);
+            impls.emplace_back(static_cast<ImplementationID>(id), std::move(bytes));
         }
-        if (b) CommitImplementation(b, kInvalidImpl);
         if (damaged) {
             result = fail("record " + std::to_string(i) + " (UID " + std::to_string(uid) + ") is damaged");
             break;
         }
+        const ClassID c = static_cast<ClassID>(cls);
+        if (IsHeldOnce(c) && !onceSeen.insert(c).second) continue;
+        auto req = required.find(c);
+        if (req == required.end()) req = required.emplace(c, ObjectModel::Get().HostPersistentImplementations(c)).first;
+        bool complete = true;
+        for (ImplementationID need : req->second) {
+            bool found = false;
+            for (const auto& im : impls) found = found || im.first == need;
+            complete = complete && found;
+        }
+        if (!complete) continue;
+        std::string err;
+        Boss* b = CreateWithUID(static_cast<UID>(uid), c, &err);
+        if (!b) continue;
+        for (const auto& im : impls) RestoreImplementation(b, im.first, im.second);
+        CommitImplementation(b, kInvalidImpl);
     }
     if (fNextUID != kInvalidUID && static_cast<UID>(next) > fNextUID) fNextUID = static_cast<UID>(next);
     fModified = kFalse;

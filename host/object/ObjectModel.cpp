@@ -65,6 +65,16 @@ std::vector<std::pair<PMIID, ImplementationID>> ObjectModel::ResolvedInterfaces(
     return out;
 }
 
+std::vector<ImplementationID> ObjectModel::HostPersistentImplementations(ClassID cls) const {
+    std::vector<ImplementationID> out;
+    for (const auto& e : ResolvedInterfaces(cls)) {
+        auto it = fImpls.find(e.second);
+        if (it == fImpls.end() || it->second.first != kInvalidPlugin || !it->second.second.fStream) continue;
+        if (std::find(out.begin(), out.end(), e.second) == out.end()) out.push_back(e.second);
+    }
+    return out;
+}
+
 void ObjectModel::Install(PluginID plugin, const FactoryEntry& entry) {
     fImpls.erase(entry.fImplID);
     fImpls.emplace(entry.fImplID, std::make_pair(plugin, entry));

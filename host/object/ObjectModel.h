@@ -30,6 +30,10 @@ public:
     // True when cls is base or derives from it.
     bool IsKindOf(ClassID cls, ClassID base) const;
     std::vector<std::pair<PMIID, ImplementationID>> ResolvedInterfaces(ClassID cls) const;
+    // The persistent implementations of a class that the host itself
+    // provides (not a plug-in's add-ins, which a document saved without the
+    // plug-in lacks): every sound saved record of the class carries them.
+    std::vector<ImplementationID> HostPersistentImplementations(ClassID cls) const;
 
     // Implementations.
     void Install(PluginID plugin, const FactoryEntry& entry);
