@@ -234,15 +234,18 @@ ErrorCode Host::CreateSessionWorkspace() {
 }
 
 ErrorCode Host::ReadSessionData(const std::string& path, std::string* error) {
-    UID uid = SessionWorkspaceUID();
-    Boss* ws = fSessionDB ? fSessionDB->FindBoss(uid) : nullptr;
-    if (!ws) {
-        if (error) *error = "no session workspace";
-        return kFailure;
-    }
     std::vector<uchar> bytes;
     if (!ReadWholeFile(path, &bytes)) {
         if (error) *error = path + ": cannot be read";
+        return kFailure;
+    }
+    return ReadSessionDataBytes(bytes, error);
+}
+
+ErrorCode Host::ReadSessionDataBytes(const std::vector<uchar>& bytes, std::string* error) {
+    Boss* ws = fSessionDB ? fSessionDB->FindBoss(SessionWorkspaceUID()) : nullptr;
+    if (!ws) {
+        if (error) *error = "no session workspace";
         return kFailure;
     }
     fSessionDB->RestoreObject(ws, bytes);

@@ -47,6 +47,8 @@ public:
     // Streams saved session data into the session workspace (after the
     // application preferences exist), and writes it.
     ErrorCode ReadSessionData(const std::string& path, std::string* error);
+    // The same from the bytes of such a file.
+    ErrorCode ReadSessionDataBytes(const std::vector<uchar>& bytes, std::string* error);
     ErrorCode WriteSessionData(const std::string& path) const;
 
     // Closes the documents, unloads the plug-ins and drops every object.

@@ -77,7 +77,10 @@ bool ReadPlugInResources(const std::string& path, PlugInResources* out, std::str
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    std::string text = ss.str();
+    return ParsePlugInResources(ss.str(), path, out, message);
+}
+
+bool ParsePlugInResources(const std::string& text, const std::string& path, PlugInResources* out, std::string* message) {
     nlohmann::json doc;
     if (!ParseJsonText(text, path, &doc, message)) return false;
     try {

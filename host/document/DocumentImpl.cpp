@@ -173,26 +173,44 @@ IDocument* DocumentManager::Open(const std::string& path, std::string* error, st
         if (error) *error = path + ": cannot be read";
         return nullptr;
     }
-    std::string name = path.substr(path.find_last_of('/') + 1);
+    IDocument* doc = OpenStream(r, path.substr(path.find_last_of('/') + 1), path, error, warning);
+    r->Release();
+    return doc;
+}
+
+IDocument* DocumentManager::OpenBytes(const std::vector<uchar>& bytes, const std::string& name, std::string* error,
+                                      std::string* warning) {
+    if (bytes.empty()) {
+        if (error) *error = name + ": the file is empty, not a document";
+        return nullptr;
+    }
+    BufferStream* r = BufferStream::NewReader(bytes);
+    IDocument* doc = OpenStream(r, name, std::string(), error, warning);
+    r->Release();
+    return doc;
+}
+
+IDocument* DocumentManager::OpenStream(IPMStream* r, const std::string& name, const std::string& file,
+                                       std::string* error, std::string* warning) {
+    const std::string& shownAs = file.empty() ? name : file;
     auto* db = new DataBase(name);
     std::string problem;
     ErrorCode e = db->Read(r, &problem);
-    r->Release();
     IDocument* doc = db->GetClass(db->GetRootUID()) == kDocBoss
                          ? static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT))
                          : nullptr;
     if (!doc || !db->IsValidUID(doc->GetDocWorkSpace().GetUID())) {
         if (doc) doc->Release();
         delete db;
-        if (error) *error = path + ": " + (problem.empty() ? "not a document" : problem);
+        if (error) *error = shownAs + ": " + (problem.empty() ? "not a document" : problem);
         return nullptr;
     }
-    if (e != kSuccess && warning) *warning = path + ": " + problem;
+    if (e != kSuccess && warning) *warning = shownAs + ": " + problem;
     doc->Release();
     doc->SetName(PMString(name));
     db->SetModified(kFalse);
     fDocs.push_back(doc);
-    fFiles.emplace_back(doc, path);
+    if (!file.empty()) fFiles.emplace_back(doc, file);
     SendDocumentSignal(kAfterOpenDocSignalResponderService, doc);
     return doc;
 }

@@ -7,6 +7,8 @@
 #include <vector>
 #include "base/HostTypes.h"
 
+class IPMStream;
+
 class IDocument;
 
 namespace host {
@@ -31,6 +33,9 @@ public:
     // Opens a saved document (then sends 0xE0E); nil with a message when the file is not one.
     // A damaged file opens as far as its valid records go (`warning` says where).
     IDocument* Open(const std::string& path, std::string* error, std::string* warning = nullptr);
+    // The same from the bytes of a saved document, named `name`; it has no file.
+    IDocument* OpenBytes(const std::vector<uchar>& bytes, const std::string& name, std::string* error,
+                         std::string* warning = nullptr);
     // Sends the before-close signal (0xE19), then drops the document.
     void Close(IDocument* doc);
     void CloseAll();
@@ -40,6 +45,10 @@ public:
     DataBase* DataBaseOf(IDocument* doc) const;
 
 private:
+    // Reads a document from the stream; `file` is where it came from ("": no file).
+    IDocument* OpenStream(IPMStream* r, const std::string& name, const std::string& file, std::string* error,
+                          std::string* warning);
+
     std::vector<IDocument*> fDocs;
     std::vector<std::pair<IDocument*, std::string>> fFiles;
     int32 fUntitled = 0;

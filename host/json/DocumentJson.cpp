@@ -320,11 +320,16 @@ IDocument* LoadDocumentJson(const std::string& path, std::string* error) {
     std::stringstream ss;
     ss << in.rdbuf();
     std::string text = ss.str();
-    json d;
-    if (!ParseJsonText(text, path, &d, error)) return nullptr;
     // Links keep full paths, so a saved document finds its images from any folder.
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::absolute(std::filesystem::path(path), ec).parent_path();
-    return BuildDocumentJson(d, path, ec ? std::string() : folder.lexically_normal().string(), error);
+    return LoadDocumentJsonText(text, path, ec ? std::string() : folder.lexically_normal().string(), error);
+}
+
+IDocument* LoadDocumentJsonText(const std::string& text, const std::string& file, const std::string& folder,
+                                std::string* error) {
+    json d;
+    if (!ParseJsonText(text, file, &d, error)) return nullptr;
+    return BuildDocumentJson(d, file, folder, error);
 }
 }  // namespace host

@@ -30,6 +30,9 @@ class IDocument;
 namespace host {
 // The new document (announced with the new-document signal), or nil with `error` set.
 IDocument* LoadDocumentJson(const std::string& path, std::string* error);
+// The same for the text of a description named `file`, its images relative to `folder`.
+IDocument* LoadDocumentJsonText(const std::string& text, const std::string& file, const std::string& folder,
+                                std::string* error);
 // The same from parsed JSON; `file` names it in messages, `folder` resolves image paths.
 IDocument* BuildDocumentJson(const nlohmann::json& description, const std::string& file, const std::string& folder,
                              std::string* error);

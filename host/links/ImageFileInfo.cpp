@@ -89,9 +89,10 @@ bool ReadEPS(const std::vector<unsigned char>& b, ImageFileInfo* info) {
 }
 }  // namespace
 
-ImageFileInfo ReadImageFileInfo(const std::string& path) {
+ImageFileInfo ReadImageFileInfo(const std::string& path) { return ReadImageFileInfoBytes(Head(path, 1 << 16)); }
+
+ImageFileInfo ReadImageFileInfoBytes(const std::vector<unsigned char>& b) {
     ImageFileInfo info;
-    std::vector<unsigned char> b = Head(path, 1 << 16);
     info.ok = ReadPNG(b, &info) || ReadTIFF(b, &info) || ReadEPS(b, &info);
     if (info.ok && info.pixelWidth > 0) {
         info.widthPt = info.pixelWidth * 72.0 / info.xResolution;

@@ -3,6 +3,7 @@
 // pHYs chunk, TIFF, EPS bounding box). Unknown formats give `ok` false.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace host {
 struct ImageFileInfo {
@@ -16,6 +17,8 @@ struct ImageFileInfo {
     double heightPt = 0;
 };
 ImageFileInfo ReadImageFileInfo(const std::string& path);
+// The same from the first bytes of a file (64 KiB are read from a file).
+ImageFileInfo ReadImageFileInfoBytes(const std::vector<unsigned char>& head);
 // The file's modification time in seconds since 1970 and its size; 0 when absent.
 uint64_t FileModTime(const std::string& path);
 uint64_t FileSize(const std::string& path);
