@@ -1,0 +1,34 @@
+#include "FuzzHost.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "application/Host.h"
+
+namespace twfuzz {
+
+void StartHost() {
+    host::Host& h = host::Host::Get();
+    if (h.IsRunning()) return;
+    host::HostOptions options;
+    options.fWithTWAdmin = false;  // tracing stays off anyway; keep the runs lean
+    if (h.Start(options) != kSuccess) {
+        std::fprintf(stderr, "fuzz: the host does not start\n");
+        std::abort();
+    }
+    std::vector<std::string> messages;
+    h.LoadPlugInsFrom(TW_PLUGIN_DIR, &messages);
+    if (!messages.empty() || h.PlugIns().empty()) {
+        std::fprintf(stderr, "fuzz: the plug-in does not load: %s\n", messages.empty() ? "none found" : messages[0].c_str());
+        std::abort();
+    }
+    if (h.CreateSessionWorkspace() != kSuccess) {
+        std::fprintf(stderr, "fuzz: no session workspace\n");
+        std::abort();
+    }
+}
+
+std::vector<uchar> Bytes(const uint8_t* data, size_t size) { return std::vector<uchar>(data, data + size); }
+std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+
+}  // namespace twfuzz

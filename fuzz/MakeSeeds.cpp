@@ -1,0 +1,101 @@
+// Writes the fuzz harnesses' seed inputs from the project's own examples:
+// the sample document saved, its JSON description, the plug-in's resource
+// file, the session data, each plug-in record of a labelled-looking
+// document, and the sample images' first bytes.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "FuzzHost.h"
+#include "TWTGID.h"
+#include "application/Host.h"
+#include "application/UtilsBoss.h"
+#include "document/DocumentManager.h"
+#include "document/IDocument.h"
+#include "json/DocumentJson.h"
+#include "layout/ICollectionUtils.h"
+#include "object/Boss.h"
+#include "object/DataBase.h"
+#include "object/InterfacePtr.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string gOut;
+
+void Put(const std::string& harness, const std::string& name, const std::vector<uchar>& bytes) {
+    fs::create_directories(gOut + "/" + harness);
+    std::ofstream(gOut + "/" + harness + "/" + name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uchar> ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::vector<uchar>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: tw-fuzz-seeds SOURCE_DIR OUT_DIR\n");
+        return 2;
+    }
+    const std::string src = argv[1];
+    gOut = argv[2];
+    twfuzz::StartHost();
+    const fs::path catalogue = fs::path(src) / "examples/catalogue/catalogue.json";
+    Put("json_document", "catalogue.json", ReadFile(catalogue));
+    Put("resource_file", "Tagwise.json", ReadFile(fs::path(src) / "tagwise/resources/Tagwise.json"));
+    for (const auto& e : fs::directory_iterator(fs::path(src) / "examples/catalogue/images")) {
+        std::vector<uchar> b = ReadFile(e.path());
+        if (b.size() > 4096) b.resize(4096);
+        Put("image_header", e.path().filename().string(), b);
+    }
+
+    std::string error;
+    IDocument* doc = host::LoadDocumentJson(catalogue.string(), &error);
+    if (!doc) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    host::DocumentManager& dm = host::DocumentManager::Get();
+    const std::string saved = gOut + "/catalogue.twd";
+    if (!dm.SaveAs(doc, saved, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    Put("document", "catalogue.twd", ReadFile(saved));
+    fs::remove(saved);
+
+    {
+        host::DataBase* db = dm.DataBaseOf(doc);
+        host::Boss* ws = db->FindBoss(doc->GetDocWorkSpace().GetUID());
+        InterfacePtr<ICollectionUtils> utils(QueryUtils<ICollectionUtils>());
+        InterfacePtr<IPMUnknown> all(doc, IID_IDOCUMENTPAGEITEMS);
+        UIDList items = utils->GetCollection(all, kPageItemObjectClass, kTrue);
+        host::Boss* item = items.Length() > 0 ? db->FindBoss(items[0]) : nullptr;
+        // The record harness's first byte chooses the record, in its table's order.
+        const std::pair<ImplementationID, host::Boss*> records[] = {{kTWTGPrefsPrstImpl, ws},
+                                                                    {kTWTGDocPrefsPrstImpl, ws},
+                                                                    {kTWTGLabelInfoImpl, item},
+                                                                    {kTWTGLabelPrstImpl, item}};
+        for (uchar k = 0; k < 4; ++k) {
+            if (!records[k].second) continue;
+            std::vector<uchar> b{k};
+            std::vector<uchar> rec = db->StreamImplementation(records[k].second, records[k].first);
+            b.insert(b.end(), rec.begin(), rec.end());
+            Put("plugin_record", "record" + std::to_string(k), b);
+        }
+    }  // the interfaces above are released before the host shuts down
+    const std::string session = gOut + "/session.bin";
+    if (host::Host::Get().WriteSessionData(session) == kSuccess) {
+        Put("session_data", "session", ReadFile(session));
+        fs::remove(session);
+    }
+    dm.Close(doc);
+    host::Host::Get().Shutdown();
+    return 0;
+}
