@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 # As root it installs them; otherwise it prints the apt-get line to run.
 set -euo pipefail
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libboost-dev nlohmann-json3-dev
+packages=(cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev libboost-dev nlohmann-json3-dev
           ghostscript zbar-tools)
 missing=()
 for p in "${packages[@]}"; do

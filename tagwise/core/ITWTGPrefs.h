@@ -401,4 +401,7 @@ public:
     // Resets document preferences to the application preferences, or, on a
     // change record, requests that reset.
     virtual void resetPrefs() = 0;
+
+protected:
+    ~ITWTGPrefs() = default;
 };
