@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test in each preset:
+# Checks the line between the host and the plug-in (check-boundaries.sh),
+# installs what is missing, then builds and runs every test in each preset:
 # warnings as errors (GCC), under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and with Clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/check-boundaries.sh
 scripts/install-deps.sh
 # The test presets leave the job count to CTest, which takes it from here.
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
