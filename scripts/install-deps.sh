@@ -2,8 +2,8 @@
 # Installs the Debian packages the build and the tests need, when missing.
 # As root it installs them; otherwise it prints the apt-get line to run.
 set -euo pipefail
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libboost-dev nlohmann-json3-dev
-          ghostscript zbar-tools clang libclang-rt-14-dev)
+packages=(cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev libboost-dev nlohmann-json3-dev
+          ghostscript zbar-tools libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -8,4 +8,7 @@ public:
     enum { kDefaultIID = IID_IIMPLEMENTATIONREGISTRY };
     virtual void InstallImplementation(PluginID plugin, ImplementationID implID, CreateImplFn create,
                                        DestroyImplFn destroy, SizeImplFn size, StreamImplFn stream) = 0;
+
+protected:
+    ~IImplementationRegistry() = default;
 };

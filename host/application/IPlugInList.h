@@ -10,6 +10,9 @@ public:
     // The plug-in's own image file (inside its bundle); false when no
     // plug-in of that ID is loaded.
     virtual bool16 GetPathName(PluginID plugin, IDFile* file) const = 0;
+
+protected:
+    ~IPlugInList() = default;
 };
 
 namespace host {

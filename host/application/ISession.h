@@ -11,6 +11,9 @@ public:
     enum { kDefaultIID = IID_ISESSION };
     // Referenced; nil while the session has no workspace.
     virtual IWorkspace* QueryWorkspace() const = 0;
+
+protected:
+    ~ISession() = default;
 };
 
 extern ISession* gSession;

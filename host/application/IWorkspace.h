@@ -7,4 +7,7 @@ class IWorkspace : public IPMUnknown {
 public:
     enum { kDefaultIID = IID_IWORKSPACE };
     virtual bool16 IsSessionWorkspace() const = 0;
+
+protected:
+    ~IWorkspace() = default;
 };

@@ -16,4 +16,7 @@ public:
     // The name as the host reports it, with its extension ("Untitled-1" when unsaved).
     virtual void GetName(PMString& name) const = 0;
     virtual void SetName(const PMString& name) = 0;
+
+protected:
+    ~IDocument() = default;
 };

@@ -14,4 +14,7 @@ public:
     // Referenced face at the index, nil when there is none or it cannot be
     // loaded. The options, script and reserved values are accepted as given.
     virtual IPMFont* QueryFace(int32 index, int32 options = 0, int32 script = 0, int32 reserved = 0) const = 0;
+
+protected:
+    ~IFontFamily() = default;
 };

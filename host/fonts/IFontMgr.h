@@ -20,6 +20,9 @@ public:
     // Referenced family at the index or of the name (exact match), nil when none.
     virtual IFontFamily* QueryFontFamily(int32 index) const = 0;
     virtual IFontFamily* QueryFontFamily(const PMString& familyName) const = 0;
+
+protected:
+    ~IFontMgr() = default;
 };
 
 namespace host {

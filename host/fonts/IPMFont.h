@@ -11,4 +11,7 @@ public:
     virtual PMString GetFaceName() const = 0;
     // The name of the family the face belongs to.
     virtual PMString GetFamilyName() const = 0;
+
+protected:
+    ~IPMFont() = default;
 };

@@ -12,4 +12,7 @@ public:
     virtual void GetCMYK(PMReal* c, PMReal* m, PMReal* y, PMReal* k) const = 0;
     virtual bool16 IsNoneSwatch() const = 0;
     virtual void Set(const PMString& name, PMReal c, PMReal m, PMReal y, PMReal k, bool16 none = kFalse) = 0;
+
+protected:
+    ~IColorData() = default;
 };

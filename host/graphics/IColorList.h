@@ -12,4 +12,7 @@ public:
     virtual UID GetNthColorUID(int32 i) const = 0;
     virtual UID GetNoneSwatchUID() const = 0;
     virtual void AddColor(UID color, bool16 isNone = kFalse) = 0;
+
+protected:
+    ~IColorList() = default;
 };

@@ -15,4 +15,7 @@ public:
     virtual UID CreateColor(IWorkspace* workspace, const PMString& name, PMReal c, PMReal m, PMReal y, PMReal k) const = 0;
     // The no-colour swatch of a document database (kInvalidUID when none).
     virtual UID GetNoneSwatchUID(IDataBase* db) const = 0;
+
+protected:
+    ~IColorUtils() = default;
 };

@@ -11,4 +11,7 @@ public:
     virtual void ApplyAttribute(const GraphicAttribute& attr) = 0;
     virtual const K2Vector<GraphicAttribute>& GetAttributes() const = 0;
     virtual void Clear() = 0;
+
+protected:
+    ~IGraphicAttrList() = default;
 };

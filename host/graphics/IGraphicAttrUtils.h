@@ -10,4 +10,7 @@ public:
     virtual GraphicAttribute CreateStrokeRenderingAttribute(UID color) const = 0;
     virtual GraphicAttribute CreateStrokeWeightAttribute(PMReal weight) const = 0;
     virtual GraphicAttribute CreateFillRenderingAttribute(UID color) const = 0;
+
+protected:
+    ~IGraphicAttrUtils() = default;
 };

@@ -14,4 +14,7 @@ public:
     virtual PMReal GetStrokeWeight() const = 0;
     virtual UID GetFillColor() const = 0;
     virtual void Apply(const GraphicAttribute& attr) = 0;
+
+protected:
+    ~IGraphicAttributes() = default;
 };

@@ -14,4 +14,7 @@ public:
     virtual PMReal GetPageWidth() const = 0;
     virtual PMReal GetPageHeight() const = 0;
     virtual void SetPageSize(PMReal width, PMReal height) = 0;
+
+protected:
+    ~IPageSetupPrefs() = default;
 };

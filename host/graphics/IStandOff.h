@@ -10,4 +10,7 @@ public:
     enum mode { kNone = 0, kBoundingBox = 1, kAutoContour = 2, kManualContour = 3, kBand = 4, kNextFrame = 5 };
     virtual mode GetMode() const = 0;
     virtual void SetMode(mode m) = 0;
+
+protected:
+    ~IStandOff() = default;
 };

@@ -12,6 +12,9 @@ public:
     // spread then every master spread, parents before children. Inline
     // graphics and the items in them are listed after their text frame.
     virtual UIDList GetCollection(const IPMUnknown* documentItems, uint32 objectClass, bool16 allDepths = kTrue) const = 0;
+
+protected:
+    ~ICollectionUtils() = default;
 };
 
 constexpr uint32 kPageItemObjectClass = 0x7069746D;  // 'pitm'

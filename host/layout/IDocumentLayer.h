@@ -19,4 +19,7 @@ public:
     // The two further flags of the new-layer command, recorded as given.
     virtual int16 GetCreationFlag(int32 i) const = 0;
     virtual void SetCreationFlags(int16 a, int16 b) = 0;
+
+protected:
+    ~IDocumentLayer() = default;
 };

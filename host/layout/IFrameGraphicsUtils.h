@@ -8,4 +8,7 @@ class IFrameGraphicsUtils : public IPMUnknown {
 public:
     enum { kDefaultIID = IID_IFRAMEGRAPHICSUTILS };
     virtual UIDList GetGraphicsInFrames(const UIDList& frames) const = 0;
+
+protected:
+    ~IFrameGraphicsUtils() = default;
 };

@@ -15,4 +15,7 @@ public:
     virtual PMRect GetPathBoundingBox() const = 0;
     virtual PMRect GetPathBoundingBox(const PMMatrix& m) const = 0;
     virtual void SetPathBoundingBox(const PMRect& r) = 0;
+
+protected:
+    ~IGeometry() = default;
 };

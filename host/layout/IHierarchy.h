@@ -32,4 +32,7 @@ public:
     virtual void SetParentUID(UID parent) = 0;
     virtual void AddChild(UID child, int32 at = -1) = 0;
     virtual void RemoveChild(UID child) = 0;
+
+protected:
+    ~IHierarchy() = default;
 };

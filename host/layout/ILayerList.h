@@ -19,4 +19,7 @@ public:
     virtual int32 GetLayerIndex(UID layer) const = 0;
     virtual void InsertLayer(UID layer, int32 at = -1) = 0;
     virtual void RemoveLayer(UID layer) = 0;
+
+protected:
+    ~ILayerList() = default;
 };

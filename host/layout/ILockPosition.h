@@ -8,4 +8,7 @@ public:
     enum { kDefaultIID = IID_ILOCKPOSITION };
     virtual bool16 IsLocked() const = 0;
     virtual void SetLocked(bool16 locked) = 0;
+
+protected:
+    ~ILockPosition() = default;
 };

@@ -11,4 +11,7 @@ public:
     virtual UID GetMasterSpreadUID() const = 0;
     virtual int32 GetMasterSpreadPageIndex() const = 0;
     virtual void SetMasterPage(UID masterSpread, int32 pageIndex) = 0;
+
+protected:
+    ~IMasterPage() = default;
 };

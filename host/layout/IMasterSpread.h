@@ -10,4 +10,7 @@ public:
     virtual void GetName(PMString* name) const = 0;
     virtual PMString GetName() const = 0;
     virtual void SetName(const PMString& name) = 0;
+
+protected:
+    ~IMasterSpread() = default;
 };

@@ -13,4 +13,7 @@ public:
     // kInvalidUID when no master spread has that name.
     virtual UID FindMasterSpread(const PMString& name) const = 0;
     virtual void InsertMasterSpread(UID spread, int32 at = -1) = 0;
+
+protected:
+    ~IMasterSpreadList() = default;
 };

@@ -16,4 +16,7 @@ public:
     virtual const PMString& GetName() const = 0;
     virtual int16 GetValue(int32 i) const = 0;  // 0..3: visible, locked, guides visible, guides locked; 4, 5: the flags
     virtual UID GetCopyFrom() const = 0;
+
+protected:
+    ~INewLayerCmdData() = default;
 };

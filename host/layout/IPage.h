@@ -9,4 +9,7 @@ public:
     enum { kDefaultIID = IID_IPAGE };
     virtual PMString GetName() const = 0;
     virtual void SetName(const PMString& name) = 0;
+
+protected:
+    ~IPage() = default;
 };

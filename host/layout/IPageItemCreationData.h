@@ -20,4 +20,7 @@ public:
     virtual ClassID GetItemClass() const = 0;
     virtual UID GetParent() const = 0;
     virtual const PMPointList& GetPoints() const = 0;
+
+protected:
+    ~IPageItemCreationData() = default;
 };

@@ -16,4 +16,7 @@ public:
     // is the same for all of them).
     virtual void GetPageString(UID page, PMString* name, bool16 wantSection = kTrue, bool16 wantAbsolute = kFalse,
                                const PMString* prefix = nullptr, bool16 useStyle = kTrue) const = 0;
+
+protected:
+    ~IPageList() = default;
 };

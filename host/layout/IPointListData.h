@@ -11,4 +11,7 @@ public:
     virtual void Set(const K2Vector<PMPoint>& points) = 0;
     virtual void Set(const PMPoint& point) = 0;
     virtual const K2Vector<PMPoint>& GetPointList() const = 0;
+
+protected:
+    ~IPointListData() = default;
 };

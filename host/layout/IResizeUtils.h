@@ -16,4 +16,7 @@ public:
                                            int16 keepLeftTop = 1, int32 options = 0) const = 0;
     virtual ICommand* CreateResizeHeightCmd(const UIDList& items, PMReal height, int16 refPoint = 0,
                                             int16 keepLeftTop = 1, int32 options = 0) const = 0;
+
+protected:
+    ~IResizeUtils() = default;
 };

@@ -29,4 +29,7 @@ public:
     virtual void InsertPage(UID page, int32 at = -1) = 0;
     virtual void InsertLayer(UID spreadLayer, int32 at = -1) = 0;
     virtual void RemoveLayer(UID spreadLayer) = 0;
+
+protected:
+    ~ISpread() = default;
 };

@@ -12,4 +12,7 @@ public:
     // Shown exactly when its document layer is.
     virtual bool16 IsVisible() const = 0;
     virtual bool16 IsLocked() const = 0;
+
+protected:
+    ~ISpreadLayer() = default;
 };

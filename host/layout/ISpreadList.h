@@ -11,4 +11,7 @@ public:
     virtual UID GetNthSpreadUID(int32 i) const = 0;
     virtual void InsertSpread(UID spread, int32 at = -1) = 0;
     virtual void RemoveSpread(UID spread) = 0;
+
+protected:
+    ~ISpreadList() = default;
 };

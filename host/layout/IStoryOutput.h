@@ -12,4 +12,7 @@ public:
     virtual IDataBase* GetDataBase() const = 0;
     virtual UID GetUID() const = 0;
     virtual void Set(const UIDRef& story) = 0;
+
+protected:
+    ~IStoryOutput() = default;
 };

@@ -10,4 +10,7 @@ public:
     virtual void Set(int32 columns, PMReal gutter) = 0;
     virtual int32 GetColumns() const = 0;
     virtual PMReal GetGutter() const = 0;
+
+protected:
+    ~ITextColumnData() = default;
 };

@@ -19,4 +19,7 @@ public:
     virtual PMRect GetColumnBounds() const = 0;
     // Width available to a line: the frame's width less its left and right insets.
     virtual PMReal GetColumnWidth() const = 0;
+
+protected:
+    ~ITextFrame() = default;
 };

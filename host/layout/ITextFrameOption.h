@@ -9,4 +9,7 @@ public:
     enum { kDefaultIID = IID_ITEXTFRAMEOPTION };
     virtual int16 Get() const = 0;
     virtual void Set(int16 v) = 0;
+
+protected:
+    ~ITextFrameOption() = default;
 };

@@ -12,6 +12,9 @@ public:
     virtual void SetInset(PMReal inset) = 0;
     virtual PMRect GetRectInset() const = 0;
     virtual void SetRectInset(const PMRect& insets) = 0;
+
+protected:
+    ~ITextInset() = default;
 };
 
 namespace host {

@@ -14,4 +14,7 @@ public:
     virtual void SetInnerToParentMatrix(const PMMatrix& m) = 0;
     virtual PMReal GetItemScaleX() const = 0;
     virtual PMReal GetItemScaleY() const = 0;
+
+protected:
+    ~ITransform() = default;
 };

@@ -345,6 +345,9 @@ CREATE_PERSIST_PMINTERFACE(SpreadLayerImpl, kSpreadLayerImpl);
 class IDocumentPageItems : public IPMUnknown {
 public:
     enum { kDefaultIID = IID_IDOCUMENTPAGEITEMS };
+
+protected:
+    ~IDocumentPageItems() = default;
 };
 class DocumentPageItemsImpl : public CPMUnknown<IDocumentPageItems> {
 public:

@@ -20,4 +20,7 @@ public:
     // The modification time recorded when it was placed.
     virtual uint64 GetRecordedModTime() const = 0;
     virtual void SetFile(const PMString& fullName, uint64 recordedModTime) = 0;
+
+protected:
+    ~IDataLink() = default;
 };

@@ -9,4 +9,7 @@ public:
     enum { kDefaultIID = IID_IDATALINKREFERENCE };
     virtual UID GetUID() const = 0;
     virtual void SetUID(UID link) = 0;
+
+protected:
+    ~IDataLinkReference() = default;
 };

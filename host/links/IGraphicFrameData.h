@@ -10,4 +10,7 @@ public:
     virtual bool16 IsGraphicFrame() const = 0;
     // The graphic child, kInvalidUID when none.
     virtual UID GetGraphicContentUID() const = 0;
+
+protected:
+    ~IGraphicFrameData() = default;
 };

@@ -13,4 +13,7 @@ public:
     virtual bool16 GetTag(uint32 tag, int32* value) const = 0;
     virtual void SetTag(uint32 tag, int32 value) = 0;
     virtual void RemoveTag(uint32 tag) = 0;
+
+protected:
+    ~IImageAttributes() = default;
 };

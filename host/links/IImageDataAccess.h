@@ -10,4 +10,7 @@ public:
     virtual bool16 IsEmbedded() const = 0;
     virtual const std::vector<uchar>& GetEmbeddedBytes() const = 0;
     virtual void Embed(const std::vector<uchar>& bytes) = 0;
+
+protected:
+    ~IImageDataAccess() = default;
 };

@@ -16,4 +16,7 @@ public:
     virtual IDataBase* GetDataBase() const = 0;
     virtual const IDFile& GetFile() const = 0;
     virtual UID GetParent() const = 0;
+
+protected:
+    ~IImportCmdData() = default;
 };

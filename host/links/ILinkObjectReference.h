@@ -9,4 +9,7 @@ public:
     enum { kDefaultIID = IID_ILINKOBJECTREFERENCE };
     virtual UID GetUID() const = 0;
     virtual void SetUID(UID item) = 0;
+
+protected:
+    ~ILinkObjectReference() = default;
 };

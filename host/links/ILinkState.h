@@ -13,6 +13,9 @@ public:
     virtual int32 GetLinkNeedsUpdate() const = 0;
     // Non-zero when the link's file is missing (`interactive` kept for callers).
     virtual int32 IsUpdateBlocked(int16 interactive) const = 0;
+
+protected:
+    ~ILinkState() = default;
 };
 
 namespace host {

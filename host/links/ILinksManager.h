@@ -11,4 +11,7 @@ public:
     virtual UID GetNthLinkUID(int32 i) const = 0;
     virtual void AddLink(UID link) = 0;
     virtual void RemoveLink(UID link) = 0;
+
+protected:
+    ~ILinksManager() = default;
 };

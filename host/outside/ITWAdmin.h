@@ -15,4 +15,7 @@ public:
     virtual void Touch() = 0;
     // Referenced sink of the running session, nil when there is none.
     static ITWAdmin* QueryTWAdmin();
+
+protected:
+    ~ITWAdmin() = default;
 };

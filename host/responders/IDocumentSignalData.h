@@ -11,4 +11,7 @@ public:
     virtual UIDRef GetDocument() const = 0;
     // The file the document was opened from or will be saved to ("" when none).
     virtual const PMString& GetFile() const = 0;
+
+protected:
+    ~IDocumentSignalData() = default;
 };

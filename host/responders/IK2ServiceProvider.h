@@ -14,4 +14,7 @@ public:
     virtual int32 GetInstantiationPolicy() = 0;
     virtual bool16 HasMultipleIDs() const = 0;
     virtual void GetServiceIDs(K2Vector<ServiceID>& serviceIDs) = 0;
+
+protected:
+    ~IK2ServiceProvider() = default;
 };

@@ -11,4 +11,7 @@ public:
     virtual ServiceID GetResponderService() const = 0;
     virtual void Respond(ISignalMgr* signalMgr) = 0;
     virtual void SignalFailed(ISignalMgr* signalMgr) = 0;
+
+protected:
+    ~IResponder() = default;
 };

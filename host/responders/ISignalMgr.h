@@ -8,4 +8,7 @@ class ISignalMgr : public IPMUnknown {
 public:
     enum { kDefaultIID = IID_ISIGNALMGR };
     virtual ServiceID GetServiceID() const = 0;
+
+protected:
+    ~ISignalMgr() = default;
 };

@@ -39,4 +39,7 @@ public:
     // Ends the stream; a file writer then replaces its target. After a failed
     // write the state is kStreamStateFailure and the target is untouched.
     virtual void Close() = 0;
+
+protected:
+    ~IPMStream() = default;
 };

@@ -16,4 +16,7 @@ public:
     virtual const IPMUnknown* QueryBossN(int32 index) const = 0;
     virtual ClassID GetClassN(int32 index) const = 0;
     virtual void ClearAllOverrides() = 0;
+
+protected:
+    ~AttributeBossList() = default;
 };

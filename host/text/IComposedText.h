@@ -59,4 +59,7 @@ public:
     // A new iterator over the story's lines (composing first when needed);
     // nil when the story has no frame.
     virtual std::unique_ptr<ComposedLineIterator> NewLineIterator() const = 0;
+
+protected:
+    ~IComposedText() = default;
 };

@@ -9,4 +9,7 @@ public:
     enum { kDefaultIID = IID_IDOCFONTFAMILY };
     virtual const PMString& GetFamilyName() const = 0;
     virtual void SetFamilyName(const PMString& name) = 0;
+
+protected:
+    ~IDocFontFamily() = default;
 };

@@ -17,4 +17,7 @@ public:
     virtual UID GetFontFamilyUID(const PMString& familyName, bool16 addIfMissing) = 0;
     virtual int32 GetFamilyCount() const = 0;
     virtual UID GetNthFamilyUID(int32 index) const = 0;
+
+protected:
+    ~IDocFontList() = default;
 };

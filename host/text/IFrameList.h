@@ -12,4 +12,7 @@ public:
     virtual UID GetNthFrameUID(int32 index) const = 0;
     // The story the frames show.
     virtual UID GetTextModelUID() const = 0;
+
+protected:
+    ~IFrameList() = default;
 };

@@ -21,4 +21,7 @@ public:
     virtual void CollectOwnedItems(int32 start, int32 length, OwnedItemDataList* list) const = 0;
     // The item anchored at the position, kInvalidUID when none.
     virtual UID GetOwnedUID(int32 position, ClassID cls = kInvalidClass) const = 0;
+
+protected:
+    ~IItemStrand() = default;
 };

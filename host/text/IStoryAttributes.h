@@ -19,4 +19,7 @@ public:
     virtual bool16 GetEffective(int32 position, ClassID cls, host::text::AttrValue* out) const = 0;
     // Number of runs of equal character attributes (for tests of merging).
     virtual int32 CountCharRuns() const = 0;
+
+protected:
+    ~IStoryAttributes() = default;
 };

@@ -9,4 +9,7 @@ public:
     enum { kDefaultIID = IID_ISTYLEATTRIBUTES };
     virtual const host::text::AttrSet& GetAttributes() const = 0;
     virtual void SetAttributes(const host::text::AttrSet& attrs) = 0;
+
+protected:
+    ~IStyleAttributes() = default;
 };

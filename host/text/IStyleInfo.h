@@ -9,4 +9,7 @@ public:
     enum { kDefaultIID = IID_ISTYLEINFO };
     virtual const PMString& GetName() const = 0;
     virtual void SetName(const PMString& name) = 0;
+
+protected:
+    ~IStyleInfo() = default;
 };

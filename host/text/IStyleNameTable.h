@@ -16,4 +16,7 @@ public:
     virtual UID GetNthStyle(int32 index) const = 0;
     // Adds a style object of the table's kind (the host and tests use it).
     virtual void AddStyle(UID style) = 0;
+
+protected:
+    ~IStyleNameTable() = default;
 };

@@ -9,4 +9,7 @@ public:
     enum { kLeft = 0, kCenter = 1, kRight = 2 };
     virtual int16 Get() const = 0;
     virtual void Set(int16 alignment) = 0;
+
+protected:
+    ~ITextAttrAlign() = default;
 };

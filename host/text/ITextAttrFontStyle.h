@@ -11,4 +11,7 @@ public:
     virtual const PMString& GetFontStyleName() const = 0;
     virtual bool16 GetFlag() const = 0;
     virtual void SetFontStyleName(const PMString& name, bool16 flag = kTrue) = 0;
+
+protected:
+    ~ITextAttrFontStyle() = default;
 };

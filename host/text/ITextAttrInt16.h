@@ -8,4 +8,7 @@ public:
     enum { kDefaultIID = IID_ITEXTATTRINT16 };
     virtual int16 Get() const = 0;
     virtual void Set(int16 value) = 0;
+
+protected:
+    ~ITextAttrInt16() = default;
 };

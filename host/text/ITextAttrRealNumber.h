@@ -9,4 +9,7 @@ public:
     enum { kDefaultIID = IID_ITEXTATTRREALNUMBER };
     virtual PMReal Get() const = 0;
     virtual void Set(const PMReal& value) = 0;
+
+protected:
+    ~ITextAttrRealNumber() = default;
 };

@@ -9,4 +9,7 @@ public:
     enum { kDefaultIID = IID_ITEXTATTRUID };
     virtual UID Get() const = 0;
     virtual void Set(UID uid) = 0;
+
+protected:
+    ~ITextAttrUID() = default;
 };

@@ -17,4 +17,7 @@ public:
     // outside it.
     virtual ICommand* BuildApplyTextAttrCmd(const ITextModel* story, int32 start, int32 length,
                                             const AttributeBossList* attrs, PMIID kind) const = 0;
+
+protected:
+    ~ITextAttrUtils() = default;
 };

@@ -20,4 +20,7 @@ public:
     virtual PMIID GetKind() const = 0;
     virtual bool16 GetFlag(int32 i) const = 0;
     virtual void SetKind(PMIID kind) = 0;
+
+protected:
+    ~ITextCmdData() = default;
 };

@@ -12,4 +12,7 @@ public:
     // text, its attributes, its styles or its frame's column.
     virtual int32 GetRecomposeState() const = 0;
     virtual UIDRef GetComposedTextRef() const = 0;
+
+protected:
+    ~ITextComposeData() = default;
 };

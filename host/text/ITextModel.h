@@ -19,4 +19,7 @@ public:
     virtual IPMUnknown* QueryStrand(ClassID strandClass, PMIID iid) const = 0;
     // The frames that show the story, referenced.
     virtual IFrameList* QueryFrameList() const = 0;
+
+protected:
+    ~ITextModel() = default;
 };

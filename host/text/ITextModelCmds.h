@@ -23,4 +23,7 @@ public:
     // paragraph the range touches.
     virtual ICommand* ApplyStyleCmd(int32 start, int32 length, UID style, PMIID kind, bool16 clearOverrides,
                                     bool16 flag2, bool16 flag3) = 0;
+
+protected:
+    ~ITextModelCmds() = default;
 };

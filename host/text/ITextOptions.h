@@ -9,4 +9,7 @@ public:
     enum { kDefaultIID = IID_ITEXTOPTIONS };
     virtual bool16 GetTypographersQuotes() const = 0;
     virtual void SetTypographersQuotes(bool16 on) = 0;
+
+protected:
+    ~ITextOptions() = default;
 };

@@ -7,4 +7,7 @@ class ITextRecomposer : public IPMUnknown {
 public:
     enum { kDefaultIID = IID_ITEXTRECOMPOSER };
     virtual void RecomposeThruFrameIndex(int32 index) = 0;
+
+protected:
+    ~ITextRecomposer() = default;
 };

@@ -10,6 +10,9 @@ public:
     enum { kDefaultIID = IID_ILAYOUTUIUTILS };
     // Not referenced; nil when no document is in front.
     virtual IDocument* GetFrontDocument() const = 0;
+
+protected:
+    ~ILayoutUIUtils() = default;
 };
 
 namespace host {

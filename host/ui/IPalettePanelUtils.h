@@ -9,6 +9,9 @@ public:
     enum { kDefaultIID = IID_IPALETTEPANELUTILS };
     // Referenced panel object, nil when no panel with that ID exists.
     virtual IPMUnknown* QueryPanelByWidgetID(WidgetID widgetID) const = 0;
+
+protected:
+    ~IPalettePanelUtils() = default;
 };
 
 namespace host {

@@ -14,4 +14,7 @@ public:
     virtual int32 GetUnitIndex(ClassID unitClass) const = 0;
     // Referenced unit at the index, nil outside the list.
     virtual IUnitOfMeasure* QueryUnitOfMeasure(int16 index) const = 0;
+
+protected:
+    ~IMeasurementUnitList() = default;
 };

@@ -15,4 +15,7 @@ public:
     // format text is accepted for the host's signature; empty is the default.
     virtual void MeasurementToString(const PMReal& units, PMString& text, const PMString& format) const = 0;
     virtual PMString GetAbbreviation() const = 0;
+
+protected:
+    ~IUnitOfMeasure() = default;
 };

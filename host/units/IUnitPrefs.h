@@ -12,4 +12,7 @@ public:
     virtual int32 GetVerticalUnitIndex() const = 0;
     virtual void SetHorizontalUnitIndex(int32 index) = 0;
     virtual void SetVerticalUnitIndex(int32 index) = 0;
+
+protected:
+    ~IUnitPrefs() = default;
 };

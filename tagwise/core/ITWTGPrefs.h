@@ -401,4 +401,12 @@ public:
     // Resets document preferences to the application preferences, or, on a
     // change record, requests that reset.
     virtual void resetPrefs() = 0;
+
+    // After the published slots, for the set-preferences command's undo and
+    // redo: puts back the data version the preferences had. The interface's
+    // own body ignores it; a change record has no data version.
+    virtual void RestoreDataVersion(int16 version) {}
+
+protected:
+    ~ITWTGPrefs() = default;
 };

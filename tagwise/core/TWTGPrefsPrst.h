@@ -183,7 +183,7 @@ public:
     void ReadWriteExternal(int16 write, int16 force);
 
     // Puts back a data version that a command's undo or redo restores.
-    void RestoreDataVersion(int16 version);
+    void RestoreDataVersion(int16 version) override;
 
     bool16 IsDocumentCopy() const { return fIsDocumentCopy; }
 

@@ -5,7 +5,6 @@
 #include "ITWTGPrefs.h"
 #include "TWTGPrefs.h"
 #include "TWTGPrefsCopy.h"
-#include "TWTGPrefsPrst.h"
 #include "TWTGTrace.h"
 #include "commands/Command.h"
 #include "object/Factory.h"
@@ -62,9 +61,9 @@ ITWTGPrefs* TWTGSetPrefsCmd::QueryTarget(bool trace) {
         if (trace) TW_WARN(kFile, "Invalid UIDRef");
         return nullptr;
     }
-    auto* target = static_cast<ITWTGPrefs*>(host::InstantiateInterface(ref.GetDataBase(), ref.GetUID(), IID_ITWTGPREFS));
+    InterfacePtr<ITWTGPrefs> target(ref, IID_ITWTGPREFS);
     if (!target) TW_FAIL(kFile);
-    return target;
+    return target.forget();
 }
 
 void TWTGSetPrefsCmd::Take(ITWTGPrefs* target, PrefsState& state) {
@@ -77,7 +76,7 @@ void TWTGSetPrefsCmd::Restore(const PrefsState& state) {
     InterfacePtr<ITWTGPrefs> target(QueryTarget(false));
     if (!target) return;
     TWTGCopyPrefs(state.fValues.get(), target);
-    if (auto* prst = dynamic_cast<TWTGPrefsPrst*>(target.get())) prst->RestoreDataVersion(state.fDataVersion);
+    target->RestoreDataVersion(state.fDataVersion);
 }
 
 void TWTGSetPrefsCmd::Do() {

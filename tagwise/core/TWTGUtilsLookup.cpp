@@ -24,8 +24,8 @@ IPMUnknown* QueryFor(const IPMUnknown* object, PMIID iid) {
     }
     InterfacePtr<IDocument> doc(object, IID_IDOCUMENT);
     if (doc) {
-        UIDRef ws = doc->GetDocWorkSpace();
-        return host::InstantiateInterface(ws.GetDataBase(), ws.GetUID(), iid);
+        InterfacePtr<IPMUnknown> wsIface(doc->GetDocWorkSpace(), iid);
+        return wsIface.forget();
     }
     TW_FAIL(kFile);
     return nullptr;

@@ -49,6 +49,9 @@ public:
     virtual void SetText(const std::string& t) = 0;
     // Marks dirty before it changes the value (as some host setters do).
     virtual void SetDirtyFirst(int32 v) = 0;
+
+protected:
+    ~IValue() = default;
 };
 
 // The own-undo command's switches and counters.

@@ -30,6 +30,9 @@ public:
     virtual void Set(int32 n, const PMString& s) = 0;
     virtual int32 Number() const = 0;
     virtual PMString Text() const = 0;
+
+protected:
+    ~ITestFacts() = default;
 };
 class TestFacts : public CPMUnknown<ITestFacts> {
 public:

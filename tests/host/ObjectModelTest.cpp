@@ -27,6 +27,9 @@ public:
     enum { kDefaultIID = IID_ICOUNTER };
     virtual int32 Get() const = 0;
     virtual void Set(int32 v) = 0;
+
+protected:
+    ~ICounter() = default;
 };
 
 class Counter : public CPMUnknown<ICounter> {
@@ -54,6 +57,9 @@ class IName : public IPMUnknown {
 public:
     enum { kDefaultIID = IID_INAME };
     virtual int32 CounterSeenAtConstruction() const = 0;
+
+protected:
+    ~IName() = default;
 };
 class Name : public CPMUnknown<IName> {
 public:

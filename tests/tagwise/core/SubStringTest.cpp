@@ -99,8 +99,8 @@ TEST_P(SubString, FollowsTheSettings) {
     EXPECT_EQ(text.GetUTF8String(), c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SubString, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Cases, SubString, ::testing::ValuesIn(kCases), [](const auto& testCase) {
+    std::string n = testCase.param.name;
     for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;

@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RenderCase{"123456", false, 0.75, 2.5}, RenderCase{"9876543210", true, 1.5, 2},
                       RenderCase{"0123456789", false, 2.5, 3}, RenderCase{"31", false, 2.5, 2.5},
                       RenderCase{"12345678901234", true, 1, 2.2}),
-    [](const ::testing::TestParamInfo<RenderCase>& info) {
-        const RenderCase& c = info.param;
+    [](const ::testing::TestParamInfo<RenderCase>& testCase) {
+        const RenderCase& c = testCase.param;
         std::string name = std::string("d") + c.digits + (c.checkDigit ? "_check" : "") + "_n" +
                            std::to_string(static_cast<int>(std::lround(c.narrow * 100))) + "_r" +
                            std::to_string(static_cast<int>(std::lround(c.ratio * 10)));
