@@ -37,12 +37,6 @@ void TWTGPrefsPrst::StoreColor(PMReal (&f)[4], const PMReal& c, const PMReal& m,
     Changed();
 }
 
-// The style list is stored whatever it holds.
-void TWTGPrefsPrst::setLabelStyles(K2Vector<TWTGLabelStyle> v) {
-    fLabelStyles = v;
-    Changed();
-}
-
 void TWTGPrefsPrst::resetDataVersion() {
     fDataVersion = -1;
     MarkDirty();
@@ -63,81 +57,15 @@ void TWTGPrefsPrst::reset() {
 
 // Plain assignments: no equality test, no dirty mark, no external file.
 void TWTGPrefsPrst::CopyFrom(ITWTGPrefs* source) {
-    fShowFilename = source->GetShowFilename();
-    fShowPath = source->GetShowPath();
-    fShowLinkStatus = source->GetShowLinkStatus();
-    fMaxChars = source->GetMaxChars();
-    fFontSize = source->GetFontSize();
-    fDisPlacement = source->GetDisPlacement();
-    fLabelOnText = source->GetLabelOnText();
-    fRelativeTo = source->GetRelativeTo();
-    fFontFamilyName = source->GetFontFamilyName();
-    fFontStyleName = source->GetFontStyleName();
-    source->GetBGColor(fBGColor[0], fBGColor[1], fBGColor[2], fBGColor[3]);
-    fNoBGColor = source->GetNoBGColor();
-    fUpdateOnSave = source->GetUpdateOnSave();
-    fUseMargin = source->GetUseMargin();
-    fMargin = source->GetMargin();
-    fOmitMasterPages = source->GetOmitMasterPages();
-    fShowResolution = source->GetShowResolution();
-    fShowScale = source->GetShowScale();
-    fShowLastMod = source->GetShowLastMod();
-    fShowSize = source->GetShowSize();
-    fUsePictureLayers = source->GetUsePictureLayeres();
-    fUseMaxLabelWidth = source->GetUseMaxLabelWidth();
-    fMaxLabelWidth = source->GetMaxLabelWidth();
-    fShowComment = source->GetShowComment();
-    fUseSubString = source->GetUseSubString();
-    fUseSubStringMaxLength = source->GetUseSubStringMaxLength();
-    fSubStringMaxLength = source->GetSubStringMaxLength();
-    fUseSubStringDelimeter = source->GetUseSubStringDelimeter();
-    fSubStringDelimeter = source->GetSubStringDelimeter();
-    fUseSubStringMinLength = source->GetUseSubStringMinLength();
-    fSubStringMinLength = source->GetSubStringMinLength();
-    fUseSubStringStartIndex = source->GetUseSubStringStartIndex();
-    fSubStringStartIndex = source->GetSubStringStartIndex();
-    fUseSubStringNumbersOnly = source->GetUseSubStringNumbersOnly();
-    fUseDefaultTagwiseFont = source->GetUseDefaultTagwiseFont();
-    fSubStringFontFamilyName = source->GetSubStringFontFamilyName();
-    fSubStringFontStyleName = source->GetSubStringFontStyleName();
-    fSubStringFontSize = source->GetSubStringFontSize();
-    source->GetStrokeColor(fStrokeColor[0], fStrokeColor[1], fStrokeColor[2], fStrokeColor[3]);
-    fUseNoStrokeColor = source->GetUseNoStrokeColor();
-    fStrokeWeight = source->GetStrokeWeight();
-    fUseBleed = source->GetUseBleed();
-    fUseSlug = source->GetUseSlug();
-    fUsePageMargin = source->GetUsePageMargin();
-    source->GetFontColor(fFontColor[0], fFontColor[1], fFontColor[2], fFontColor[3]);
-    fUseSubStringPrefix = source->GetUseSubStringPrefix();
-    fSubStringPrefix = source->GetSubStringPrefix();
-    fUseSubStringSuffix = source->GetUseSubStringSuffix();
-    fSubStringSuffix = source->GetSubStringSuffix();
-    fCenterContent = source->GetCenterContent();
-    fUseInnerMargin = source->GetUseInnerMargin();
-    fInnerMargin = source->GetInnerMargin();
-    fUseBarcodeEncoding = source->GetUseBarcodeEncoding();
-    fPlaceOnTop = source->GetPlaceOnTop();
-    fLayerName = source->getLayerName();
-    fUseRapportPage = source->getUseRapportPage();
-    fUseRapportMasterPage = source->getUseRapportMasterPage();
-    fUseRapportFileName = source->getUseRapportFileName();
-    fUseRapportFilePath = source->getUseRapportFilePath();
-    fUseRapportSize = source->getUseRapportSize();
-    fUseRapportScale = source->getUseRapportScale();
-    fUseRapportActualPPI = source->getUseRapportActualPPI();
-    fUseRapportEffectivePPI = source->getUseRapportEffectivePPI();
-    fUseRapportSubString = source->getUseRapportSubString();
-    fUseRapportComment = source->getUseRapportComment();
-    fUseRapportLinkStatus = source->getUseRapportLinkStatus();
-    fUseRapportLastModified = source->getUseRapportLastModified();
-    fRapportStrings = source->getRapportStrings();
-    fLabelStyles = source->getLabelStyles();
-    fLabelStrings = source->getLabelStrings();
-    fUseI25Barcode = source->getUseI25Barcode();
-    fUseI25BarcodeCheckDigit = source->getUseI25BarcodeCheckDigit();
-    fBarcodeHeight = source->getBarcodeHeight();
-    fBarcodeNarrowWidth = source->getBarcodeNarrowWidth();
-    fBarcodeRatio = source->getBarcodeRatio();
+#define TWTG_PREFS_ASSIGN_VALUE(Name, Type, Get, Set, Flag, Param) f##Name = source->Get();
+#define TWTG_PREFS_ASSIGN_STYLES TWTG_PREFS_ASSIGN_VALUE
+#define TWTG_PREFS_ASSIGN_COLOR(Name, Type, Get, Set, Flag, Param) source->Get(f##Name[0], f##Name[1], f##Name[2], f##Name[3]);
+#define TWTG_PREFS_ASSIGN(...) TWTG_PREFS_KIND(TWTG_PREFS_ASSIGN, __VA_ARGS__)
+    TWTG_PREFS_FIELDS(TWTG_PREFS_ASSIGN)
+#undef TWTG_PREFS_ASSIGN
+#undef TWTG_PREFS_ASSIGN_VALUE
+#undef TWTG_PREFS_ASSIGN_STYLES
+#undef TWTG_PREFS_ASSIGN_COLOR
 }
 
 void TWTGPrefsPrst::ReadWrite(IPMStream* s, ImplementationID) {

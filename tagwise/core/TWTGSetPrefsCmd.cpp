@@ -1,6 +1,8 @@
 // The set-preferences command: copies the flagged settings of its change
 // record to the preferences named by its item list.
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "ITWTGPrefs.h"
 #include "TWTGPrefs.h"
@@ -96,95 +98,72 @@ void TWTGSetPrefsCmd::Do() {
     fDone = true;
 }
 
+namespace {
+using twtg::PrefsField;
+
+// Copies one setting from the record to the target when the record flags it.
+using ApplyOne = void (*)(ITWTGPrefs* record, ITWTGPrefs* target);
+#define TWTG_PREFS_APPLY_VALUE(Name, Type, Get, Set, Flag, Param) \
+    [](ITWTGPrefs* record, ITWTGPrefs* target) {                  \
+        if (record->Flag()) target->Set(record->Get());           \
+    },
+#define TWTG_PREFS_APPLY_STYLES TWTG_PREFS_APPLY_VALUE
+#define TWTG_PREFS_APPLY_COLOR(Name, Type, Get, Set, Flag, Param) \
+    [](ITWTGPrefs* record, ITWTGPrefs* target) {                  \
+        if (!record->Flag()) return;                              \
+        PMReal c = 0, m = 0, y = 0, k = 0;                        \
+        record->Get(c, m, y, k);                                  \
+        target->Set(c, m, y, k);                                  \
+    },
+#define TWTG_PREFS_APPLY(...) TWTG_PREFS_KIND(TWTG_PREFS_APPLY, __VA_ARGS__)
+const ApplyOne kApplyOne[] = {TWTG_PREFS_FIELDS(TWTG_PREFS_APPLY)};
+#undef TWTG_PREFS_APPLY
+#undef TWTG_PREFS_APPLY_VALUE
+#undef TWTG_PREFS_APPLY_STYLES
+#undef TWTG_PREFS_APPLY_COLOR
+static_assert(sizeof(kApplyOne) / sizeof(kApplyOne[0]) == twtg::kPrefsFieldCount, "one apply step per setting");
+
+// The settings are applied in table order, except these, each of which is
+// applied right after the one it names (in this list's order).
+struct ApplyAfter {
+    PrefsField fSetting;
+    PrefsField fAfter;
+};
+constexpr ApplyAfter kApplyExceptions[] = {
+    {PrefsField::NoBGColor, PrefsField::Margin},
+    {PrefsField::UsePageMargin, PrefsField::InnerMargin},
+    // The three colours after the layer name.
+    {PrefsField::BGColor, PrefsField::LayerName},
+    {PrefsField::StrokeColor, PrefsField::BGColor},
+    {PrefsField::FontColor, PrefsField::StrokeColor},
+    // The report's link status and last-modified columns after its file path.
+    {PrefsField::UseRapportLinkStatus, PrefsField::UseRapportFilePath},
+    {PrefsField::UseRapportLastModified, PrefsField::UseRapportLinkStatus},
+    {PrefsField::LabelStrings, PrefsField::RapportStrings},
+};
+
+std::vector<PrefsField> MakeApplyOrder() {
+    std::vector<PrefsField> order;
+    for (int32 i = 0; i < twtg::kPrefsFieldCount; ++i) {
+        const auto f = static_cast<PrefsField>(i);
+        bool moved = false;
+        for (const ApplyAfter& e : kApplyExceptions) moved = moved || e.fSetting == f;
+        if (!moved) order.push_back(f);
+    }
+    for (const ApplyAfter& e : kApplyExceptions)
+        order.insert(std::find(order.begin(), order.end(), e.fAfter) + 1, e.fSetting);
+    return order;
+}
+
+const std::vector<PrefsField>& ApplyOrder() {
+    static const std::vector<PrefsField> order = MakeApplyOrder();
+    return order;
+}
+}  // namespace
+
 // The flagged settings, in the order the preferences expect them.
 void TWTGSetPrefsCmd::Apply(ITWTGPrefs* record, ITWTGPrefs* target) {
-    if (record->isShowFilenameChanged()) target->SetShowFilename(record->GetShowFilename());
-    if (record->isShowPathChanged()) target->SetShowPath(record->GetShowPath());
-    if (record->isShowLinkStatusChanged()) target->SetShowLinkStatus(record->GetShowLinkStatus());
-    if (record->isMaxCharsChanged()) target->SetMaxChars(record->GetMaxChars());
-    if (record->isFontSizeChanged()) target->SetFontSize(record->GetFontSize());
-    if (record->isDisPlacementChanged()) target->SetDisPlacement(record->GetDisPlacement());
-    if (record->isLabelOnTextChanged()) target->SetLabelOnText(record->GetLabelOnText());
-    if (record->isSetRelativeToChanged()) target->SetRelativeTo(record->GetRelativeTo());
-    if (record->isFontFamilyNameChanged()) target->SetFontFamilyName(record->GetFontFamilyName());
-    if (record->isFontStyleChanged()) target->SetFontStyleName(record->GetFontStyleName());
-    if (record->isUpdateOnSaveChanged()) target->SetUpdateOnSave(record->GetUpdateOnSave());
-    if (record->isUseMarginChanged()) target->SetUseMargin(record->GetUseMargin());
-    if (record->isMarginChanged()) target->SetMargin(record->GetMargin());
-    if (record->isNoBGColorChanged()) target->SetNoBGColor(record->GetNoBGColor());
-    if (record->isOmitMasterPagesChanged()) target->SetOmitMasterPages(record->GetOmitMasterPages());
-    if (record->isShowResolutionChanged()) target->SetShowResolution(record->GetShowResolution());
-    if (record->isShowScaleChanged()) target->SetShowScale(record->GetShowScale());
-    if (record->isShowLastModChanged()) target->SetShowLastMod(record->GetShowLastMod());
-    if (record->isShowSizeChanged()) target->SetShowSize(record->GetShowSize());
-    if (record->isUsePictureLayersChanged()) target->SetUsePictureLayers(record->GetUsePictureLayeres());
-    if (record->isUseMaxLabelWidthChanged()) target->SetUseMaxLabelWidth(record->GetUseMaxLabelWidth());
-    if (record->isMaxLabelWidthChanged()) target->SetMaxLabelWidth(record->GetMaxLabelWidth());
-    if (record->isShowCommentChanged()) target->SetShowComment(record->GetShowComment());
-    if (record->isUseSubStringChanged()) target->SetUseSubString(record->GetUseSubString());
-    if (record->isUseSubStringMaxLengthChanged()) target->SetUseSubStringMaxLength(record->GetUseSubStringMaxLength());
-    if (record->isSubStringMaxLengthChanged()) target->SetSubStringMaxLength(record->GetSubStringMaxLength());
-    if (record->isUseSubStringDelimeterChanged()) target->SetUseSubStringDelimeter(record->GetUseSubStringDelimeter());
-    if (record->isSubStringDelimeterChanged()) target->SetSubStringDelimeter(record->GetSubStringDelimeter());
-    if (record->isUseSubstringMinLengthChanged()) target->SetUseSubStringMinLength(record->GetUseSubStringMinLength());
-    if (record->isSubStringMinLengthChanged()) target->SetSubStringMinLength(record->GetSubStringMinLength());
-    if (record->isUseSubStringStartIndexChanged()) target->SetUseSubStringStartIndex(record->GetUseSubStringStartIndex());
-    if (record->isSubStringStartIndexChanged()) target->SetSubStringStartIndex(record->GetSubStringStartIndex());
-    if (record->isUseSubStringNumbersOnlyChanged()) target->SetUseSubStringNumbersOnly(record->GetUseSubStringNumbersOnly());
-    if (record->isUseDefaultTagwiseFontChanged()) target->SetUseDefaultTagwiseFont(record->GetUseDefaultTagwiseFont());
-    if (record->isSubStringFontFamilyNameChanged()) target->SetSubStringFontFamilyName(record->GetSubStringFontFamilyName());
-    if (record->isSubStringFontStyleNameChanged()) target->SetSubStringFontStyleName(record->GetSubStringFontStyleName());
-    if (record->isSubStringFontSizeChanged()) target->SetSubStringFontSize(record->GetSubStringFontSize());
-    if (record->isUseNoStrokeColorChanged()) target->SetUseNoStrokeColor(record->GetUseNoStrokeColor());
-    if (record->isStrokeWeightChanged()) target->SetStrokeWeight(record->GetStrokeWeight());
-    if (record->isUseBleedChanged()) target->SetUseBleed(record->GetUseBleed());
-    if (record->isUseSlugChanged()) target->SetUseSlug(record->GetUseSlug());
-    if (record->isUseSubStringPrefixChanged()) target->SetUseSubStringPrefix(record->GetUseSubStringPrefix());
-    if (record->isSubStringPrefixChanged()) target->SetSubStringPrefix(record->GetSubStringPrefix());
-    if (record->isUseSubStringSuffixChanged()) target->SetUseSubStringSuffix(record->GetUseSubStringSuffix());
-    if (record->isSubStringSuffixChanged()) target->SetSubStringSuffix(record->GetSubStringSuffix());
-    if (record->isCenterContentChanged()) target->SetCenterContent(record->GetCenterContent());
-    if (record->isUseInnerMarginChanged()) target->SetUseInnerMargin(record->GetUseInnerMargin());
-    if (record->isInnerMarginChanged()) target->SetInnerMargin(record->GetInnerMargin());
-    if (record->isUsePageMarginChanged()) target->SetUsePageMargin(record->GetUsePageMargin());
-    if (record->isUseBarcodeEncodingChanged()) target->SetUseBarcodeEncoding(record->GetUseBarcodeEncoding());
-    if (record->isPlaceOnTopChanged()) target->SetPlaceOnTop(record->GetPlaceOnTop());
-    if (record->isLayerNameChanged()) target->setLayerName(record->getLayerName());
-    if (record->isBGColorChanged()) {
-        PMReal c = 0, m = 0, y = 0, k = 0;
-        record->GetBGColor(c, m, y, k);
-        target->SetBGColor(c, m, y, k);
-    }
-    if (record->isStrokeColorChanged()) {
-        PMReal c = 0, m = 0, y = 0, k = 0;
-        record->GetStrokeColor(c, m, y, k);
-        target->SetStrokeColor(c, m, y, k);
-    }
-    if (record->isFontColorChanged()) {
-        PMReal c = 0, m = 0, y = 0, k = 0;
-        record->GetFontColor(c, m, y, k);
-        target->SetFontColor(c, m, y, k);
-    }
-    if (record->isUseRapportPageChanged()) target->setUseRapportPage(record->getUseRapportPage());
-    if (record->isUseRapportMasterPageChanged()) target->setUseRapportMasterPage(record->getUseRapportMasterPage());
-    if (record->isUseRapportFileNameChanged()) target->setUseRapportFileName(record->getUseRapportFileName());
-    if (record->isUseRapportFilePathChanged()) target->setUseRapportFilePath(record->getUseRapportFilePath());
-    if (record->isUseRapportLinkStatusChanged()) target->setUseRapportLinkStatus(record->getUseRapportLinkStatus());
-    if (record->isUseRapportLastModifiedChanged()) target->setUseRapportLastModified(record->getUseRapportLastModified());
-    if (record->isUseRapportSizeChanged()) target->setUseRapportSize(record->getUseRapportSize());
-    if (record->isUseRapportScaleChanged()) target->setUseRapportScale(record->getUseRapportScale());
-    if (record->isUseRapportActualPPIChanged()) target->setUseRapportActualPPI(record->getUseRapportActualPPI());
-    if (record->isUseRapportEffectivePPIChanged()) target->setUseRapportEffectivePPI(record->getUseRapportEffectivePPI());
-    if (record->isUseRapportSubStringChanged()) target->setUseRapportSubString(record->getUseRapportSubString());
-    if (record->isUseRapportCommentChanged()) target->setUseRapportComment(record->getUseRapportComment());
-    if (record->isRapportStringsChanged()) target->setRapportString(record->getRapportStrings());
-    if (record->isLabelStringsChanged()) target->setLabelStrings(record->getLabelStrings());
-    if (record->isLabelStylesChanged()) target->setLabelStyles(record->getLabelStyles());
-    if (record->isUseI25BarcodeChanged()) target->setUseI25Barcode(record->getUseI25Barcode());
-    if (record->isUseI25BarcodeCheckDigitChanged()) target->setUseI25BarcodeCheckDigit(record->getUseI25BarcodeCheckDigit());
-    if (record->isBarcodeHeightChanged()) target->setBarcodeHeight(record->getBarcodeHeight());
-    if (record->isBarcodeNarrowWidthChanged()) target->setBarcodeNarrowWidth(record->getBarcodeNarrowWidth());
-    if (record->isBarcodeRatioChanged()) target->setBarcodeRatio(record->getBarcodeRatio());
+    for (PrefsField f : ApplyOrder()) kApplyOne[static_cast<int32>(f)](record, target);
 }
 
 CREATE_PMINTERFACE(TWTGSetPrefsCmd, kTWTGSetPrefsCmdImpl);
