@@ -90,6 +90,7 @@ constexpr PMIID IID_IUNITOFMEASURE = 0x1204;      // one measurement unit
 constexpr PMIID IID_IFONTMGR = 0x3E01;
 constexpr PMIID IID_IFONTFAMILY = 0x3E02;
 constexpr PMIID IID_IPMFONT = 0x3E03;
+constexpr PMIID IID_IFONTGROUP = 0x3E05;
 
 // Outside pieces (another maker's plug-in)
 constexpr PMIID IID_ITWADMIN = 0x5E560;
