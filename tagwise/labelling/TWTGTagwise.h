@@ -200,6 +200,25 @@ protected:
     // ---- Data-version migration ----
 
     // ---- Label frame, placement, styling and layer ----
+    // The label layer's document name, "Tarnwick Tagwise" (never translated).
+    static PMString LabelLayerName();
+    // Whether the layer setting keeps labels on the label layer: the
+    // translated label-layer entry, or an empty setting.
+    static bool16 SelectsLabelLayer(const PMString& layerSetting);
+    // Looks the label layer up in the document's layer list: false when the
+    // document has no layer list; layer is kInvalidUID when there is no label layer.
+    static bool16 FindLabelLayer(IDocument* document, UID& layer);
+    // Stroke the label frame gets: 0 with the no-stroke setting, else the
+    // stroke weight (a negative weight counts as 0).
+    static PMReal StrokeAllowance(ITWTGPrefs* prefs);
+    // The inner margin when it is used, else 0 (a negative margin counts as 0).
+    static PMReal InnerMarginOf(ITWTGPrefs* prefs);
+    // A new unnamed colour in the document's workspace from CMYK percentages.
+    UID NewColor(PMReal c, PMReal m, PMReal y, PMReal k);
+    // applyCharStyle and applyParaStyle: the named style of that table
+    // (character or paragraph) over the line's range, with that style kind.
+    ErrorCode applyNamedStyle(ITextModel* story, int32 position, int32 length, const PMString& styleName,
+                              int16 firstLine, PMIID table, PMIID kind);
 
     // Members, in order.
     bool16 fShowFilename = kFalse;
