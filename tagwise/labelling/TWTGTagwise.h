@@ -179,12 +179,18 @@ protected:
     // label of any pair of fNewLabelMap: only such items are deleted as stale
     // labels.
     bool16 isDeletableLabel(IDataBase* db, const UID& item);
-    // After the old label frame was deleted a label could not be completed:
-    // deletes the half-built new frame (when there is one), clears the
-    // holder's label and story UIDs and returns a non-zero status.
-    int32 abandonLabel(IDataBase* db, const UID& holder, const UIDRef& newFrame, int32 status);
+    // A label could not be completed: deletes the half-built new frame (when
+    // there is one) and, when the old label frame is already gone, clears the
+    // holder's label and story UIDs. Returns status when it is non-zero, else
+    // 1 when the old frame is gone (a label was lost), else 0.
+    int32 abandonLabel(IDataBase* db, const UID& holder, const UIDRef& newFrame, int32 status, bool16 oldGone);
     // The layer for a new label on this spread (kInvalidUID when none).
     UID labelLayerFor(IDataBase* db, IPMUnknown const* frame, ISpread* spread);
+    // Top-left of the label rectangle that placement without a displacement
+    // gives for a label of the old label box's size at the frame as it stood
+    // (old frame box): the origin a user's drag is measured from.
+    PMPoint undisplacedLabelOrigin(ITWTGPrefs* prefs, IGeometry* frameGeometry, const PMRect& oldFrameBox,
+                                   const PMRect& oldLabelBox);
     // Whether label frames of the current setting lived on a layer that is
     // gone (the label layer missing at the start of the run, or a named
     // layer that the document lacks), so that a missing story means a
@@ -198,6 +204,19 @@ protected:
     int32 walkSpreads(bool16 masters);
 
     // ---- Data-version migration ----
+    // Versions 1 to 27: resets the data version, then removes every label.
+    int32 migrateEarlyVersion();
+    // Versions 28 and 29: facts of the mapped and of the linked images go
+    // to their frames, the map's values become those frames.
+    int32 migrateFactsToFrames(ITWTGDocPrefs* docPrefs);
+    // One label-facts command on the holder with every field of facts;
+    // false when no command could be had for it.
+    bool16 copyFactsToHolder(IDataBase* db, ITWTGLabelInfo* facts, const UID& holder);
+    // The base name of the item's link, empty when it has none.
+    static PMString migratedImageName(IDataBase* db, IPMUnknown* item);
+    // The set-preferences command that resets the data version; false when
+    // it could not be had.
+    bool16 resetDataVersion();
 
     // ---- Label frame, placement, styling and layer ----
     // The label layer's document name, "Tarnwick Tagwise" (never translated).
