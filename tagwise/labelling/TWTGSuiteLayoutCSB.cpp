@@ -249,10 +249,20 @@ ErrorCode TWTGSuiteLayoutCSB::ShowLabel(int16 show) {
     ErrorCode result = kSuccess;
     if (hiding) {
         UIDList frames = LabelFramesOf(targets);
+        UIDList wereLocked(db);
+        for (UID frame : frames.UIDs()) {
+            InterfacePtr<ILockPosition> lockState(db, frame, UseDefaultIID());
+            if (lockState && lockState->IsLocked()) wereLocked.Append(frame);
+        }
         if (!frames.IsEmpty()) {
             IssueLock(frames, 0);
             IssueDelete(frames);
         }
+        // Frames that could not be deleted get their lock back.
+        UIDList relock(db);
+        for (UID frame : wereLocked.UIDs())
+            if (db->IsValidUID(frame)) relock.Append(frame);
+        if (!relock.IsEmpty()) IssueLock(relock, 1);
         // A label whose frame is still there keeps everything it had.
         UIDList forgotten(db);
         for (UID target : targets.UIDs()) {
