@@ -42,6 +42,8 @@ public:
         return PMMatrix(ia, ib, ic, id, -(ia * fTx + ic * fTy), -(ib * fTx + id * fTy));
     }
     void Translate(PMReal dx, PMReal dy) { fTx += dx; fTy += dy; }
+    void ResetToIdentity() { *this = PMMatrix(); }
+    bool IsIdentity() const { return *this == PMMatrix(); }
     bool operator==(const PMMatrix& o) const {
         return PMRealEqual(fA, o.fA) && PMRealEqual(fB, o.fB) && PMRealEqual(fC, o.fC) && PMRealEqual(fD, o.fD) &&
                PMRealEqual(fTx, o.fTx) && PMRealEqual(fTy, o.fTy);

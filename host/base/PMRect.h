@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include "HostTypes.h"
 #include "PMPoint.h"
 
 class IPMStream;
@@ -41,3 +42,29 @@ private:
 };
 
 extern const PMRect kZeroRect;
+
+// The smallest rectangle holding both. Every rectangle counts by its edges,
+// also an empty or degenerate one (a zero-size rectangle still pulls the
+// union out to its corner).
+inline PMRect Union(const PMRect& a, const PMRect& b) {
+    return PMRect(std::min(a.Left(), b.Left()), std::min(a.Top(), b.Top()), std::max(a.Right(), b.Right()),
+                  std::max(a.Bottom(), b.Bottom()));
+}
+
+// Whether the two rectangles overlap in an area: rectangles that only touch
+// along an edge or at a corner, or either of which is empty, do not
+// intersect. `result` gets the common part, or kZeroRect when there is none.
+inline bool16 Intersect(PMRect& result, const PMRect& a, const PMRect& b) {
+    PMRect common(std::max(a.Left(), b.Left()), std::max(a.Top(), b.Top()), std::min(a.Right(), b.Right()),
+                  std::min(a.Bottom(), b.Bottom()));
+    if (a.IsEmpty() || b.IsEmpty() || common.IsEmpty()) {
+        result = kZeroRect;
+        return kFalse;
+    }
+    result = common;
+    return kTrue;
+}
+inline bool16 Intersect(const PMRect& a, const PMRect& b) {
+    PMRect common;
+    return Intersect(common, a, b);
+}

@@ -6,6 +6,7 @@
 
 #include "application/HostSetup.h"
 #include "commands/Command.h"
+#include "commands/CommandFaults.h"
 #include "commands/IBoolData.h"
 #include "commands/IIntData.h"
 #include "commands/IRangeData.h"
@@ -338,7 +339,12 @@ void CommandProcessor::OnDataBaseGone(DataBase* db) {
 // Commands
 
 ICommand* CommandProcessor::CreateCommand(ClassID cls) {
+    bool nthFault = TakeCreateCommandFault(cls);
     auto it = fFailCreate.find(cls);
+    if (nthFault && it == fFailCreate.end()) {
+        ++fCounters.fCreateFailed;
+        return nullptr;
+    }
     if (it != fFailCreate.end()) {
         if (it->second > 0 && --it->second == 0) fFailCreate.erase(it);
         ++fCounters.fCreateFailed;
@@ -403,6 +409,12 @@ ErrorCode CommandProcessor::ProcessCommand(ICommand* cmd) {
         injected = true;
         inj = fit->second;
         fFailProcess.erase(fit);
+    }
+    ErrorCode nthError = kSuccess;
+    bool nthRunDo = false;
+    if (TakeProcessCommandFault(cls, nthError, nthRunDo) && !injected) {
+        injected = true;
+        inj = {nthError, nthRunDo};
     }
 
     ErrorCode err = kSuccess;
@@ -506,6 +518,7 @@ void CommandProcessor::BecomeIdleIfDone() {
 // Sequences
 
 ICommandSequence* CommandProcessor::BeginSequence() {
+    if (TakeBeginSequenceFault()) return nullptr;
     if (fFailSequence > 0) {
         --fFailSequence;
         return nullptr;
@@ -683,6 +696,7 @@ void CommandProcessor::ClearFaults() {
     fFailCreate.clear();
     fFailProcess.clear();
     fFailSequence = 0;
+    ClearCommandFaults();
 }
 
 int32 CommandProcessor::ProcessedCount(ClassID cls) const {

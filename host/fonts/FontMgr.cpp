@@ -1,6 +1,7 @@
 // The font manager: a configurable table of families and faces. Families and
 // faces are small counted objects made on each query.
 #include "IFontFamily.h"
+#include "IFontGroup.h"
 #include "IFontMgr.h"
 #include "IPMFont.h"
 #include "application/HostSetup.h"
@@ -69,7 +70,8 @@ private:
 
 class Family : public Counted<IFontFamily> {
 public:
-    explicit Family(host::FontFamilySpec spec) : fSpec(std::move(spec)) {}
+    Family(host::FontFamilySpec spec, FontFamilyID id) : fSpec(std::move(spec)), fID(id) {}
+    FontFamilyID GetFamilyID() const override { return fID; }
     PMString GetFamilyName() const override { return PMString(fSpec.fName.c_str(), PMString::kNoTranslate); }
     int32 GetNumFaces() const override { return static_cast<int32>(fSpec.fFaces.size()); }
     IPMFont* QueryFace(int32 index, int32, int32, int32) const override {
@@ -80,37 +82,82 @@ public:
 
 private:
     host::FontFamilySpec fSpec;
+    FontFamilyID fID;
 };
 
-const host::FontFamilySpec* FindFamily(const PMString& name) {
+class Group : public Counted<IFontGroup> {
+public:
+    Group(std::string name, K2Vector<FontFamilyID> ids) : fName(std::move(name)), fIDs(std::move(ids)) {}
+    PMString GetGroupName() const override { return PMString(fName.c_str(), PMString::kNoTranslate); }
+    int32 GetNumFamilies() const override { return fIDs.Length(); }
+    FontFamilyID GetFontFamilyID(int32 index) const override {
+        return index >= 0 && index < fIDs.Length() ? fIDs[static_cast<size_t>(index)] : kInvalidFontFamilyID;
+    }
+    K2Vector<FontFamilyID> GetFontFamilyIDs() const override { return fIDs; }
+
+private:
+    std::string fName;
+    K2Vector<FontFamilyID> fIDs;
+};
+
+FontFamilyID IDOfIndex(size_t index) { return static_cast<FontFamilyID>(index + 1); }
+
+// The family object of the table entry; nil when it is unavailable.
+IFontFamily* MakeFamily(size_t index) {
+    const auto& all = host::InstalledFonts();
+    if (index >= all.size() || all[index].fUnavailable) return nullptr;
+    return new Family(all[index], IDOfIndex(index));
+}
+
+// The first available family of the name: its table index, or -1.
+int32 FindFamily(const PMString& name) {
     std::string n = name.GetUTF8String();
-    for (const auto& f : host::InstalledFonts())
-        if (f.fName == n) return &f;
-    return nullptr;
+    const auto& all = host::InstalledFonts();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i].fName == n && !all[i].fUnavailable) return static_cast<int32>(i);
+    return -1;
 }
 
 class FontMgrImpl : public CPMUnknown<IFontMgr> {
 public:
     explicit FontMgrImpl(IPMUnknown* boss) : CPMUnknown<IFontMgr>(boss) {}
     int32 IsFontAvailable(const PMString& familyName, const PMString* faceName, uint32, int32, int32) const override {
-        const host::FontFamilySpec* f = FindFamily(familyName);
-        if (!f) return 0;
-        if (!faceName || faceName->IsEmpty()) return 1;
-        std::string face = faceName->GetUTF8String();
-        for (const auto& x : f->fFaces)
-            if (x == face) return 1;
+        std::string n = familyName.GetUTF8String();
+        bool anyFace = !faceName || faceName->IsEmpty();
+        std::string face = anyFace ? std::string() : faceName->GetUTF8String();
+        for (const auto& f : host::InstalledFonts()) {
+            if (f.fName != n || f.fUnavailable) continue;
+            if (anyFace) return 1;
+            for (const auto& x : f.fFaces)
+                if (x == face) return 1;
+        }
         return 0;
     }
-    int32 ValidateFontFamily(const PMString& familyName, uint32) const override { return FindFamily(familyName) ? 1 : 0; }
+    int32 ValidateFontFamily(const PMString& familyName, uint32) const override {
+        return FindFamily(familyName) >= 0 ? 1 : 0;
+    }
     int32 GetNumFamilies() const override { return static_cast<int32>(host::InstalledFonts().size()); }
     IFontFamily* QueryFontFamily(int32 index) const override {
-        const auto& all = host::InstalledFonts();
-        if (index < 0 || index >= static_cast<int32>(all.size())) return nullptr;
-        return new Family(all[static_cast<size_t>(index)]);
+        return index < 0 ? nullptr : MakeFamily(static_cast<size_t>(index));
     }
     IFontFamily* QueryFontFamily(const PMString& familyName) const override {
-        const host::FontFamilySpec* f = FindFamily(familyName);
-        return f ? new Family(*f) : nullptr;
+        int32 i = FindFamily(familyName);
+        return i < 0 ? nullptr : MakeFamily(static_cast<size_t>(i));
+    }
+    IFontGroup* QueryFontGroup(const PMString& familyName) const override {
+        std::string n = familyName.GetUTF8String();
+        const auto& all = host::InstalledFonts();
+        K2Vector<FontFamilyID> ids;
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].fName == n) ids.Append(IDOfIndex(i));
+        return ids.empty() ? nullptr : new Group(n, std::move(ids));
+    }
+    IFontFamily* QueryFontFamilyByID(FontFamilyID id) const override {
+        return id <= 0 ? nullptr : MakeFamily(static_cast<size_t>(id) - 1);
+    }
+    IPMFont* QueryFont(const IFontFamily* family, int32 faceIndex, int32 options, int32 script,
+                       int32 reserved) const override {
+        return family ? family->QueryFace(faceIndex, options, script, reserved) : nullptr;
     }
 };
 CREATE_PMINTERFACE(FontMgrImpl, kFontMgrImpl);

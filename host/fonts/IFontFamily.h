@@ -3,6 +3,7 @@
 #include "base/PMString.h"
 #include "object/IPMUnknown.h"
 #include "ids/HostInterfaceIDs.h"
+#include "fonts/IFontGroup.h"
 
 class IPMFont;
 
@@ -14,6 +15,8 @@ public:
     // Referenced face at the index, nil when there is none or it cannot be
     // loaded. The options, script and reserved values are accepted as given.
     virtual IPMFont* QueryFace(int32 index, int32 options = 0, int32 script = 0, int32 reserved = 0) const = 0;
+    // The family's ID in the font manager (IFontMgr::QueryFontFamilyByID).
+    virtual FontFamilyID GetFamilyID() const = 0;
 
 protected:
     ~IFontFamily() = default;

@@ -1,12 +1,18 @@
 #pragma once
-// The font manager on the session: the installed font families.
+// The font manager on the session: the installed font families. Every query
+// makes a new counted object (asking for the same font twice gives two
+// references). A family that is listed but unavailable (broken, not
+// activated) has an ID in its group, but no family object can be had for it,
+// by ID, index or name; it does not count as available.
 #include <string>
 #include <vector>
 #include "base/PMString.h"
 #include "object/IPMUnknown.h"
 #include "ids/HostInterfaceIDs.h"
+#include "fonts/IFontGroup.h"
 
 class IFontFamily;
+class IPMFont;
 
 class IFontMgr : public IPMUnknown {
 public:
@@ -20,6 +26,15 @@ public:
     // Referenced family at the index or of the name (exact match), nil when none.
     virtual IFontFamily* QueryFontFamily(int32 index) const = 0;
     virtual IFontFamily* QueryFontFamily(const PMString& familyName) const = 0;
+    // The group of every listed family of that name (exact match), or nil
+    // when no family has it.
+    virtual IFontGroup* QueryFontGroup(const PMString& familyName) const = 0;
+    // The family of a group's ID; nil for an unknown ID or an unavailable family.
+    virtual IFontFamily* QueryFontFamilyByID(FontFamilyID id) const = 0;
+    // The face at the index of the family (as IFontFamily::QueryFace); nil
+    // for a nil family, an index out of range or a face that cannot be loaded.
+    virtual IPMFont* QueryFont(const IFontFamily* family, int32 faceIndex, int32 options = 0, int32 script = 0,
+                               int32 reserved = 0) const = 0;
 
 protected:
     ~IFontMgr() = default;
@@ -27,11 +42,15 @@ protected:
 
 namespace host {
 // The installed fonts. A family whose faces from fMissingFaceFrom on cannot
-// be loaded lets tests reach the paths of a broken font.
+// be loaded lets tests reach the paths of a broken font; an unavailable
+// family is listed (in its group, in the family count) but cannot be had at
+// all. Families of the same name form one font group, in table order. A
+// family's ID is its index in the table plus 1.
 struct FontFamilySpec {
     std::string fName;
     std::vector<std::string> fFaces;
     int32 fMissingFaceFrom = -1;
+    bool fUnavailable = false;
 };
 // Arial (Regular, Bold, Italic, Bold Italic), Helvetica (Regular, Bold),
 // Times (Roman, Bold).

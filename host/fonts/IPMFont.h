@@ -7,7 +7,8 @@
 class IPMFont : public IPMUnknown {
 public:
     enum { kDefaultIID = IID_IPMFONT };
-    // The face's name ("Regular", "Bold"), not translatable.
+    // The face's name, which is the font's style name ("Regular", "Bold"),
+    // not translatable.
     virtual PMString GetFaceName() const = 0;
     // The name of the family the face belongs to.
     virtual PMString GetFamilyName() const = 0;

@@ -10,6 +10,16 @@ constexpr ClassID kUtilsBoss = 0x0105;
 constexpr ClassID kDocWorkSpaceBoss = 0x2202;  // the document workspace
 constexpr ClassID kDocBoss = 0x2201;
 
+// Selection: the one abstract selection, and the layout selection, the
+// concrete selection of page items
+constexpr ClassID kAbstractSelectionBoss = 0x7600;
+constexpr ClassID kLayoutSelectionBoss = 0x7601;
+// Selection messages (change classes under IID_ISELECTIONMESSAGE)
+constexpr ClassID kSelectionChangedMessage = 0x7602;
+constexpr ClassID kSelectionAttributeChangedMessage = 0x7603;
+// Scripting: the data object of one script event
+constexpr ClassID kScriptEventDataBoss = 0x7610;
+
 // Document model: layout objects. Every page-item class derives from
 // kPageItemBoss, so an add-in there reaches every kind of page item.
 constexpr ClassID kPageItemBoss = 0x6200;

@@ -10,6 +10,14 @@ constexpr ImplementationID kDocumentImpl = 0x7005;
 constexpr ImplementationID kLayoutUIUtilsImpl = 0x7006;
 constexpr ImplementationID kTWAdminImpl = 0x7007;
 constexpr ImplementationID kPalettePanelUtilsImpl = 0x7008;
+constexpr ImplementationID kTWTGLabellingUtilsImpl = 0x7009;  // the outside labelling switch
+
+// Selection and scripting (0x7600-0x76FF)
+constexpr ImplementationID kIntegratorTargetImpl = 0x7600;
+constexpr ImplementationID kLayoutTargetImpl = 0x7601;
+constexpr ImplementationID kSelectionUtilsImpl = 0x7602;
+constexpr ImplementationID kScriptImpl = 0x7610;
+constexpr ImplementationID kScriptEventDataImpl = 0x7611;
 
 // Core host services (0x7200-0x72FF)
 constexpr ImplementationID kFontMgrImpl = 0x7200;

@@ -81,6 +81,17 @@ constexpr PMIID IID_ISTRINGDATA = 0x1017;
 
 // User interface utilities
 constexpr PMIID IID_ILAYOUTUIUTILS = 0x1D03E;
+// Selection: the abstract selection's suite integrator, the layout
+// selection's target, the selection utilities and the protocol of the
+// selection messages
+constexpr PMIID IID_IINTEGRATORTARGET = 0x019E;
+constexpr PMIID IID_ILAYOUTTARGET = 0x017F;
+constexpr PMIID IID_ISELECTIONUTILS = 0x01A0;
+constexpr PMIID IID_ISELECTIONMESSAGE = 0x01A1;
+// Scripting
+constexpr PMIID IID_ISCRIPTPROVIDER = 0x01B0;
+constexpr PMIID IID_ISCRIPT = 0x01B1;
+constexpr PMIID IID_ISCRIPTEVENTDATA = 0x01B2;
 constexpr PMIID IID_IPALETTEPANELUTILS = 0x0682;
 
 // Core host services: fonts, measurement units
@@ -90,9 +101,13 @@ constexpr PMIID IID_IUNITOFMEASURE = 0x1204;      // one measurement unit
 constexpr PMIID IID_IFONTMGR = 0x3E01;
 constexpr PMIID IID_IFONTFAMILY = 0x3E02;
 constexpr PMIID IID_IPMFONT = 0x3E03;
+constexpr PMIID IID_IFONTGROUP = 0x3E05;
 
 // Outside pieces (another maker's plug-in)
 constexpr PMIID IID_ITWADMIN = 0x5E560;
+// The labelling switch on the utilities object; the plug-in's own ID table
+// names the same number IID_ITWTGLABELLINGUTILS.
+constexpr PMIID IID_ITWTGLABELLINGUTILS_OUTSIDE = 0x5E2AC;
 
 // Text: stories, composition, attributes, styles, document fonts
 constexpr PMIID IID_IFRAMELIST = 0x0191;          // a story's frames (their count)

@@ -1,6 +1,7 @@
 #include "Boss.h"
 
 #include "DataBase.h"
+#include "ObjectFaults.h"
 #include "ObjectModel.h"
 
 namespace host {
@@ -10,6 +11,7 @@ IPMUnknown* Boss::QueryInterface(PMIID iid) const {
         AddRef();
         return const_cast<Boss*>(this);
     }
+    if (gInterfacesHidden && IsInterfaceHidden(this, iid)) return nullptr;
     for (const Slot& s : fSlots) {
         if (s.fIID == iid && s.fObject) {
             AddRef();

@@ -3,8 +3,10 @@
 #include "Boss.h"
 #include "DataBase.h"
 #include "InterfacePtr.h"
+#include "ObjectFaults.h"
 #include "ObjectModel.h"
 #include "UIDList.h"
+#include "ids/HostInterfaceIDs.h"
 
 namespace host {
 void NotifyDirty(DataBase* db, Boss* boss, ImplementationID impl);
@@ -53,6 +55,8 @@ bool SameBoss(const IPMUnknown* a, const IPMUnknown* b) {
 }
 
 IPMUnknown* CreateObject(ClassID cls, PMIID iid) {
+    // Commands have faults of their own (CommandFaults).
+    if (iid != IID_ICOMMAND && host::TakeCreateObjectFault(cls)) return nullptr;
     host::Boss* b = host::ObjectModel::Get().CreateBoss(cls, nullptr, kInvalidUID);
     if (!b) return nullptr;
     IPMUnknown* i = b->QueryInterface(iid);

@@ -2,6 +2,7 @@
 // The plug-in's IDs: two prefixes plus small numbers. Implementation,
 // interface, class, widget and action IDs are separate spaces.
 #include "base/HostTypes.h"
+#include "ids/HostScriptIDs.h"
 
 constexpr uint32 kTWTGPrefix = 0x5E2A0;
 constexpr uint32 kTWTGPrefix2 = 0x9A700;
@@ -63,6 +64,15 @@ constexpr ClassID kTWTGSetDocPrefsCmdBoss = kTWTGPrefix + 11;
 constexpr ClassID kTWTGSetLabelInfoCmdBoss = kTWTGPrefix + 12;
 constexpr ClassID kTWTGSetPageitemLabelInfoCmdBoss = kTWTGPrefix + 22;
 constexpr ClassID kTWTGPanelRefreshMessage = kTWTGPrefix + 2;
+// The class that carries the script provider.
+constexpr ClassID kTWTGScriptProviderBoss = kTWTGPrefix2 + 3;
+
+// Script events, on a document.
+constexpr ScriptID kTWTGEnableLabellingScriptEvent = ScriptIDFromChars("TwLE");
+constexpr ScriptID kTWTGDisableLabellingScriptEvent = ScriptIDFromChars("TwLD");
+constexpr ScriptID kTWTGResetPrefsScriptEvent = ScriptIDFromChars("TwLR");
+// The responder service (service provider and document responder).
+constexpr ClassID kTWTGResponderServiceBoss = kTWTGPrefix + 30;
 
 // Widget ID of the palette panel.
 constexpr WidgetID kTWTGPanelWidgetID = kTWTGPrefix + 0;

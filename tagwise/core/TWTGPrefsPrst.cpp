@@ -74,14 +74,31 @@ void TWTGPrefsPrst::ReadWrite(IPMStream* s, ImplementationID) {
     const bool16 reading = s->IsReading();
     if (fIsDocumentCopy || !reading || !fLoaded) {
         fLoaded = kTrue;
-        int16 stored = version;
+        // A document read from an old version keeps its pending migration
+        // across a save: the record is first the record of that old version
+        // (what every reader takes, and then migrates), followed by the whole
+        // current record, which a reader that knows of it takes as well.
+        const bool16 pending = fIsDocumentCopy && fDataVersion >= 1 && fDataVersion < kTWTGPrefsDataVersion;
+        int16 stored = !reading && pending ? fDataVersion : version;
         s->XferInt16(stored);
         if (!reading) {
-            TransferGroups(s, version);
+            TransferGroups(s, stored);
+            if (pending) {
+                s->XferInt16(version);
+                TransferGroups(s, version);
+            }
         } else if (twtg::StreamGood(s)) {
             version = stored;
             fDataVersion = stored;
             TransferGroups(s, version);
+            if (version >= 1 && version < kTWTGPrefsDataVersion && twtg::StreamGood(s) && s->BytesLeft() >= 2) {
+                int16 current = 0;
+                s->XferInt16(current);
+                if (twtg::StreamGood(s) && current >= kTWTGPrefsDataVersion) {
+                    version = kTWTGPrefsDataVersion;
+                    TransferGroups(s, version);
+                }
+            }
         }
         // A record cut inside its version holds nothing: the values stay and
         // the steps after the read see the current version.

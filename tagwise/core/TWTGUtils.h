@@ -48,6 +48,10 @@ public:
     // document's preferences (the substring font when barcode is non-zero),
     // with an installed font.
     static TWTGLabelStyle getDefaultStyle(K2Vector<TWTGLabelStyle> styles, int16 barcode);
+    // The same two, building a missing default style from that document's
+    // preferences (nil: the application preferences) instead of the front document's.
+    static TWTGLabelStyle getLabelStyle(K2Vector<TWTGLabelStyle> styles, PMString key, IDocument* document);
+    static TWTGLabelStyle getDefaultStyle(K2Vector<TWTGLabelStyle> styles, int16 barcode, IDocument* document);
     static PMString getDefaultFontFamily();
     static PMString getDefaultFontStyle(PMString family);
 

@@ -42,18 +42,26 @@ void TWTGUtils::getDefaultLabelStrings(K2Vector<PMString>* keys) {
 }
 
 TWTGLabelStyle TWTGUtils::getLabelStyle(K2Vector<TWTGLabelStyle> styles, PMString key) {
+    return getLabelStyle(styles, key, twtg::FrontDocument());
+}
+
+TWTGLabelStyle TWTGUtils::getLabelStyle(K2Vector<TWTGLabelStyle> styles, PMString key, IDocument* document) {
     for (const auto& s : styles)
         if (s.getLabelKey() == key) return s;
-    return getDefaultStyle(styles, key == PMString(kTWTGUseBarcodeStringKey) ? 1 : 0);
+    return getDefaultStyle(styles, key == PMString(kTWTGUseBarcodeStringKey) ? 1 : 0, document);
 }
 
 TWTGLabelStyle TWTGUtils::getDefaultStyle(K2Vector<TWTGLabelStyle> styles, int16 barcode) {
+    return getDefaultStyle(styles, barcode, twtg::FrontDocument());
+}
+
+TWTGLabelStyle TWTGUtils::getDefaultStyle(K2Vector<TWTGLabelStyle> styles, int16 barcode, IDocument* document) {
     PMString defaultKey(kTWTGDefaultTagwiseStyleStringKey);
     for (const auto& s : styles)
         if (s.getLabelKey() == defaultKey) return s;
 
     TWTGLabelStyle result;
-    InterfacePtr<ITWTGPrefs> prefs(twtg::QueryFrontPrefs());
+    InterfacePtr<ITWTGPrefs> prefs(QueryPrefs(document));
     if (prefs) {
         if (barcode) {
             result = TWTGLabelStyle(PMString(kTWTGUseBarcodeStringKey));

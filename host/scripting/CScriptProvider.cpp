@@ -1,0 +1,5 @@
+#include "CScriptProvider.h"
+
+ErrorCode CScriptProvider::HandleEvent(ScriptID, IScriptEventData*, IScript*) { return kFailure; }
+
+ErrorCode CScriptProvider::AccessProperty(ScriptID, IScriptEventData*, IScript*) { return kFailure; }

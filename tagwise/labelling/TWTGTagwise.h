@@ -1,0 +1,266 @@
+#pragma once
+// The labeller: the one object through which every labelling operation on a
+// document runs. Build it on the stack for one operation on one document,
+// call that operation and let it go out of scope. A static busy flag makes a
+// labeller built while another one is alive inert.
+//
+// The operations are spread over several files, one job each:
+//   TWTGTagwise.cpp           object and busy flag
+//   TWTGTagwiseRun.cpp        the labelling run and typographer's quotes
+//   TWTGTagwiseMigration.cpp  data-version migration at the start of a run
+//   TWTGTagwiseWalk.cpp       document walk, reset and removal
+//   TWTGTagwiseLabel.cpp      creating one label
+//   TWTGTagwiseContent.cpp    the content lines of one label
+//   TWTGTagwiseFrame.cpp      label frame and colours
+//   TWTGTagwisePlacement.cpp  label size and placement
+//   TWTGTagwiseStyling.cpp    label text styling
+//   TWTGTagwiseLayer.cpp      label layer
+//
+// Statuses are 32-bit: 0 done, non-zero stopped (1, or the error code of the
+// host command that failed).
+#include "base/HostTypes.h"
+#include "base/K2Vector.h"
+#include "base/PMPoint.h"
+#include "base/PMReal.h"
+#include "base/PMRect.h"
+#include "base/PMString.h"
+#include "base/UID.h"
+#include "object/UIDRef.h"
+#include "ITWTGDocPrefs.h"
+#include "TWTGLabelStyle.h"
+
+class IDataBase;
+class IDataLink;
+class IDataLinkReference;
+class IDocument;
+class IGeometry;
+class IHierarchy;
+class IPMFont;
+class IPMUnknown;
+class ISpread;
+class ITextModel;
+class ITWTGLabelInfo;
+class ITWTGPrefs;
+
+// The composed content of one label. Every line but the first begins with a
+// carriage return; fLines holds exactly the pieces appended to fText, and
+// fKeys the line key that made each piece (same order and length).
+struct LabelContent {
+    PMString fFileName;
+    PMString fText;
+    K2Vector<PMString> fLines;
+    K2Vector<PMString> fKeys;
+    PMString fBarcodeDigits;
+    bool16 fInlineBarcode = kFalse;
+    int32 fBarcodePosition = -1;  // index in fText where the inline graphic goes
+};
+
+class TWTGTagwise {
+public:
+    // For the host's front document (nil when none is open).
+    TWTGTagwise();
+    // For the given document; callers pass a document that is not nil.
+    explicit TWTGTagwise(IDocument* document);
+    virtual ~TWTGTagwise();
+
+    TWTGTagwise(const TWTGTagwise&) = delete;
+    TWTGTagwise& operator=(const TWTGTagwise&) = delete;
+
+    // ---- Labelling run ----
+    // Brings every label of the document up to date in one named command
+    // sequence. force non-zero rebuilds every label.
+    int32 AddLabels(int16 force);
+    void SetTypographersQuotes(bool16 on);
+
+    // ---- Data-version migration ----
+    // Step of the run before anything is labelled: by the preferences' data
+    // version, clears early-version labelling or moves label facts from the
+    // image items to their frames. 0 lets the run go on; any other value is
+    // the status the run ends with at once (no sequence, no alert).
+    int32 MigrateDataVersion(ITWTGPrefs* prefs, ITWTGDocPrefs* docPrefs);
+
+    // ---- Document walk, reset and removal ----
+    // The labelling walk below one page item: every linked graphic, inline
+    // graphics in its text frames' stories included.
+    int32 CreateLabel(IDataBase* db, IHierarchy* item, ISpread* spread);
+    // The same walk, clearing the label facts of each linked graphic's frame.
+    int32 ResetLabel(IDataBase* db, IHierarchy* item, ISpread* spread);
+    // Clears the facts of every frame in the label map and empties the map;
+    // clear also forgets each frame's label and story UIDs.
+    void ResetLabels(bool16 clear);
+    // Removes every label and the label layer in one command sequence.
+    // Always 1.
+    int32 RemoveLabels();
+
+    // ---- Creating one label ----
+    // Makes, keeps or rebuilds the label of one linked image; frame is the
+    // labelled frame (the image's parent), image the image's link reference.
+    int32 CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLinkReference* image, ISpread* spread);
+    // 1 when the existing label must be rebuilt.
+    bool16 hasLabelChanged(IPMUnknown const* frame, IDataLinkReference* image, PMString const& text);
+    // Whether the spread layer holding the item is visible; false when unknown.
+    bool16 isPageItemVisible(IPMUnknown const* item);
+    // The item's hierarchy parent when it carries label facts, else kInvalidUID.
+    UID getLabelInfoUID(IPMUnknown* item);
+
+    // ---- Label content lines ----
+    // False when the image item has no transform or geometry (no label then).
+    bool16 composeLabelContent(ITWTGPrefs* prefs, ITWTGLabelInfo* facts, IDataLink* link,
+                               IDataLinkReference* image, PMString fileName, LabelContent& content);
+
+    // ---- Label frame and colours ----
+    ErrorCode CreateFrame(IDataBase* db, const UID& parentLayer, const PMPoint& firstCorner,
+                          const PMPoint& secondCorner, UIDRef& story, UIDRef& frame);
+    ErrorCode lockPosition(const UIDRef& item);
+    ErrorCode drawBorder(const UIDRef& frame, int16 noStroke);
+    ErrorCode setInsets(const UIDRef& frame);
+    ErrorCode fillFrame(const UIDRef& frame);
+    void setLabel(const UIDRef& frame);
+    UID CreateColor(TWTGLabelStyle style);
+    UID CreateColor(int16 stroke, int16 font);
+
+    // ---- Label size and placement ----
+    // (width, height) of the composed text; (2000, 2000) when unmeasurable.
+    static PMPoint FitBox(const UIDRef& frame, const UIDRef& story);
+    // Sizes and places the label frame next to the labelled graphic frame.
+    //
+    // A label with the move-label-relative flag keeps the place the user
+    // dragged it to: its stored vector is its offset from the undisplaced
+    // anchor rectangle, that is CalcLabelRect of the frame's corners with a
+    // zero displacement (the labeller stores the drag plus the displacement
+    // and margin shift that were applied). Placement then puts it at that
+    // rectangle plus the vector, with neither displacement nor margin shift,
+    // and only keeps it inside the spread.
+    ErrorCode resizeAndPlace(IGeometry* frameGeometry, ITWTGLabelInfo* facts, const UIDRef& labelFrame,
+                             PMPoint size);
+    static PMPoint CalcDisplaceVector(PMRect area, PMRect rect);
+    void MoveInside(PMRect& rect, const PMRect& bounds);
+    // The label rectangle of the positions table: position (an unknown value
+    // counts as 0), the graphic frame's four corners in pasteboard
+    // coordinates, the displacement, the content size E by H and the stroke
+    // allowance s. Pure geometry, shared by placement and by the labeller
+    // when it stores a user's move.
+    static PMRect CalcLabelRect(int16 position, const PMPoint& topLeft, const PMPoint& topRight,
+                                const PMPoint& bottomLeft, const PMPoint& bottomRight,
+                                const PMPoint& displacement, const PMReal& contentWidth,
+                                const PMReal& contentHeight, const PMReal& stroke);
+
+    // ---- Label text styling ----
+    void applyFontsAndStyles(ITextModel* story, K2Vector<PMString> lines, K2Vector<PMString> keys);
+    ErrorCode setDefaults(ITextModel* story, int32 position, int32 length, int16 firstLine);
+    ErrorCode applyFont(ITextModel* story, int32 position, int32 length, TWTGLabelStyle style, int16 firstLine);
+    ErrorCode applyCharStyle(ITextModel* story, int32 position, int32 length, PMString styleName, int16 firstLine);
+    ErrorCode applyParaStyle(ITextModel* story, int32 position, int32 length, PMString styleName, int16 firstLine);
+    ErrorCode allignCenter(ITextModel* story, int32 start, int32 length, int16 flag);
+    // Referenced (the caller releases it), or nil.
+    IPMFont* QueryFirstFont(const PMString& family, const PMString& style);
+
+    // ---- Label layer ----
+    ErrorCode CreateNewLayer();
+    ErrorCode RemoveLayer();
+    // The delete command's status; 1 when no command was made.
+    ErrorCode DeletePageItem(const UIDRef& item);
+    static void LockTagwiseLayer(IDocument* document, int16 check);
+    static void UnlockTagwiseLayer(IDocument* document, int16 unlockLabels);
+    static bool16 IsTagwiseLayerLocked(IDocument* document);
+
+protected:
+    // ---- Labeller helpers ----
+    // Reads the setting copies from the preferences.
+    void copySettings(ITWTGPrefs* prefs);
+    // Walks the linked graphics and the stories below one item, calling
+    // labelOne on each linked graphic (label or reset walk).
+    int32 walk(IDataBase* db, IHierarchy* item, ISpread* spread, bool16 reset);
+    // Reset walk's work on one linked graphic: 0, or 1 for a failed command.
+    int32 resetOne(IDataBase* db, IDataLinkReference* image);
+    // Erases the first pair of fOldLabelMap whose value is holder.
+    void forgetOldPair(const UID& holder);
+    // True when the item exists, carries a set label marker and is not the
+    // label of any pair of fNewLabelMap: only such items are deleted as stale
+    // labels.
+    bool16 isDeletableLabel(IDataBase* db, const UID& item);
+    // A label could not be completed: deletes the half-built new frame (when
+    // there is one) and, when the old label frame is already gone, clears the
+    // holder's label and story UIDs. Returns status when it is non-zero, else
+    // 1 when the old frame is gone (a label was lost), else 0.
+    int32 abandonLabel(IDataBase* db, const UID& holder, const UIDRef& newFrame, int32 status, bool16 oldGone);
+    // The layer for a new label on this spread (kInvalidUID when none).
+    UID labelLayerFor(IDataBase* db, IPMUnknown const* frame, ISpread* spread);
+    // Top-left of the label rectangle that placement without a displacement
+    // gives for a label of the old label box's size at the frame as it stood
+    // (old frame box): the origin a user's drag is measured from.
+    PMPoint undisplacedLabelOrigin(ITWTGPrefs* prefs, IGeometry* frameGeometry, const PMRect& oldFrameBox,
+                                   const PMRect& oldLabelBox);
+    // Whether label frames of the current setting lived on a layer that is
+    // gone (the label layer missing at the start of the run, or a named
+    // layer that the document lacks), so that a missing story means a
+    // vanished layer rather than a label deleted by hand.
+    bool16 labelLayerVanished();
+    // Clears the label and story UIDs of the facts on the holder.
+    ErrorCode clearLabelUIDs(IDataBase* db, const UID& holder);
+    // The pair handling of the run's leftovers.
+    void handleLeftovers();
+    // One spread list walk; a non-zero status stops the run.
+    int32 walkSpreads(bool16 masters);
+
+    // ---- Data-version migration ----
+    // Versions 1 to 27: resets the data version, then removes every label.
+    int32 migrateEarlyVersion();
+    // Versions 28 and 29: facts of the mapped and of the linked images go
+    // to their frames, the map's values become those frames.
+    int32 migrateFactsToFrames(ITWTGDocPrefs* docPrefs);
+    // One label-facts command on the holder with every field of facts;
+    // false when no command could be had for it.
+    bool16 copyFactsToHolder(IDataBase* db, ITWTGLabelInfo* facts, const UID& holder);
+    // The base name of the item's link, empty when it has none.
+    static PMString migratedImageName(IDataBase* db, IPMUnknown* item);
+    // The set-preferences command that resets the data version; false when
+    // it could not be had.
+    bool16 resetDataVersion();
+
+    // ---- Label frame, placement, styling and layer ----
+    // The label layer's document name, "Tarnwick Tagwise" (never translated).
+    static PMString LabelLayerName();
+    // Whether the layer setting keeps labels on the label layer: the
+    // translated label-layer entry, or an empty setting.
+    static bool16 SelectsLabelLayer(const PMString& layerSetting);
+    // Looks the label layer up in the document's layer list: false when the
+    // document has no layer list; layer is kInvalidUID when there is no label layer.
+    static bool16 FindLabelLayer(IDocument* document, UID& layer);
+    // Stroke the label frame gets: 0 with the no-stroke setting, else the
+    // stroke weight (a negative weight counts as 0).
+    static PMReal StrokeAllowance(ITWTGPrefs* prefs);
+    // The inner margin when it is used, else 0 (a negative margin counts as 0).
+    static PMReal InnerMarginOf(ITWTGPrefs* prefs);
+    // A new unnamed colour in the document's workspace from CMYK percentages.
+    UID NewColor(PMReal c, PMReal m, PMReal y, PMReal k);
+    // applyCharStyle and applyParaStyle: the named style of that table
+    // (character or paragraph) over the line's range, with that style kind.
+    ErrorCode applyNamedStyle(ITextModel* story, int32 position, int32 length, const PMString& styleName,
+                              int16 firstLine, PMIID table, PMIID kind);
+
+    // Members, in order.
+    bool16 fShowFilename = kFalse;
+    bool16 fShowPath = kFalse;
+    bool16 fShowLinkStatus = kFalse;
+    bool16 fOmitMasterPages = kFalse;
+    bool16 fShowResolution = kFalse;
+    bool16 fShowLastMod = kFalse;
+    bool16 fShowScale = kFalse;
+    bool16 fShowSize = kFalse;
+    bool16 fShowComment = kFalse;
+    int16 fForceUpdate = 0;
+    int32 fMaxChars = 0;
+    bool16 fUseMargin = kFalse;
+    PMReal fMargin = 0.0;
+    IDocument* fDocument = nullptr;  // not owned
+    UID fLabelLayerUID = kInvalidUID;
+    bool16 fOwnsMutex = kFalse;
+    K2Vector<TWTGLabelStyle> fLabelStyles;
+    LabelMap fNewLabelMap;
+    LabelMap fOldLabelMap;
+    // Set by the run when the label layer was missing before the run began.
+    bool16 fLabelLayerWasMissing = kFalse;
+
+    static int16 fMutex;
+};

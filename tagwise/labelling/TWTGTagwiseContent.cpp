@@ -1,0 +1,235 @@
+// The content of one label: the values of its linked file and the lines made
+// from them in the order of the label line keys.
+#include "TWTGTagwise.h"
+#include "base/GlobalTime.h"
+#include "base/PMMatrix.h"
+#include "document/IDocument.h"
+#include "files/FileUtils.h"
+#include "layout/IGeometry.h"
+#include "layout/ITransform.h"
+#include "links/IDataLink.h"
+#include "links/IDataLinkReference.h"
+#include "links/IImageAttributes.h"
+#include "object/InterfacePtr.h"
+#include "ITWTGLabelInfo.h"
+#include "ITWTGPrefs.h"
+#include "TWTGStringKeys.h"
+#include "TWTGUtils.h"
+
+namespace {
+
+constexpr PlatformChar kLineSeparator = 0x000D;
+constexpr PMReal kTolerance = 1e-8;
+
+PMString Translated(const char* key) {
+    PMString text(key);
+    text.Translate();
+    return text;
+}
+
+// The folder of an existing file, else the link's full name; its last
+// maxChars characters.
+PMString PathText(IDataLink* link, int32 maxChars) {
+    PMString path;
+    link->GetFullName(&path);
+    IDFile file = FileUtils::PMStringToIDFile(path);
+    if (FileUtils::DoesFileExist(file)) {
+        IDFile folder;
+        if (FileUtils::GetParentDirectory(file, folder) && FileUtils::DoesFileExist(folder))
+            path = FileUtils::IDFileToPMString(folder);
+    }
+    // A negative limit shows nothing rather than asking for more than the text holds.
+    const int32 limit = maxChars < 0 ? 0 : maxChars;
+    if (path.CharCount() > limit) path.Remove(0, path.CharCount() - limit);
+    return path;
+}
+
+PMString LinkStatusText(IDataLink* link) {
+    switch (link->GetStoredState(nullptr, nullptr)) {
+        case IDataLink::kLinkMissing: return Translated(kTWTGDatalinkMissingStringKey);
+        case IDataLink::kLinkOutOfDate: return Translated(kTWTGDatalinkOutdatedStringKey);
+        default: return PMString();
+    }
+}
+
+void AppendTwoDigits(PMString& text, int32 n) {
+    if (n < 10) text.AppendNumber(int32(0));
+    text.AppendNumber(n);
+}
+
+PMString DateText(IDataLink* link) {
+    uint64 modTime = 0;
+    link->GetStoredState(nullptr, &modTime);
+    GlobalTime time;
+    time.SetTime(modTime);
+    int32 year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    time.GetTime(&year, &month, &day, &hour, &minute, &second);
+    PMString text;
+    text.AppendNumber(year);
+    text.Append("-");
+    AppendTwoDigits(text, month);
+    text.Append("-");
+    AppendTwoDigits(text, day);
+    text.Append(" ");
+    AppendTwoDigits(text, hour);
+    text.Append(":");
+    AppendTwoDigits(text, minute);
+    text.Append(":");
+    AppendTwoDigits(text, second);
+    return text;
+}
+
+PMReal Positive(PMReal v) { return v < -kTolerance ? -v : v; }
+
+PMMatrix ImageMatrix(ITransform* transform) {
+    PMMatrix matrix;
+    matrix.ResetToIdentity();
+    transform->GetInnerToParentMatrix(matrix, nullptr);
+    return matrix;
+}
+
+// A resolution's whole pixels per inch, rounded. Effective values are kept
+// in 32 bits: a strongly reduced image goes far beyond 16 bits.
+int32 WholePpi(PMReal ppi) { return static_cast<int32>(ppi + 0.5); }
+
+PMString ResolutionText(IDataLinkReference* image) {
+    InterfacePtr<IImageAttributes> attributes(image, UseDefaultIID());
+    if (!attributes) return PMString("Ppi: N/A");
+    int32 xFixed = 0, yFixed = 0;
+    if (!attributes->GetTag(IImageAttributes::kPMTagXResolution, &xFixed) ||
+        !attributes->GetTag(IImageAttributes::kPMTagYResolution, &yFixed))
+        return PMString();
+    const PMReal xPpi = PMReal(xFixed) / 65536.0;
+    const PMReal yPpi = PMReal(yFixed) / 65536.0;
+    const int16 actualX = static_cast<int16>(WholePpi(xPpi));
+    const int16 actualY = static_cast<int16>(WholePpi(yPpi));
+
+    InterfacePtr<IGeometry> geometry(image, UseDefaultIID());
+    InterfacePtr<ITransform> transform(image, UseDefaultIID());
+    if (!geometry || !transform) return PMString();
+    const PMMatrix matrix = ImageMatrix(transform);
+
+    // A zero scale has no effective resolution: that number is left out.
+    auto appendEffective = [](PMString& text, PMReal ppi, PMReal scale) {
+        if (Positive(scale) < kTolerance) return;
+        text.AppendNumber(WholePpi(Positive(ppi * (1.0 / scale))));
+    };
+    PMString text("Ppi: ");
+    appendEffective(text, xPpi, matrix.GetXScale());
+    text.Append("x");
+    appendEffective(text, yPpi, matrix.GetYScale());
+    text.Append(" (");
+    text.AppendNumber(int32(actualX));
+    text.Append("x");
+    text.AppendNumber(int32(actualY));
+    text.Append(")");
+    return text;
+}
+
+PMString ScaleText(ITransform* transform) {
+    const PMMatrix matrix = ImageMatrix(transform);
+    PMString text("Scale: ");
+    text.AppendNumber(Positive(matrix.GetXScale()) * 100.0, 2, 1, 1);
+    text.Append("% x ");
+    text.AppendNumber(Positive(matrix.GetYScale()) * 100.0, 2, 1, 1);
+    text.Append("%");
+    return text;
+}
+
+PMString SizeText(IGeometry* geometry, ITransform* transform, const IPMUnknown* document) {
+    const PMRect box = geometry->GetStrokeBoundingBox();
+    const PMReal width = Positive((box.Right() - box.Left()) * transform->GetItemScaleX());
+    const PMReal height = Positive((box.Bottom() - box.Top()) * transform->GetItemScaleY());
+    PMString text("Size: ");
+    text.Append(TWTGUtils::ConvertPointsToUnits(width, 1, document));
+    text.Append(" x ");
+    text.Append(TWTGUtils::ConvertPointsToUnits(height, 0, document));
+    return text;
+}
+
+}  // namespace
+
+bool16 TWTGTagwise::composeLabelContent(ITWTGPrefs* prefs, ITWTGLabelInfo* facts, IDataLink* link,
+                                        IDataLinkReference* image, PMString fileName, LabelContent& content) {
+    InterfacePtr<ITransform> transform(image, UseDefaultIID());
+    InterfacePtr<IGeometry> geometry(image, UseDefaultIID());
+    if (!transform || !geometry) return kFalse;
+
+    const PMString path = PathText(link, fMaxChars);
+    const PMString status = LinkStatusText(link);
+    const PMString date = DateText(link);
+    const PMString resolution = ResolutionText(image);
+    const PMString scale = ScaleText(transform);
+    const PMString size = SizeText(geometry, transform, fDocument);
+
+    PMString substring(fileName);
+    if (TWTGUtils::getSubString(prefs, substring)) {
+        if (prefs->GetUseBarcodeEncoding() && !prefs->getUseI25Barcode()) {
+            PMString encoded;
+            substring = TWTGUtils::getBarcodeEncodedString(substring, encoded) ? encoded : PMString();
+        }
+    } else {
+        substring.Clear();
+    }
+
+    // A comment belongs to the image it was written for; one written before
+    // the image's first label (no name stored yet) belongs to this image.
+    PMString comment;
+    const PMString storedName = facts->GetImageName();
+    const PMString storedComment = facts->GetComment();
+    if (!storedComment.IsEmpty() && (storedName == fileName || storedName.IsEmpty())) {
+        comment = PMString("Comment: ");
+        comment.Append(TWTGUtils::RemoveCRLF(storedComment, 1));
+    }
+
+    content = LabelContent();
+    content.fFileName = fileName;
+    content.fBarcodeDigits = substring;
+    bool16 first = kTrue;
+    auto addLine = [&](const PMString& key, const PMString& text) {
+        PMString piece;
+        if (!first) piece.AppendW(kLineSeparator);
+        piece.Append(text);
+        content.fText.Append(piece);
+        content.fLines.push_back(piece);
+        content.fKeys.push_back(key);
+        first = kFalse;
+    };
+
+    const bool16 useSubString = prefs->GetUseSubString();
+    const bool16 useI25 = prefs->getUseI25Barcode();
+    for (const PMString& key : prefs->getLabelStrings()) {
+        if (key == PMString(kTWTGFileNameStringKey)) {
+            if (!fShowFilename) continue;
+            PMString line;
+            if (fShowLinkStatus && !status.IsEmpty()) {
+                line = status;
+                line.Append(": ");
+            }
+            line.Append(fileName);
+            addLine(key, line);
+        } else if (key == PMString(kTWTGFilePathStringKey)) {
+            if (fShowPath) addLine(key, path);
+        } else if (key == PMString(kTWTGShowLastModKey)) {
+            if (fShowLastMod) addLine(key, date);
+        } else if (key == PMString(kTWTGShowResKey)) {
+            if (fShowResolution) addLine(key, resolution);
+        } else if (key == PMString(kTWTGShowScaleKey)) {
+            if (fShowScale) addLine(key, scale);
+        } else if (key == PMString(kTWTGShowSizeKey)) {
+            if (fShowSize) addLine(key, size);
+        } else if (key == PMString(kTWTGUseBarcodeStringKey)) {
+            if (!useSubString || substring.IsEmpty()) continue;
+            if (useI25) {
+                addLine(key, PMString());
+                content.fInlineBarcode = kTrue;
+                content.fBarcodePosition = content.fText.CharCount();
+            } else {
+                addLine(key, substring);
+            }
+        } else if (key == PMString(kTWTGShowCommentKey)) {
+            if (fShowComment && !comment.IsEmpty()) addLine(key, comment);
+        }
+    }
+    return kTrue;
+}

@@ -1,0 +1,424 @@
+// Creating, keeping or rebuilding the label of one linked image, and the
+// small questions the labeller asks about a page item.
+#include "TWTGTagwise.h"
+#include "application/UtilsBoss.h"
+#include "base/PMMatrix.h"
+#include "commands/CmdUtils.h"
+#include "commands/ErrorUtils.h"
+#include "commands/ICommand.h"
+#include "document/IDocument.h"
+#include "files/FileUtils.h"
+#include "layout/IDocumentLayer.h"
+#include "layout/IGeometry.h"
+#include "layout/IHierarchy.h"
+#include "layout/ILayerList.h"
+#include "layout/IResizeUtils.h"
+#include "layout/ISpread.h"
+#include "layout/ISpreadLayer.h"
+#include "layout/TransformUtils.h"
+#include "links/IDataLink.h"
+#include "links/IDataLinkReference.h"
+#include "links/IImageDataAccess.h"
+#include "object/IDataBase.h"
+#include "object/InterfacePtr.h"
+#include "object/ObjectUtils.h"
+#include "object/UIDList.h"
+#include "text/IItemStrand.h"
+#include "text/ITextAccess.h"
+#include "text/ITextModel.h"
+#include "text/ITextModelCmds.h"
+#include "text/WideString.h"
+#include "ids/HostClassIDs.h"
+#include "ITWTGLabel.h"
+#include "ITWTGLabelInfo.h"
+#include "ITWTGPrefs.h"
+#include "TWTGBarcodeUtils.h"
+#include "TWTGStringKeys.h"
+#include "TWTGTrace.h"
+#include "TWTGUtils.h"
+
+namespace {
+const char* const kFile = "TWTGTagwiseLabel.cpp";
+constexpr PMReal kTolerance = 1e-8;
+// Label frames are made this wide (unless the maximum width applies) and tall.
+constexpr int32 kLabelFrameExtent = 2000;
+// The host command processed on an inline barcode's image item.
+constexpr ClassID kBarcodeImageCmdBoss = 0x2C2A;
+
+PMRect PasteboardBox(IGeometry* geometry) { return geometry->GetStrokeBoundingBox(InnerToPasteboardMatrix(geometry)); }
+
+bool16 Differs(const PMReal& a, const PMReal& b) { return a - b > kTolerance || b - a > kTolerance; }
+
+bool16 BoxesDiffer(const PMRect& a, const PMRect& b) {
+    return Differs(a.Left(), b.Left()) || Differs(a.Top(), b.Top()) || Differs(a.Right(), b.Right()) ||
+           Differs(a.Bottom(), b.Bottom());
+}
+
+PMString Translated(const char* key) {
+    PMString text(key);
+    text.Translate();
+    return text;
+}
+
+// The item of a placed graphic that holds its image data: the graphic itself,
+// else its only child.
+UID ImageItemOf(const UIDRef& graphic) {
+    InterfacePtr<IImageDataAccess> own(graphic, UseDefaultIID());
+    if (own && graphic.GetUID() != kInvalidUID) return graphic.GetUID();
+    InterfacePtr<IHierarchy> hierarchy(graphic, UseDefaultIID());
+    if (!hierarchy || hierarchy->GetChildCount() != 1) return kInvalidUID;
+    UID child = hierarchy->GetChildUID(0);
+    InterfacePtr<IImageDataAccess> childData(graphic.GetDataBase(), child, UseDefaultIID());
+    return childData ? child : kInvalidUID;
+}
+}  // namespace
+
+int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLinkReference* image, ISpread* spread) {
+    if (ErrorUtils::PMGetGlobalErrorCode() != kSuccess) return 1;
+
+    // Entry checks: an image that does not pass gets no label and keeps its
+    // pair in the old map.
+    InterfacePtr<ITWTGPrefs> prefs(TWTGUtils::QueryPrefs(fDocument));
+    if (!prefs || !db || !frame || !image || image->GetUID() == kInvalidUID) return 0;
+    const UID holder = getLabelInfoUID(image);
+    InterfacePtr<ITWTGLabelInfo> facts(db, holder, UseDefaultIID());
+    if (!facts || facts->GetNoLabel() || !isPageItemVisible(frame)) return 0;
+    InterfacePtr<IDataLink> link(db, image->GetUID(), UseDefaultIID());
+    if (!link) return 0;
+    PMString baseName;
+    if (link->GetBaseName(&baseName) != kSuccess || baseName.IsEmpty()) return 0;
+    InterfacePtr<IGeometry> frameGeometry(frame, UseDefaultIID());
+    if (!frameGeometry) return 0;
+
+    LabelContent content;
+    if (!composeLabelContent(prefs, facts, link, image, baseName, content)) return 0;
+
+    UID labelUID = facts->GetLabelUID();
+    UID storyUID = facts->GetLabelStoryUID();
+    // Once the old label frame is gone, every stop must leave the facts
+    // without its UIDs; otherwise the next run takes the missing frame for
+    // one the user deleted and hides the label for good.
+    bool16 oldGone = kFalse;
+
+    // A label frame deleted by hand hides the image's label until it is shown
+    // again; one that went with its layer is rebuilt.
+    if (storyUID != kInvalidUID) {
+        InterfacePtr<ITextModel> oldStory(db, storyUID, UseDefaultIID());
+        if (!oldStory) {
+            forgetOldPair(holder);
+            if (!labelLayerVanished()) {
+                InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, holder)));
+                InterfacePtr<ITWTGLabelInfo> change(cmd, UseDefaultIID());
+                if (!cmd || !change) {
+                    TW_FAIL(kFile);
+                    return 0;
+                }
+                change->SetLabelUID(kInvalidUID, kInvalidUID);
+                change->SetNoLabel(kTrue);
+                CmdUtils::ProcessCommand(cmd);
+                return 0;
+            }
+            labelUID = kInvalidUID;
+            storyUID = kInvalidUID;
+            oldGone = kTrue;
+        }
+    }
+
+    // The old label frame is this image's own only when it is a label frame
+    // that no other image of this run has claimed (copied frames carry the
+    // facts of their original).
+    const bool16 ownsOldLabel = labelUID != kInvalidUID && isDeletableLabel(db, labelUID);
+
+    if (!fForceUpdate && ownsOldLabel && !hasLabelChanged(frame, image, content.fText)) {
+        forgetOldPair(holder);
+        fNewLabelMap.push_back(KeyValuePair<UID, UID>(labelUID, holder));
+        return 0;
+    }
+
+    // A user's move of an unlocked label is kept as an offset from the
+    // undisplaced anchor, so that the rebuilt label lands where it was left.
+    if (ownsOldLabel && facts->GetUnlocked()) {
+        InterfacePtr<IGeometry> oldLabelGeometry(db, labelUID, UseDefaultIID());
+        if (!oldLabelGeometry) return 0;
+        const PMRect oldLabelBox = facts->GetOldLabelBBox();
+        const PMPoint labelNow = PasteboardBox(oldLabelGeometry).LeftTop();
+        const PMPoint drag(labelNow.X() - oldLabelBox.Left(), labelNow.Y() - oldLabelBox.Top());
+        const bool16 wasRelative = facts->GetMoveLabelRelative();
+        if (wasRelative || Differs(drag.X(), 0.0) || Differs(drag.Y(), 0.0)) {
+            PMPoint vector;
+            if (wasRelative) {
+                const PMPoint stored = facts->GetMoveLabelRelativeVector();
+                vector = PMPoint(stored.X() + drag.X(), stored.Y() + drag.Y());
+            } else {
+                const PMPoint origin = undisplacedLabelOrigin(prefs, frameGeometry, facts->GetOldBBox(), oldLabelBox);
+                vector = PMPoint(labelNow.X() - origin.X(), labelNow.Y() - origin.Y());
+            }
+            InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, holder)));
+            InterfacePtr<ITWTGLabelInfo> change(cmd, UseDefaultIID());
+            if (!cmd || !change) {
+                TW_FAIL(kFile);
+                return 0;
+            }
+            change->SetMoveLabelRelative(kTrue);
+            change->SetMoveLabelRelativeVector(vector);
+            CmdUtils::ProcessCommand(cmd);
+        }
+    }
+
+    if (ownsOldLabel) {
+        const ErrorCode deleted = DeletePageItem(UIDRef(db, labelUID));
+        // The frame stays when the host refused; the facts and maps still name it.
+        if (deleted != kSuccess) return deleted;
+        oldGone = kTrue;
+    }
+    forgetOldPair(holder);
+
+    // Label width.
+    int32 width = kLabelFrameExtent;
+    if (prefs->GetUseMaxLabelWidth()) {
+        PMReal maxWidth = prefs->GetMaxLabelWidth();
+        if (prefs->GetUseInnerMargin() && maxWidth > 2.0 * prefs->GetInnerMargin() + kTolerance)
+            maxWidth -= 2.0 * prefs->GetInnerMargin();
+        // A damaged or absurd setting must still give a usable frame.
+        if (maxWidth < 1.0) maxWidth = 1.0;
+        if (maxWidth > PMReal(kLabelFrameExtent) * 100.0) maxWidth = PMReal(kLabelFrameExtent) * 100.0;
+        width = static_cast<int32>(maxWidth);
+    }
+
+    const UID layer = labelLayerFor(db, frame, spread);
+    if (layer == kInvalidUID) return abandonLabel(db, holder, UIDRef(), 0, oldGone);
+
+    UIDRef storyRef;
+    UIDRef labelFrame(db, kInvalidUID);
+    ErrorCode status = CreateFrame(db, layer, PMPoint(0, 0), PMPoint(width, kLabelFrameExtent), storyRef, labelFrame);
+    if (status != kSuccess) return abandonLabel(db, holder, labelFrame, status, oldGone);
+
+    InterfacePtr<ITextModel> story(storyRef, UseDefaultIID());
+    InterfacePtr<ITextModelCmds> storyCmds(story, UseDefaultIID());
+    InterfacePtr<ICommand> insert(storyCmds ? storyCmds->InsertCmd(std::make_shared<WideString>(content.fText), 0, 0)
+                                            : nullptr);
+    if (!insert) return abandonLabel(db, holder, labelFrame, 0, oldGone);
+    CmdUtils::ProcessCommand(insert);
+
+    // Inline barcode: the graphic is made now and anchored after the lines
+    // are styled, so every line's style range covers exactly its paragraph.
+    UIDRef barcode = UIDRef::gNull;
+    if (content.fInlineBarcode) {
+        PMString path;
+        TWTGBarcodeUtils::writeBarcode(content.fBarcodeDigits, 0, &path, fDocument);
+        const IDFile barcodeFile = FileUtils::PMStringToIDFile(path);
+        if (!path.IsEmpty() && FileUtils::DoesFileExist(barcodeFile)) {
+            UIDRef placed;
+            TWTGUtils::CreateImageFrame(storyRef.GetDataBase(), placed, barcodeFile);
+            if (placed != UIDRef::gNull) {
+                barcode = placed;
+                InterfacePtr<IResizeUtils> resizeUtils(QueryUtils<IResizeUtils>());
+                const PMReal height = TWTGUtils::ConvertMillimetersToPoint(prefs->getBarcodeHeight());
+                InterfacePtr<ICommand> resize(
+                    resizeUtils ? resizeUtils->CreateResizeHeightCmd(UIDList(barcode), height, 0, 1, 0) : nullptr);
+                if (resize) CmdUtils::ProcessCommand(resize);
+            }
+        }
+    }
+
+    applyFontsAndStyles(story, content.fLines, content.fKeys);
+
+    if (barcode != UIDRef::gNull) {
+        InterfacePtr<IItemStrand> strand(
+            static_cast<IItemStrand*>(story->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND)));
+        if (strand) TWTGUtils::ChangeToInline(storyRef, content.fBarcodePosition, barcode);
+    }
+
+    PMPoint size = FitBox(labelFrame, storyRef);
+    if (size.X() > PMReal(width) + kTolerance) size = PMPoint(PMReal(width), size.Y());
+
+    InterfacePtr<IGeometry> labelGeometry(labelFrame, UseDefaultIID());
+    status = resizeAndPlace(frameGeometry, facts, labelFrame, size);
+    if (status != kSuccess) return abandonLabel(db, holder, labelFrame, status, oldGone);
+
+    if (prefs->GetCenterContent()) allignCenter(story, 0, story->TotalLength() - 1, 1);
+
+    if (barcode != UIDRef::gNull) {
+        InterfacePtr<ICommand> barcodeCmd(CmdUtils::CreateCommand(kBarcodeImageCmdBoss));
+        UIDList imageItems(labelFrame.GetDataBase());
+        const UID imageItem = ImageItemOf(barcode);
+        if (imageItem != kInvalidUID) imageItems.Append(imageItem);
+        if (barcodeCmd && !imageItems.IsEmpty()) {
+            barcodeCmd->SetItemList(imageItems);
+            status = CmdUtils::ProcessCommand(barcodeCmd);
+        }
+        lockPosition(barcode);
+    }
+    lockPosition(labelFrame);
+
+    if (!labelGeometry) return abandonLabel(db, holder, labelFrame, 0, oldGone);
+
+    InterfacePtr<ICommand> record(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, holder)));
+    InterfacePtr<ITWTGLabelInfo> change(record, UseDefaultIID());
+    if (!record || !change) {
+        TW_FAIL(kFile);
+        return abandonLabel(db, holder, labelFrame, 0, oldGone);
+    }
+    change->SetLabelUID(labelFrame.GetUID(), storyRef.GetUID());
+    change->SetOldBBox(PasteboardBox(frameGeometry));
+    change->SetOldLabelBBox(PasteboardBox(labelGeometry));
+    change->SetUnlocked(kFalse);
+    // A comment belongs to the image it was written for; a frame that had no
+    // image name yet keeps its comment for this image.
+    const PMString storedName = facts->GetImageName();
+    change->SetImageName(baseName);
+    if (!storedName.IsEmpty() && storedName != baseName) change->SetComment(PMString());
+    CmdUtils::ProcessCommand(record);
+    fNewLabelMap.push_back(KeyValuePair<UID, UID>(labelFrame.GetUID(), holder));
+    return status;
+}
+
+bool16 TWTGTagwise::hasLabelChanged(IPMUnknown const* frame, IDataLinkReference* image, PMString const& text) {
+    InterfacePtr<IGeometry> geometry(frame, UseDefaultIID());
+    if (!geometry) {
+        TW_FAIL(kFile);
+        return kTrue;
+    }
+    IDataBase* db = ::GetDataBase(image);
+    InterfacePtr<ITWTGLabelInfo> facts(db, getLabelInfoUID(image), UseDefaultIID());
+    if (!facts) {
+        TW_FAIL(kFile);
+        return kTrue;
+    }
+    if (BoxesDiffer(PasteboardBox(geometry), facts->GetOldBBox())) return kTrue;
+    if (facts->GetUnlocked()) return kTrue;
+    if (facts->GetLabelStoryUID() == kInvalidUID) return kTrue;
+    InterfacePtr<ITextModel> story(::GetDataBase(frame), facts->GetLabelStoryUID(), UseDefaultIID());
+    if (!story) {
+        TW_FAIL(kFile);
+        return kTrue;
+    }
+    InterfacePtr<ITextAccess> access(story, UseDefaultIID());
+    if (!access) {
+        TW_FAIL(kFile);
+        return kTrue;
+    }
+    WideString current;
+    access->CopyText(0, story->TotalLength() - 1, &current);
+    return current.GetSystemString() == text ? kFalse : kTrue;
+}
+
+bool16 TWTGTagwise::isPageItemVisible(IPMUnknown const* item) {
+    InterfacePtr<IHierarchy> hierarchy(item, UseDefaultIID());
+    if (!hierarchy || !fDocument) return kFalse;
+    InterfacePtr<ISpreadLayer> spreadLayer(fDocument->GetDocumentDataBase(), hierarchy->GetLayerUID(), UseDefaultIID());
+    if (!spreadLayer) return kFalse;
+    return spreadLayer->IsVisible();
+}
+
+UID TWTGTagwise::getLabelInfoUID(IPMUnknown* item) {
+    InterfacePtr<IHierarchy> hierarchy(item, UseDefaultIID());
+    if (!hierarchy) {
+        TW_FAIL(kFile);
+        return kInvalidUID;
+    }
+    InterfacePtr<ITWTGLabelInfo> facts(::GetDataBase(item), hierarchy->GetParentUID(), UseDefaultIID());
+    return facts ? ::GetUID(facts) : kInvalidUID;
+}
+
+void TWTGTagwise::forgetOldPair(const UID& holder) {
+    for (auto it = fOldLabelMap.begin(); it != fOldLabelMap.end(); ++it) {
+        if (it->Value() == holder) {
+            fOldLabelMap.erase(it);
+            return;
+        }
+    }
+}
+
+bool16 TWTGTagwise::isDeletableLabel(IDataBase* db, const UID& item) {
+    if (!db || item == kInvalidUID || !db->IsValidUID(item)) return kFalse;
+    InterfacePtr<ITWTGLabel> marker(db, item, UseDefaultIID());
+    if (!marker || !marker->isLabel()) return kFalse;
+    for (const auto& pair : fNewLabelMap)
+        if (pair.Key() == item) return kFalse;
+    return kTrue;
+}
+
+ErrorCode TWTGTagwise::clearLabelUIDs(IDataBase* db, const UID& holder) {
+    InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, holder)));
+    InterfacePtr<ITWTGLabelInfo> change(cmd, UseDefaultIID());
+    if (!cmd || !change) {
+        TW_FAIL(kFile);
+        return kFailure;
+    }
+    change->SetLabelUID(kInvalidUID, kInvalidUID);
+    return CmdUtils::ProcessCommand(cmd);
+}
+
+int32 TWTGTagwise::abandonLabel(IDataBase* db, const UID& holder, const UIDRef& newFrame, int32 status,
+                                bool16 oldGone) {
+    TW_FAIL(kFile);
+    if (newFrame.GetDataBase() && newFrame.GetUID() != kInvalidUID && newFrame.ExistsInDB()) DeletePageItem(newFrame);
+    if (oldGone) clearLabelUIDs(db, holder);
+    if (status != 0) return status;
+    return oldGone ? 1 : 0;
+}
+
+UID TWTGTagwise::labelLayerFor(IDataBase* db, IPMUnknown const* frame, ISpread* spread) {
+    UID layer = fLabelLayerUID;
+    InterfacePtr<ITWTGPrefs> prefs(TWTGUtils::QueryPrefs(fDocument));
+    const PMString setting = prefs ? prefs->getLayerName() : PMString();
+    if (setting == Translated(kTWTGImageLayerStringKey)) {
+        InterfacePtr<IHierarchy> hierarchy(frame, UseDefaultIID());
+        if (hierarchy) layer = hierarchy->GetLayerUID();
+    } else if (!SelectsLabelLayer(setting) && fDocument && spread) {
+        InterfacePtr<ILayerList> layers(fDocument, UseDefaultIID());
+        const UID named = layers ? layers->FindByName(setting) : kInvalidUID;
+        if (named != kInvalidUID) {
+            InterfacePtr<IDocumentLayer> documentLayer(db, named, UseDefaultIID());
+            if (!documentLayer) return kInvalidUID;
+            InterfacePtr<ISpreadLayer> spreadLayer(spread->QueryLayer(documentLayer, 0, kFalse));
+            if (!spreadLayer) return kInvalidUID;
+            layer = ::GetUID(spreadLayer);
+        }
+    }
+    if (layer != kInvalidUID) return layer;
+
+    if (!fDocument || !spread) return kInvalidUID;
+    UID labelLayer = kInvalidUID;
+    if (!FindLabelLayer(fDocument, labelLayer)) return kInvalidUID;
+    if (labelLayer == kInvalidUID) {
+        CreateNewLayer();
+        FindLabelLayer(fDocument, labelLayer);
+    }
+    InterfacePtr<IDocumentLayer> documentLayer(db, labelLayer, UseDefaultIID());
+    if (!documentLayer) return kInvalidUID;
+    InterfacePtr<ISpreadLayer> spreadLayer(spread->QueryLayer(documentLayer, 0, kFalse));
+    if (!spreadLayer) return kInvalidUID;
+    return ::GetUID(spreadLayer);
+}
+
+PMPoint TWTGTagwise::undisplacedLabelOrigin(ITWTGPrefs* prefs, IGeometry* frameGeometry, const PMRect& oldFrameBox,
+                                            const PMRect& oldLabelBox) {
+    // The frame's corners where it stood when the label was last placed.
+    const PMMatrix toPasteboard = InnerToPasteboardMatrix(frameGeometry);
+    const PMRect own = frameGeometry->GetStrokeBoundingBox();
+    const PMRect now = PasteboardBox(frameGeometry);
+    const PMReal dx = oldFrameBox.Left() - now.Left();
+    const PMReal dy = oldFrameBox.Top() - now.Top();
+    auto corner = [&](PMReal x, PMReal y) {
+        const PMPoint p = toPasteboard.Transform(PMPoint(x, y));
+        return PMPoint(p.X() + dx, p.Y() + dy);
+    };
+    const PMReal stroke = prefs->GetUseNoStrokeColor() ? PMReal(0.0) : prefs->GetStrokeWeight();
+    const PMRect rect = CalcLabelRect(prefs->GetRelativeTo(), corner(own.Left(), own.Top()), corner(own.Right(), own.Top()),
+                                      corner(own.Left(), own.Bottom()), corner(own.Right(), own.Bottom()), PMPoint(0, 0),
+                                      oldLabelBox.Width() - 2.0 * stroke, oldLabelBox.Height() - 2.0 * stroke, stroke);
+    return rect.LeftTop();
+}
+
+bool16 TWTGTagwise::labelLayerVanished() {
+    InterfacePtr<ITWTGPrefs> prefs(TWTGUtils::QueryPrefs(fDocument));
+    if (!prefs || !fDocument) return kFalse;
+    const PMString setting = prefs->getLayerName();
+    if (setting == Translated(kTWTGImageLayerStringKey)) return kFalse;
+    if (SelectsLabelLayer(setting)) return fLabelLayerWasMissing;
+    // A named layer that the document lacks took its labels with it.
+    InterfacePtr<ILayerList> layers(fDocument, UseDefaultIID());
+    return layers && layers->FindByName(setting) == kInvalidUID;
+}
