@@ -20,6 +20,7 @@
 #include "object/ObjectUtils.h"
 #include "streams/BufferStream.h"
 #include "text/IStyleNameTable.h"
+#include "ui/IDocumentList.h"
 #include "ui/ILayoutUIUtils.h"
 
 namespace {
@@ -115,7 +116,9 @@ IDocument* DocumentManager::NewDocument(const std::string& name, bool defaultLay
 }
 
 void DocumentManager::AnnounceNew(IDocument* doc) {
-    if (doc) SendDocumentSignal(kAfterNewDocSignalResponderService, doc);
+    if (!doc) return;
+    SendDocumentSignal(kAfterNewDocSignalResponderService, doc);
+    NotifyDocumentList(kDocumentAddedMessage, doc);
 }
 
 std::string DocumentManager::FileOf(IDocument* doc) const {
@@ -194,6 +197,7 @@ IDocument* DocumentManager::Open(const std::string& path, std::string* error, st
     fDocs.push_back(doc);
     fFiles.emplace_back(doc, path);
     SendDocumentSignal(kAfterOpenDocSignalResponderService, doc);
+    NotifyDocumentList(kDocumentAddedMessage, doc);
     return doc;
 }
 
@@ -205,8 +209,10 @@ void DocumentManager::Close(IDocument* doc) {
     if (it == fDocs.end()) return;
     fDocs.erase(it);
     fFiles.erase(std::remove_if(fFiles.begin(), fFiles.end(), [&](const auto& f) { return f.first == doc; }), fFiles.end());
-    if (FrontDocument() == doc) SetFrontDocument(nullptr);
     if (gActiveContextDoc == doc) gActiveContextDoc = nullptr;
+    // One document-list message: the front change when it was in front, else the close.
+    if (FrontDocument() == doc) SetFrontDocument(nullptr);
+    else NotifyDocumentList(kDocumentListChangedMessage, doc);
     delete DataBaseOf(doc);
 }
 
