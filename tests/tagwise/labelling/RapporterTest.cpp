@@ -6,12 +6,28 @@
 #include <algorithm>
 
 #include "ReportFixture.h"
+#include "application/HostSetup.h"
+#include "ids/HostClassIDs.h"
+#include "ids/HostImplIDs.h"
+#include "layout/IGeometry.h"
+#include "layout/ITransform.h"
+#include "links/IDataLinkReference.h"
+#include "object/ObjectModel.h"
+#include "units/IUnitPrefs.h"
+#include "units/PreferenceUtils.h"
 #include "labelling/TWTGRapportColumns.h"
 #include "labelling/TWTGRapporter.h"
 
 using namespace twtest;
 
 namespace {
+// A placed graphic that carries a link but no image attributes.
+constexpr ClassID kBareGraphicBoss = 0x7E201;
+host::ClassDeclarer gBareGraphic([] {
+    host::ObjectModel::Get().DeclareClass(kBareGraphicBoss, kPageItemBoss,
+                                          {{IID_IDATALINKREFERENCE, kDataLinkReferenceImpl}});
+});
+
 const char* const kAllColumnsHeader =
     "Page\tmaster\tFile name\tFile path\tLink status\tLast modified\tSize x\tSize y\tScale x\tScale y\t"
     "Actual ppi x\tActual ppi y\tEffective ppi x\tEffective ppi y\tSubstring\tComment\t\n";
@@ -179,6 +195,56 @@ TEST_F(Rapporter, AHiddenLabelGivesNoRowUntilShownAgain) {
     SetFacts("IMG_0002.png", kFalse, PMString("shown"));
     auto shown = names();
     EXPECT_EQ(shown.back(), "IMG_0002.png") << "the last graphic of page 4";
+}
+
+TEST_F(Rapporter, AGraphicWithoutImageAttributesHasNoResolution) {
+    // Placed into the empty frame of page 4, beside the frame of IMG_0002.png.
+    UID frame = FrameOf("IMG_0002.png");
+    InterfacePtr<IHierarchy> neighbour(fDB, frame, UseDefaultIID());
+    InterfacePtr<IHierarchy> spreadLayer(fDB, neighbour->GetParentUID(), UseDefaultIID());
+    UID empty = kInvalidUID;
+    for (int32 i = 0; i < spreadLayer->GetChildCount(); ++i) {
+        InterfacePtr<IHierarchy> child(fDB, spreadLayer->GetChildUID(i), UseDefaultIID());
+        if (child->GetChildCount() == 0) empty = spreadLayer->GetChildUID(i);
+    }
+    ASSERT_NE(empty, kInvalidUID);
+    ASSERT_NE(empty, frame);
+    UID graphic = fDB->NewUID(kBareGraphicBoss);
+    InterfacePtr<IGeometry> geometry(fDB, graphic, UseDefaultIID());
+    geometry->SetPathBoundingBox(PMRect(0, 0, 100, 100));
+    InterfacePtr<ITransform> transform(fDB, graphic, UseDefaultIID());
+    transform->SetInnerToParentMatrix(PMMatrix(0.5, 0, 0, 0.5, 0, 0));
+    InterfacePtr<IHierarchy> h(fDB, graphic, UseDefaultIID());
+    h->SetParentUID(empty);
+    InterfacePtr<IHierarchy> holder(fDB, empty, UseDefaultIID());
+    holder->AddChild(graphic);
+    UID link = fDB->NewUID(kDataLinkBoss);
+    InterfacePtr<IDataLink> dl(fDB, link, UseDefaultIID());
+    dl->SetFile(PMString((ImageFolder() + "/hidden.png").c_str()), kPlacedTime);
+    InterfacePtr<IDataLinkReference> ref(fDB, graphic, UseDefaultIID());
+    ref->SetUID(link);
+
+    SetColumns({"0x5E2A0kTWTGRapportPageStringKey", "0x5E2A0kTWTGRapportActualPPIStringKey",
+                "0x5E2A0kTWTGRapportEffectivePPIStringKey", "0x5E2A0kTWTGRapportScaleStringKey"});
+    Table rows = SplitReport(Report());
+    EXPECT_EQ(rows.back(), (std::vector<std::string>{"4", "N/A", "N/A", "N/A", "N/A", "50%", "50%", ""}));
+}
+
+TEST_F(Rapporter, SizesInTheRulerUnitsAndResolutionsInFull) {
+    InterfacePtr<IUnitPrefs> units(QueryPreferences<IUnitPrefs>(fDoc));
+    ASSERT_TRUE(units);
+    units->SetHorizontalUnitIndex(3);  // millimetres
+    units->SetVerticalUnitIndex(2);    // inches
+    // 300 ppi shown at 0.4 %: 75000 ppi, more than 16 bits hold.
+    InterfacePtr<ITransform> transform(fDB, Image("IMG_0001.png"), UseDefaultIID());
+    PMMatrix m = transform->GetInnerToParentMatrix();
+    transform->SetInnerToParentMatrix(PMMatrix(0.004, 0, 0, 0.24, m.Tx(), m.Ty()));
+    SetColumns({"0x5E2A0kTWTGRapportSizeStringKey", "0x5E2A0kTWTGRapportScaleStringKey",
+                "0x5E2A0kTWTGRapportEffectivePPIStringKey", "0x5E2A0kTWTGRapportActualPPIStringKey"});
+    Table rows = SplitReport(Report());
+    ASSERT_GT(rows.size(), 2u);
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"0.847 mm", "1.334 in", "0.4%", "24%", "75000", "1250", "300", "300",
+                                                 ""}));
 }
 
 TEST_F(Rapporter, WithoutADocumentOnlyTheHeader) {
