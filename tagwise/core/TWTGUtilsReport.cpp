@@ -3,15 +3,14 @@
 #include <string>
 
 #include "labelling/TWTGRapporter.h"
+#include "TWTGFrontPrefs.h"
 #include "TWTGStringKeys.h"
 #include "TWTGTrace.h"
 #include "TWTGUtils.h"
-#include "application/UtilsBoss.h"
 #include "document/IDocument.h"
 #include "files/FileUtils.h"
 #include "object/InterfacePtr.h"
 #include "streams/StreamUtil.h"
-#include "ui/ILayoutUIUtils.h"
 #include "ui/SDKFileSaveChooser.h"
 
 namespace {
@@ -19,11 +18,6 @@ const char* const kFile = "TWTGUtils";
 constexpr uint32 kTextFileType = 0x54455854;  // 'TEXT'
 constexpr uint32 kAnyType = 0x3F3F3F3F;       // '????', for type and creator
 constexpr uint32 kWriteMode = 2;
-
-IDocument* FrontDocument() {
-    InterfacePtr<ILayoutUIUtils> layout(static_cast<ILayoutUIUtils*>(UtilsBoss::QueryUtils(IID_ILAYOUTUIUTILS)));
-    return layout ? layout->GetFrontDocument() : nullptr;
-}
 
 // Stands in for TWTGUtils::InvokeRapportDialog, which opens the report columns
 // dialog and answers whether the user confirmed it. Until that dialog exists
@@ -45,7 +39,7 @@ PMString TWTGUtils::getRapportFileName(IDocument* document) {
 }
 
 PMString TWTGUtils::collectDataFromLabels() {
-    IDocument* front = FrontDocument();
+    IDocument* front = twtg::FrontDocument();
     if (!front) return PMString();
     TWTGRapporter rapporter(front);
     return rapporter.collectDataForReport();
@@ -77,7 +71,7 @@ void TWTGUtils::generateRapport() {
 }
 
 void TWTGUtils::generateRapport(bool16 columnsConfirmed) {
-    PMString proposed = getRapportFileName(FrontDocument());
+    PMString proposed = getRapportFileName(twtg::FrontDocument());
     if (!columnsConfirmed) return;
 
     SDKFileSaveChooser chooser;
