@@ -127,6 +127,8 @@ bool ParsePlugInResources(const std::string& text, const std::string& path, Plug
                 out->fStrings.emplace_back(it.key(), it.value().get<std::string>());
             }
         }
+        std::string uiPointer, uiWhat;
+        if (!ui::ParseUIResources(doc, out->fPluginID, &out->fUI, &uiPointer, &uiWhat)) throw Problem{uiPointer, uiWhat};
     } catch (const Problem& p) {
         if (message) *message = path + ": at " + (p.fPointer.empty() ? "/" : p.fPointer) + ": " + p.fWhat;
         return false;

@@ -5,13 +5,39 @@
 //     "classes": [ { "id", "name", "parent", "interfaces": [ [iid, impl], ... ] } ],
 //     "addins":  [ { "class", "interfaces": [ [iid, impl], ... ] } ],
 //     "strings": { key: text, ... },
+//     "panels":  [ panel, ... ], "dialogs": [ dialog, ... ], "actions": [ action, ... ],
 //     ... further sections read by the areas that use them }
 // IDs are numbers, "0x..." texts, or "0x... + n" texts.
+//
+// User-interface layouts (read into ui::UIResources, ui/Layout.h):
+//   panel:  { "widget": id, "class": id, "name": text, "size": [w, h],
+//             "observers": [iid, ...], "children": [widget, ...] }
+//           class: the panel's class (default the host's palette panel class
+//           0x0B08); observers: the observer interfaces of the panel object
+//           that get AutoAttach when it is shown and AutoDetach when hidden.
+//   dialog: { "resource": n, "class": id, "title": key, "observers": [iid, ...],
+//             "children": [widget, ...] }   (the 'VIEW' resource n of the
+//           file's plug-in; class: the dialog panel's class, derived from the
+//           host's dialog panel class 0x0B09; observers default [0x11A])
+//   widget: { "kind": k, "id": id, "class": id, "enabled": bool, "visible": bool,
+//             "text": key, "literal": bool, "tip": key, ... }
+//     kinds: "widget", "group" ("children"), "checkbox" ("state" 0/1/2),
+//     "button", "iconbutton" ("icon" n), "textfield", "numberfield" and
+//     "measurefield" ("value", "min", "max", "unit" "" / "pt" / "mm"; a
+//     measurement field is in "mm" and its values are points), "dropdown"
+//     ("items": [key, ...], "selected": i), "listbox" ("row": { "children":
+//     [widget, ...] }, the template of one row), "statictext".
+//     class: a class derived from the kind's host class, for a widget that
+//     carries plug-in interfaces (a tip). Texts and items are shown
+//     translated unless "literal" is true.
+//   action: { "id": id, "component": class id, "name": key, "menu": "Main:Name",
+//             "checkable": bool, "enabled": bool }
 #include <string>
 #include <utility>
 #include <vector>
 #include <nlohmann/json.hpp>
 #include "base/HostTypes.h"
+#include "ui/Layout.h"
 
 namespace host {
 
@@ -34,6 +60,7 @@ struct PlugInResources {
     std::vector<ResourceClass> fClasses;
     std::vector<ResourceAddIn> fAddIns;
     std::vector<std::pair<std::string, std::string>> fStrings;
+    ui::UIResources fUI;  // panels, dialogs, actions
     nlohmann::json fDocument;  // the whole file, for the other sections
 };
 

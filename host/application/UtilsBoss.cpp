@@ -6,6 +6,8 @@
 #include "object/Boss.h"
 #include "object/CPMUnknown.h"
 #include "object/ObjectModel.h"
+#include "ids/HostClassIDs.h"
+#include "ui/IDocumentList.h"
 #include "ui/ILayoutUIUtils.h"
 
 namespace {
@@ -30,7 +32,11 @@ host::ShutdownHook gUtilsShutdown([] {
 }  // namespace
 
 namespace host {
-void SetFrontDocument(IDocument* doc) { gFront = doc; }
+void SetFrontDocument(IDocument* doc) {
+    if (gFront == doc) return;
+    gFront = doc;
+    NotifyDocumentList(kDocumentListChangedMessage, doc);
+}
 IDocument* FrontDocument() { return gFront; }
 }  // namespace host
 

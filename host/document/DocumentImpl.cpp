@@ -20,6 +20,7 @@
 #include "object/ObjectUtils.h"
 #include "streams/BufferStream.h"
 #include "text/IStyleNameTable.h"
+#include "ui/IDocumentList.h"
 #include "ui/ILayoutUIUtils.h"
 
 namespace {
@@ -115,7 +116,9 @@ IDocument* DocumentManager::NewDocument(const std::string& name, bool defaultLay
 }
 
 void DocumentManager::AnnounceNew(IDocument* doc) {
-    if (doc) SendDocumentSignal(kAfterNewDocSignalResponderService, doc);
+    if (!doc) return;
+    SendDocumentSignal(kAfterNewDocSignalResponderService, doc);
+    NotifyDocumentList(kDocumentAddedMessage, doc);
 }
 
 std::string DocumentManager::FileOf(IDocument* doc) const {
@@ -212,6 +215,7 @@ IDocument* DocumentManager::OpenStream(IPMStream* r, const std::string& name, co
     fDocs.push_back(doc);
     if (!file.empty()) fFiles.emplace_back(doc, file);
     SendDocumentSignal(kAfterOpenDocSignalResponderService, doc);
+    NotifyDocumentList(kDocumentAddedMessage, doc);
     return doc;
 }
 
@@ -223,8 +227,10 @@ void DocumentManager::Close(IDocument* doc) {
     if (it == fDocs.end()) return;
     fDocs.erase(it);
     fFiles.erase(std::remove_if(fFiles.begin(), fFiles.end(), [&](const auto& f) { return f.first == doc; }), fFiles.end());
-    if (FrontDocument() == doc) SetFrontDocument(nullptr);
     if (gActiveContextDoc == doc) gActiveContextDoc = nullptr;
+    // One document-list message: the front change when it was in front, else the close.
+    if (FrontDocument() == doc) SetFrontDocument(nullptr);
+    else NotifyDocumentList(kDocumentListChangedMessage, doc);
     delete DataBaseOf(doc);
 }
 

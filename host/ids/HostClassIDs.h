@@ -91,3 +91,32 @@ constexpr ClassID kApplyTextAttrCmdBoss = 0x7507;
 // Keys of the applied styles inside a story's attribute runs (not classes of objects).
 constexpr ClassID kAppliedCharStyleAttr = 0x7508;
 constexpr ClassID kAppliedParaStyleAttr = 0x7509;
+
+// User interface: widget, panel and dialog classes. A layout names the class
+// of each widget by its kind; a plug-in class derived from one of these adds
+// its own interfaces (a tip, a controller, an observer).
+constexpr ClassID kWidgetBoss = 0x0B00;            // a plain widget: a view only
+constexpr ClassID kGroupWidgetBoss = 0x0B01;       // a group of widgets
+constexpr ClassID kCheckBoxWidgetBoss = 0x0B02;    // tri-state check box
+constexpr ClassID kButtonWidgetBoss = 0x0B03;      // push button, icon button
+constexpr ClassID kTextEditWidgetBoss = 0x0B04;    // text, number and measurement fields
+constexpr ClassID kDropDownWidgetBoss = 0x0B05;
+constexpr ClassID kListBoxWidgetBoss = 0x0B06;
+constexpr ClassID kStaticTextWidgetBoss = 0x0B07;  // text with string data (and a tip)
+constexpr ClassID kPalettePanelBoss = 0x0B08;
+constexpr ClassID kDialogPanelBoss = 0x0B09;       // the panel of a dialog (controller, observer, boolean data)
+constexpr ClassID kDialogBoss = 0x0B0A;            // the dialog itself: its window
+constexpr ClassID kDialogMgrBoss = 0x0B0B;
+constexpr ClassID kActiveContextBoss = 0x0B0C;
+constexpr ClassID kDocumentListBoss = 0x0B0D;
+constexpr ClassID kHostDialogPanelBoss = 0x0B0E;   // a dialog panel with the base controller and observer
+
+// User interface messages (change classes)
+constexpr ClassID kTrueStateMessage = 0x0768;         // check box selected, button pressed
+constexpr ClassID kFalseStateMessage = 0x0767;        // check box unselected
+constexpr ClassID kPopupChangeStateMessage = 0x0775;  // drop-down choice, on protocol 0x637
+constexpr ClassID kTextChangeStateMessage = 0x0770;   // text edited, on protocol 0x603
+constexpr ClassID kListSelectionChangedMessage = 0x0771;  // list-box row selected, on protocol 0x604
+constexpr ClassID kStringListChangedMessage = 0x0772;     // string list filled or cleared with notify
+constexpr ClassID kDocumentAddedMessage = 0x0E0A;         // document list: a document was made or opened
+constexpr ClassID kDocumentListChangedMessage = 0x0E06;   // document list: front changed, or a document closed

@@ -139,3 +139,23 @@ constexpr ImplementationID kPersistBoolDataImpl = 0x7112;
 constexpr ImplementationID kPersistUIDDataImpl = 0x7113;
 constexpr ImplementationID kPersistRangeDataImpl = 0x7114;
 constexpr ImplementationID kPersistStringDataImpl = 0x7115;
+
+// User interface (0x7A00-0x7AFF)
+constexpr ImplementationID kControlViewImpl = 0x7A00;
+constexpr ImplementationID kPanelControlDataImpl = 0x7A01;
+constexpr ImplementationID kTriStateControlDataImpl = 0x7A02;
+constexpr ImplementationID kTextControlDataImpl = 0x7A03;
+constexpr ImplementationID kTextValueImpl = 0x7A04;
+constexpr ImplementationID kDropDownListControllerImpl = 0x7A05;
+constexpr ImplementationID kStringListControlDataImpl = 0x7A06;
+constexpr ImplementationID kListBoxControllerImpl = 0x7A07;
+constexpr ImplementationID kLayoutTipImpl = 0x7A08;
+constexpr ImplementationID kPalettePanelViewImpl = 0x7A09;
+constexpr ImplementationID kDialogImpl = 0x7A0A;
+constexpr ImplementationID kWindowImpl = 0x7A0B;
+constexpr ImplementationID kDialogMgrImpl = 0x7A0C;
+constexpr ImplementationID kDialogControllerImpl = 0x7A0D;  // the base controller, for host dialogs
+constexpr ImplementationID kDialogObserverImpl = 0x7A0E;    // the base observer, for host dialogs
+constexpr ImplementationID kActiveContextImpl = 0x7A0F;
+constexpr ImplementationID kApplicationImpl = 0x7A10;
+constexpr ImplementationID kDocumentListImpl = 0x7A11;

@@ -93,6 +93,28 @@ constexpr PMIID IID_ISCRIPTPROVIDER = 0x01B0;
 constexpr PMIID IID_ISCRIPT = 0x01B1;
 constexpr PMIID IID_ISCRIPTEVENTDATA = 0x01B2;
 constexpr PMIID IID_IPALETTEPANELUTILS = 0x0682;
+// User interface: widgets, panels, dialogs, actions. Several numbers are also
+// protocols, and some equal widget IDs (0x602 OK, 0x603 Cancel, 0x601 a list
+// box's row container); the spaces stay separate.
+constexpr PMIID IID_IDOCUMENTLIST = 0x0E01;  // the application's document list; also its protocol
+constexpr PMIID IID_ICONTROLVIEW = 0x0601;
+constexpr PMIID IID_IBOOLEANCONTROLDATA = 0x0602;  // protocol of button presses
+constexpr PMIID IID_ITEXTCONTROLDATA = 0x0603;     // also the protocol of text edits
+constexpr PMIID IID_ILISTCONTROLDATA = 0x0604;     // protocol of list-box row selection
+constexpr PMIID IID_IPANELCONTROLDATA = 0x0607;
+constexpr PMIID IID_IDIALOGCONTROLLER = 0x062A;
+constexpr PMIID IID_ITRISTATECONTROLDATA = 0x062B;  // also the protocol of check boxes and buttons
+constexpr PMIID IID_ILISTBOXCONTROLLER = 0x0630;
+constexpr PMIID IID_IDROPDOWNLISTCONTROLLER = 0x0636;
+constexpr PMIID IID_ISTRINGLISTCONTROLDATA = 0x0637;  // also the protocol of drop-down choices
+constexpr PMIID IID_ITEXTVALUE = 0x0639;
+constexpr PMIID IID_ITIP = 0x0650;
+constexpr PMIID IID_IACTIONCOMPONENT = 0x0651;
+constexpr PMIID IID_IACTIVECONTEXT = 0x0652;
+constexpr PMIID IID_IDIALOG = 0x0111;
+constexpr PMIID IID_IWINDOW = 0x0112;  // a dialog's window: its title
+constexpr PMIID IID_IDIALOGMGR = 0x011C;
+constexpr PMIID IID_IWIDGETSTRINGDATA = 0x1007;  // IStringData of a widget
 
 // Core host services: fonts, measurement units
 constexpr PMIID IID_IUNITPREFS = 0x1202;          // unit preferences of a workspace

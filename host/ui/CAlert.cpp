@@ -23,7 +23,16 @@ host::ShutdownHook gAlertReset([] { host::AlertRecorder::Clear(); });
 
 int16 CAlert::ModalAlert(const PMString& message, const PMString& button1, const PMString& button2,
                          const PMString& button3, int16 defaultButton, int16 iconID) {
-    Records().push_back({Shown(message), Shown(button1), Shown(button2), Shown(button3), defaultButton, iconID});
+    host::AlertRecord r;
+    r.fMessage = Shown(message);
+    r.fRawMessage = message.GetUTF8String();
+    r.fTranslatable = message.IsTranslatable() != kFalse;
+    r.fButton1 = Shown(button1);
+    r.fButton2 = Shown(button2);
+    r.fButton3 = Shown(button3);
+    r.fDefaultButton = defaultButton;
+    r.fIconID = iconID;
+    Records().push_back(r);
     if (Answers().empty()) return defaultButton;
     int16 b = Answers().front();
     Answers().pop_front();

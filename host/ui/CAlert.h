@@ -18,6 +18,8 @@ public:
 namespace host {
 struct AlertRecord {
     std::string fMessage;  // as shown
+    std::string fRawMessage;        // as given (a key, when translatable)
+    bool fTranslatable = false;     // the message's translatable flag
     std::string fButton1, fButton2, fButton3;
     int16 fDefaultButton = 1;
     int16 fIconID = 0;

@@ -37,3 +37,4 @@
 #define kTWTGRapportEffectivePPIStringKey TWTG_KEY(TWTGRapportEffectivePPIStringKey)
 #define kTWTGRapportSubStringStringKey TWTG_KEY(TWTGRapportSubStringStringKey)
 #define kTWTGRapportCommentStringKey TWTG_KEY(TWTGRapportCommentStringKey)
+#define kTWTGRapportWriteErrorStringKey TWTG_KEY(TWTGRapportWriteErrorStringKey)

@@ -86,4 +86,20 @@ public:
     // Inserts U+FFFC at the position and anchors the item there.
     static ErrorCode ChangeToInline(const UIDRef& story, const int32& position, const UIDRef& item);
     static ErrorCode ChangeTextWrapMode(const UIDRef& item, IStandOff::mode mode);
+
+    // The report of the front document's linked images. generateRapport asks
+    // for the report columns, then for the file, and writes the report there;
+    // the second form starts after the columns were asked for and goes on only
+    // when they were confirmed. A file that cannot be written is named in an
+    // alert and left as it was.
+    static void generateRapport();
+    static void generateRapport(bool16 columnsConfirmed);
+    // The report text of the front document, empty without one.
+    static PMString collectDataFromLabels();
+    // The name the save dialog proposes: the document's name without its
+    // extension, plus ".txt"; empty without a document.
+    static PMString getRapportFileName(IDocument* document);
+    // Writes the whole text, UTF-8 encoded, to the file; false, the file left
+    // as it was, when it cannot be written.
+    static bool16 writeRapportFile(const IDFile& file, const PMString& text);
 };
