@@ -26,6 +26,7 @@
 #include "layout/ILayerList.h"
 #include "layout/ICollectionUtils.h"
 #include "layout/IMasterSpreadList.h"
+#include "layout/IPointListData.h"
 #include "layout/ISpread.h"
 #include "layout/ISpreadLayer.h"
 #include "application/UtilsBoss.h"
@@ -91,6 +92,36 @@ protected:
         InterfacePtr<ITWTGPrefs> record(cmd, UseDefaultIID());
         ASSERT_TRUE(cmd && record);
         change(record.get());
+        ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
+    }
+    // Labels show the file name alone, and sit where the placement puts them
+    // without displacement.
+    void ShowFileNameOnly() {
+        ChangePrefs([](ITWTGPrefs* p) {
+            p->SetShowFilename(kTrue);
+            p->SetShowLinkStatus(kFalse);
+            p->SetShowPath(kFalse);
+            p->SetShowLastMod(kFalse);
+            p->SetShowResolution(kFalse);
+            p->SetShowScale(kFalse);
+            p->SetShowSize(kFalse);
+            p->SetShowComment(kFalse);
+        });
+    }
+    // Moves a page item by (dx, dy) as the user's move does.
+    void MoveBy(UID item, PMReal dx, PMReal dy) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kMoveRelativeCmdBoss));
+        InterfacePtr<IPointListData> by(cmd, UseDefaultIID());
+        ASSERT_TRUE(cmd && by);
+        cmd->SetItemList(UIDList(fDB, item));
+        by->Set(PMPoint(dx, dy));
+        ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
+    }
+    // Deletes a page item as the user does.
+    void Delete(UID item) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kDeleteCmdBoss));
+        ASSERT_TRUE(cmd);
+        cmd->SetItemList(UIDList(fDB, item));
         ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
     }
     // Changes the facts of one frame through the set-page-item-label-info command.
