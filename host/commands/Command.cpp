@@ -11,7 +11,6 @@ Command::~Command() = default;
 
 void Command::SetItemList(const UIDList& list) {
     fItemList = list;
-    fHasItemList = true;
 }
 
 PMString Command::GetName() const {

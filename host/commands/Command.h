@@ -7,7 +7,14 @@
 // resource file), next to its data interfaces (IIntData, IUIDData, ... or the
 // command's own change record).
 //
-// Processing (CmdUtils::ProcessCommand): Do, then (on success) DoNotify.
+// Item list: never nil. A new command's list is empty (on no database) until
+// SetItemList, so an observer looking at a command before its Do (change
+// 0x1005) always gets a list, possibly empty.
+//
+// Processing (CmdUtils::ProcessCommand): notification 0x1005, Do, then (on
+// success) DoNotify and notification 0x1006. A Do that fails (an error code
+// set while it ran, or an injected fault) gets no DoNotify and no "after"
+// notification 0x1006; what it changed stays part of the undo step.
 // Undo: when HasOwnUndo() answers false (the default) the host restores
 // automatically what the command changed: every persistent implementation it
 // marked dirty (::Dirty), every object it created or deleted; redo re-applies
@@ -28,7 +35,7 @@ public:
     explicit Command(IPMUnknown* boss);
     ~Command() override;
 
-    const UIDList* GetItemList() const override { return fHasItemList ? &fItemList : nullptr; }
+    const UIDList* GetItemList() const override { return &fItemList; }
     void SetItemList(const UIDList& list) override;
     void SetTarget(IDataBase* db) override { fTarget = db; }
     IDataBase* GetTarget() const override { return fTarget; }
@@ -57,7 +64,6 @@ protected:
 private:
     friend class host::CommandProcessor;
     UIDList fItemList;
-    bool fHasItemList = false;
     IDataBase* fTarget = nullptr;
     PMString fName;
     bool fHasName = false;

@@ -24,7 +24,7 @@ public:
     // Command state: not yet processed, done, undone (by Undo, or by an abort).
     enum State { kNotDone = 0, kDone = 1, kUndone = 2 };
 
-    // The item list; nil until SetItemList was called.
+    // The item list: never nil; empty (on no database) until SetItemList.
     virtual const UIDList* GetItemList() const = 0;
     virtual void SetItemList(const UIDList& list) = 0;
     // The database a command without items acts on (for the document

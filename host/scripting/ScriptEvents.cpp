@@ -3,6 +3,7 @@
 #include "IScript.h"
 #include "IScriptEventData.h"
 #include "IScriptProvider.h"
+#include "application/HostSetup.h"
 #include "application/ISession.h"
 #include "application/ResourceFile.h"
 #include "document/IDocument.h"
@@ -11,6 +12,12 @@
 #include "object/ObjectUtils.h"
 
 namespace {
+std::vector<host::ScriptEventDeclaration>& Registered() {
+    static std::vector<host::ScriptEventDeclaration> v;
+    return v;
+}
+host::ShutdownHook gScriptEventsReset([] { Registered().clear(); });
+
 std::string Text(const nlohmann::json& o, const char* key) {
     auto it = o.find(key);
     return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -36,7 +43,12 @@ std::vector<ScriptEventDeclaration> DeclaredScriptEvents() {
             }
         }
     }
+    out.insert(out.end(), Registered().begin(), Registered().end());
     return out;
+}
+
+void RegisterScriptEvent(ScriptID event, ClassID provider, const std::string& object) {
+    Registered().push_back({event, provider, std::string(), object, std::string()});
 }
 
 ErrorCode SendScriptEvent(ScriptID event, IPMUnknown* target, IScriptEventData* data) {

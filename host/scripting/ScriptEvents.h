@@ -24,8 +24,10 @@ struct ScriptEventDeclaration {
     std::string fObject;
     std::string fDescription;
 };
-// Every event the loaded plug-ins declare.
+// Every event the loaded plug-ins declare, then those registered.
 std::vector<ScriptEventDeclaration> DeclaredScriptEvents();
+// Test hook: declares an event for a provider class (until the host stops).
+void RegisterScriptEvent(ScriptID event, ClassID provider, const std::string& object = "document");
 
 // Sends the event to the target object (anything that carries IScript: a
 // document, the application). The first provider declared for the event

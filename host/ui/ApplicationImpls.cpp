@@ -15,14 +15,22 @@
 #include "object/InterfacePtr.h"
 #include "object/ObjectModel.h"
 
+namespace host {
+namespace ui {
+void CloseAllPanels();
+void ReleaseActionComponents();
+}  // namespace ui
+}  // namespace host
+
 namespace {
 // Host-held objects, made on first use and dropped at shutdown.
 host::Boss* gDocumentList = nullptr;
 host::Boss* gDialogMgr = nullptr;
 host::Boss* gContext = nullptr;
+bool gShuttingDown = false;
 
 host::Boss* Held(host::Boss*& slot, ClassID cls) {
-    if (!slot) {
+    if (!slot && !gShuttingDown) {
         slot = host::ObjectModel::Get().CreateBoss(cls, nullptr, kInvalidUID);
         if (slot) slot->AddRef();
     }
@@ -64,6 +72,7 @@ public:
 CREATE_PMINTERFACE(ActiveContextImpl, kActiveContextImpl);
 
 host::ClassDeclarer gApplicationClasses([] {
+    gShuttingDown = false;
     auto& m = host::ObjectModel::Get();
     m.AddIn(kSessionBoss, {{IID_IAPPLICATION, kApplicationImpl}});
     m.DeclareClass(kDocumentListBoss, kInvalidClass,
@@ -71,7 +80,12 @@ host::ClassDeclarer gApplicationClasses([] {
     m.DeclareClass(kActiveContextBoss, kInvalidClass, {{IID_IACTIVECONTEXT, kActiveContextImpl}});
 });
 
+// One hook, so that panels detach (and plug-in objects on them go) while the
+// document list and the dialog manager still exist, whatever the hooks' order.
 host::ShutdownHook gApplicationShutdown([] {
+    host::ui::CloseAllPanels();
+    host::ui::ReleaseActionComponents();
+    gShuttingDown = true;  // nothing is made again on the way down
     for (host::Boss** slot : {&gDocumentList, &gDialogMgr, &gContext}) {
         if (*slot) (*slot)->Release();
         *slot = nullptr;

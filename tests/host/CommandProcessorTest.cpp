@@ -44,7 +44,8 @@ TEST_F(CommandProcessorTest, CreateCommandGivesTheCommandOrNilForAnUnknownClass)
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kCTSetValueCmdBoss));
     ASSERT_TRUE(cmd);
     EXPECT_EQ(::GetClass(cmd), kCTSetValueCmdBoss);
-    EXPECT_EQ(cmd->GetItemList(), nullptr);
+    ASSERT_NE(cmd->GetItemList(), nullptr);
+    EXPECT_TRUE(cmd->GetItemList()->IsEmpty());
     EXPECT_EQ(cmd->GetUndoability(), ICommand::kRegularUndo);
     EXPECT_EQ(cmd->GetName().GetUTF8String(), "Set Value");
     EXPECT_EQ(cmd->GetCommandState(), ICommand::kNotDone);

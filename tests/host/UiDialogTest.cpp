@@ -150,10 +150,32 @@ TEST_F(UiDialogTest, ControllerSeesTheActiveContextAndReadsItsOwnWidgets) {
     EXPECT_EQ(mgr->CreateNewDialog(missing), nullptr);
 }
 
-TEST_F(UiDialogTest, HostDialogWithTheBaseControllerAndObserver) {
+TEST_F(UiDialogTest, HostDialogsRunOnTheBaseControllerAndObserver) {
     ui::AnswerNextDialog(ui::DialogEnd::kOK);
     Open(kHostDialogResource);
     EXPECT_EQ(ui::EndingOf(fOpened), ui::DialogEnd::kOK);
+
+    // The administration plug-in's about box, filled as its opener fills it.
+    InterfacePtr<IApplication> app(gSession, UseDefaultIID());
+    InterfacePtr<IDialogMgr> mgr(app->QueryDialogMgr());
+    IDialog* about = mgr->CreateNewDialog(RsrcSpec(MLocaleSetting::GetLocale(), 0x5E560, kViewRsrcType, 254));
+    ASSERT_NE(about, nullptr);
+    InterfacePtr<IDialogController> controller(about->GetDialogPanel(), UseDefaultIID());
+    ASSERT_TRUE(controller);
+    static_cast<CDialogController*>(controller.get())
+        ->SetTextControlData(0x5E560 + 30, PMString("0x5E2A0kTWTGAboutBoxStringKey"), nullptr, kTrue, kTrue);
+    std::string shown;
+    ui::AnswerNextDialog([&](IDialog*) {
+        InterfacePtr<ITextControlData> text(ui::FindWidget(0x5E560 + 30), UseDefaultIID());
+        PMString s = text->GetString();
+        s.Translate();
+        shown = s.GetUTF8String();
+        ui::PressOK();
+    });
+    about->Open(0);
+    about->WaitForDialog(kFalse);
+    EXPECT_EQ(shown.substr(0, 7), "Tagwise");
+    EXPECT_EQ(ui::EndingOf(about), ui::DialogEnd::kOK);
 }
 
 TEST_F(UiDialogTest, ListBoxRowsComeFromTheTemplateAndSelectWithNotify) {

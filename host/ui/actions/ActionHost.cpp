@@ -37,11 +37,6 @@ InterfacePtr<IActionComponent> ComponentOf(const ActionLayout& action) {
     return c;
 }
 
-ShutdownHook gActionShutdown([] {
-    for (auto& c : Components()) c.second->Release();
-    Components().clear();
-});
-
 int16 StateOf(const ActionLayout& action, IActionComponent* component) {
     IActionStateList list;
     list.AddAction(action.fID, action.fEnabled ? kEnabledAction : kDisabled_Unselected);
@@ -49,6 +44,11 @@ int16 StateOf(const ActionLayout& action, IActionComponent* component) {
     return list.GetNthActionState(0);
 }
 }  // namespace
+
+void ReleaseActionComponents() {
+    for (auto& c : Components()) c.second->Release();
+    Components().clear();
+}
 
 int16 ActionState(ActionID id) {
     const ActionLayout* action = FindActionLayout(id);

@@ -66,10 +66,11 @@ bool Make(WidgetID id, Panel* out) {
     return true;
 }
 
-ShutdownHook gPanelHostShutdown([] {
-    while (!Panels().empty()) ClosePanel(Panels().back().first);
-});
 }  // namespace
+
+void CloseAllPanels() {
+    while (!Panels().empty()) ClosePanel(Panels().back().first);
+}
 
 bool ShowPanel(WidgetID id) {
     Panel* p = Find(id);

@@ -101,6 +101,8 @@ class ReportFixture : public HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
+        // Dates are written in local time; the expected ones are UTC.
+        if (const char* tz = std::getenv("TZ")) fOldTZ = tz, fHadTZ = true;
         ::setenv("TZ", "UTC", 1);
         ::tzset();
         namespace fs = std::filesystem;
@@ -127,6 +129,13 @@ protected:
         attrs->RemoveTag(IImageAttributes::kPMTagYResolution);
         AnchorInlineImage();
         SetFacts("IMG_0002.png", kTrue, "a hidden label");
+    }
+
+    void TearDown() override {
+        if (fHadTZ) ::setenv("TZ", fOldTZ.c_str(), 1);
+        else ::unsetenv("TZ");
+        ::tzset();
+        HostFixture::TearDown();
     }
 
     // An image frame anchored at the start of the caption's story.
@@ -204,6 +213,10 @@ protected:
     IDocument* fDoc = nullptr;
     IDataBase* fDB = nullptr;
     std::string fFolder, fLongFolder;
+
+private:
+    std::string fOldTZ;
+    bool fHadTZ = false;
 };
 
 }  // namespace twtest

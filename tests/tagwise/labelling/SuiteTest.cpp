@@ -331,11 +331,14 @@ TEST_F(SuiteTest, HidingDeletesTheFramesAndForgetsThemShowingClearsTheMarkOnly) 
 
     // The label frame is gone, so select the images to show them again.
     Select({Image(0), Image(1)});
+    host::CommandProcessor::Get().ClearUndo();
+    const DocState beforeShow = State();
     const int32 factsCommands = LabelFactsCommands();
     ASSERT_EQ(Suite()->ShowLabel(1), kSuccess);
     EXPECT_EQ(LabelFactsCommands(), factsCommands + 1);
     for (const LabelState& l : State().fLabels) EXPECT_FALSE(l.fNoLabel);
     EXPECT_TRUE(MapOf(fDoc).empty());
+    ExpectOneUndoStep(beforeShow);
 
     // Nothing hidden any more: showing issues no label-facts command.
     ASSERT_EQ(Suite()->ShowLabel(1), kSuccess);
