@@ -275,7 +275,9 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
     const PMString storedName = facts->GetImageName();
     change->SetImageName(baseName);
     if (!storedName.IsEmpty() && storedName != baseName) change->SetComment(PMString());
-    CmdUtils::ProcessCommand(record);
+    // Facts that failed to take the new label would still name the deleted one.
+    const ErrorCode recorded = CmdUtils::ProcessCommand(record);
+    if (recorded != kSuccess) return abandonLabel(db, holder, labelFrame, recorded, oldGone);
     fNewLabelMap.push_back(KeyValuePair<UID, UID>(labelFrame.GetUID(), holder));
     return status;
 }

@@ -8,6 +8,7 @@
 #include "layout/IDocumentLayer.h"
 #include "layout/LayoutBuilder.h"
 #include "links/IDataLinkReference.h"
+#include "commands/CommandFaults.h"
 #include "object/ObjectFaults.h"
 #include "text/ITextOptions.h"
 #include "TWTGStringKeys.h"
@@ -257,6 +258,39 @@ TEST_F(TagwiseRun, AFailedRunKeepsTheOldMapAndLabelsAndReportsOnce) {
             EXPECT_TRUE(IsLabelFrame(LabelOf(pair.Value())));
         }
         ExpectSoundMap();
+    }
+}
+
+// Whatever single command fails or cannot be made, or object cannot be
+// created, during a forced run, the
+// next run leaves a sound document: every label frame named by one pair,
+// every pair's facts naming its frame, and no image hidden.
+TEST_F(TagwiseRun, EveryInjectedCommandFaultLeavesASoundDocument) {
+    OpenWalk();
+    ASSERT_EQ(Run(0), 0);
+    host::ClearCommandFaults();
+    host::ClearObjectFaults();
+    ASSERT_EQ(Run(1), 0);
+    const int32 processed = host::ProcessedCommandCalls();
+    const int32 created = host::CreateCommandCalls();
+    const int32 objects = host::CreateObjectCalls();
+    ASSERT_GT(processed, 10);
+    for (int32 k = 1; k <= processed + created + objects; ++k) {
+        SCOPED_TRACE(k);
+        OpenWalk();
+        ASSERT_EQ(Run(0), 0);
+        host::ClearCommandFaults();
+        host::ClearObjectFaults();
+        if (k <= processed) host::FailNthProcessedCommand(k);
+        else if (k <= processed + created) host::FailNthCreatedCommand(k - processed);
+        else host::FailNthCreateObject(k - processed - created);
+        Run(1);
+        host::ClearCommandFaults();
+        host::ClearObjectFaults();
+        ASSERT_EQ(Run(0), 0);
+        ExpectSoundMap();
+        EXPECT_EQ(Map().size(), 3u);
+        for (UID frame : {Frames()[0], Frames()[1], Frames(true)[0]}) EXPECT_FALSE(Facts(frame)->GetNoLabel());
     }
 }
 
