@@ -3,7 +3,15 @@
 // delete.
 #include "TagwiseTestSupport.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "ExternalTools.h"
 #include "commands/ErrorUtils.h"
+#include "links/IDataLink.h"
+#include "links/IImageDataAccess.h"
+#include "links/ImageFileInfo.h"
+#include "text/IItemStrand.h"
 #include "layout/LayoutBuilder.h"
 #include "TWTGStringKeys.h"
 
@@ -194,6 +202,64 @@ TEST_F(TagwiseLabel, TheMaximumWidthLimitsTheLabelFrame) {
         ASSERT_EQ(Run(1), 0);
         EXPECT_NEAR(Box(LabelOf(fFrame)).Width(), c.frameWidth, kEps) << c.width << " / " << c.innerMargin;
     }
+}
+
+// With Interleaved 2 of 5 barcodes on, the barcode line carries the symbol
+// as an inline graphic that reads back as the label's digits; such a label
+// is rebuilt at every run.
+TEST_F(TagwiseLabel, TheInlineBarcodeDecodesToTheLabelsDigits) {
+    ASSERT_TRUE(twtest::RenderToolsAvailable());
+    const std::string file = fTemp + "/4711.png";
+    std::filesystem::copy_file(std::string(TW_SOURCE_DIR) + "/examples/catalogue/images/chair.png", file);
+    InterfacePtr<IDataLinkReference> ref(fDB, fImage, UseDefaultIID());
+    InterfacePtr<IDataLink> link(fDB, ref->GetUID(), UseDefaultIID());
+    link->SetFile(PMString(file), host::FileModTime(file));
+    K2Vector<PMString> keys;
+    keys.push_back(PMString(kTWTGFileNameStringKey));
+    keys.push_back(PMString(kTWTGUseBarcodeStringKey));
+    ChangePrefs([&](ITWTGPrefs* p) {
+        p->setLabelStrings(keys);
+        p->SetUseSubString(kTrue);
+        p->SetUseSubStringDelimeter(kTrue);
+        p->SetSubStringDelimeter(PMString("."));
+        p->setUseI25Barcode(kTrue);
+    });
+    ASSERT_EQ(Run(0), 0);
+    EXPECT_EQ(LabelText(fFrame), u"4711.png\r\uFFFC");
+
+    InterfacePtr<ITextModel> story(fDB, Facts(fFrame)->GetLabelStoryUID(), UseDefaultIID());
+    InterfacePtr<IItemStrand> strand(static_cast<IItemStrand*>(story->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND)));
+    OwnedItemDataList owned;
+    strand->CollectOwnedItems(0, story->TotalLength(), &owned);
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned[0].fAt, 9);
+    InterfacePtr<IHierarchy> anchored(fDB, owned[0].fUID, UseDefaultIID());
+    UIDList images(fDB);
+    anchored->GetDescendents(&images, IID_IIMAGEDATAACCESS, 0);
+    ASSERT_EQ(images.Length(), 1);
+    InterfacePtr<IImageDataAccess> data(fDB, images[0], UseDefaultIID());
+    ASSERT_TRUE(data->IsEmbedded());
+    const std::string eps = fTemp + "/barcode.eps", png = fTemp + "/barcode.png";
+    std::ofstream(eps, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data->GetEmbeddedBytes().data()),
+               static_cast<std::streamsize>(data->GetEmbeddedBytes().size()));
+    twtest::EPSBox box;
+    ASSERT_TRUE(twtest::ReadBoundingBox(twtest::ReadTextFile(eps), &box));
+    ASSERT_EQ(twtest::RenderWithMargin(eps, box, png, 36).fStatus, 0);
+    const twtest::ToolRun decoded = twtest::DecodeI25(png);
+    EXPECT_EQ(decoded.fStatus, 0) << decoded.fOutput;
+    EXPECT_NE(decoded.fOutput.find("4711"), std::string::npos) << decoded.fOutput;
+
+    const UID label = LabelOf(fFrame);
+    ASSERT_EQ(Run(0), 0);
+    EXPECT_NE(LabelOf(fFrame), label);
+    EXPECT_FALSE(Exists(label));
+    EXPECT_EQ(LabelFrames().size(), 1u);
+
+    // Digits the barcode cannot carry: an empty barcode paragraph, no graphic.
+    ChangePrefs([&](ITWTGPrefs* p) { p->SetSubStringDelimeter(PMString("n")); });
+    ASSERT_EQ(Run(0), 0);
+    EXPECT_EQ(LabelText(fFrame), u"4711.png\r");
 }
 
 }  // namespace

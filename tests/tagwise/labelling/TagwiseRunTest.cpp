@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "commands/ErrorUtils.h"
+#include "commands/IObserver.h"
+#include "graphics/IColorList.h"
 #include "layout/IDocumentLayer.h"
 #include "layout/LayoutBuilder.h"
 #include "links/IDataLinkReference.h"
@@ -40,6 +42,10 @@ protected:
     void SetLinked(UID image, UID link) {
         InterfacePtr<IDataLinkReference> ref(fDB, image, UseDefaultIID());
         ref->SetUID(link);
+    }
+    int32 ColourCount() const {
+        InterfacePtr<IColorList> colours(fDoc->GetDocWorkSpace(), UseDefaultIID());
+        return colours ? colours->GetColorCount() : -1;
     }
     UID LinkOf(UID image) const {
         InterfacePtr<IDataLinkReference> ref(fDB, image, UseDefaultIID());
@@ -82,11 +88,29 @@ TEST_F(TagwiseRun, LabelsEveryVisibleImageInOneNamedStepOnTheLockedLabelLayer) {
     EXPECT_EQ(Processor().UndoName(), name.GetUTF8String());
     EXPECT_EQ(AlertCount(), 0u);
 
-    // One undo takes the whole run back.
+    // One undo takes the whole run back; redo makes it again.
+    const LabelMap labelled = Map();
     ASSERT_EQ(Processor().Undo(), kSuccess);
     EXPECT_TRUE(LabelFrames().empty());
     EXPECT_TRUE(Map().empty());
     EXPECT_EQ(Layer(kLabelLayer), kInvalidUID);
+    ASSERT_EQ(Processor().Redo(), kSuccess);
+    EXPECT_EQ(Map(), labelled);
+    ExpectSoundMap();
+}
+
+TEST_F(TagwiseRun, TheDocumentObserverKeepsItsState) {
+    OpenWalk();
+    InterfacePtr<IObserver> observer(fDoc, IID_ITWTGDOCOBSERVER);
+    ASSERT_TRUE(observer);
+    for (bool16 on : {kTrue, kFalse}) {
+        observer->SetEnabled(on);
+        ASSERT_EQ(Run(1), 0);
+        EXPECT_EQ(observer->IsEnabled(), on);
+        TWTGTagwise labeller(fDoc);
+        labeller.RemoveLabels();
+        EXPECT_EQ(observer->IsEnabled(), on);
+    }
 }
 
 TEST_F(TagwiseRun, UnchangedLabelsCostNoCommandUnlessForced) {
@@ -104,7 +128,10 @@ TEST_F(TagwiseRun, UnchangedLabelsCostNoCommandUnlessForced) {
     EXPECT_EQ(Processor().JournalCount(kDeleteCmdBoss), 0);
     EXPECT_EQ(counters.fProcessed - processedBefore, Processor().JournalCount(kTypographersQuotesCmdBoss) + 1);
 
+    const int32 colours = ColourCount();
     ASSERT_EQ(Run(1), 0);
+    // Stroke, fill and the one line's text colour, new for each label.
+    EXPECT_EQ(ColourCount(), colours + 3 * static_cast<int32>(before.size()));
     const LabelMap forced = Map();
     ASSERT_EQ(forced.size(), before.size());
     for (size_t i = 0; i < forced.size(); ++i) {
