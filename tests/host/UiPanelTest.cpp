@@ -212,7 +212,12 @@ TEST_F(UiPanelTest, HoverShowsTheTipTranslatedAndNothingOnHiddenWidgets) {
     // The caption's own text is stored as the key and shown translated.
     InterfacePtr<ITextControlData> caption = Data<ITextControlData>(kCaption);
     EXPECT_EQ(caption->GetString().GetUTF8String(), "0x5E2A0kTWTGTWLayerStringKey");
-    EXPECT_TRUE(caption->GetString().IsTranslatable());
+    EXPECT_EQ(ui::ShownText(kCaption), "Tagwise layer");
+    PMString literal("0x5E2A0kTWTGTWLayerStringKey");
+    literal.SetTranslatable(kFalse);
+    caption->SetString(literal, kFalse, kFalse, kTrue);
+    EXPECT_EQ(ui::ShownText(kCaption), "0x5E2A0kTWTGTWLayerStringKey");
+    EXPECT_EQ(ui::ShownText(kChoice), "One");
 }
 
 TEST_F(UiPanelTest, ResizePassesThroughThePanelViewsConstraint) {
