@@ -191,8 +191,10 @@ TEST_F(UiPanelTest, DropDownChoiceOutsideTheListChoosesNothingAndClearingForgets
     EXPECT_EQ(items->GetIndex(PMString("two")), -1);
     ASSERT_TRUE(ui::Choose(kChoice, 2));
     EXPECT_EQ(choice->GetSelected(), 2);
+    ui::ClearDiagnostics();
     ASSERT_TRUE(ui::Choose(kChoice, 7));
     EXPECT_EQ(choice->GetSelected(), -1);
+    EXPECT_EQ(ui::Diagnostics().size(), 1u);
     EXPECT_EQ(PanelHeard().size(), 2u);  // both choices were notified
 
     choice->Select(1, kFalse, kFalse);
