@@ -155,35 +155,57 @@ bool Host::LoadPlugIn(const std::string& bundleFolder, std::string* message) {
         unload();
         return false;
     }
+    auto getPlugIn = [handle]() -> IPlugIn* {
+        auto entry = reinterpret_cast<GetPlugInFn>(::dlsym(handle, "GetPlugIn"));
+        return entry ? entry() : nullptr;
+    };
+    if (!InstallPlugIn(name, image, bundle, getPlugIn, handle, message)) {
+        unload();
+        return false;
+    }
+    return true;
+}
+
+bool Host::LoadLinkedPlugIn(const std::string& bundleFolder, IPlugIn* plugin, std::string* message) {
+    std::string folder = bundleFolder;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    std::string base = folder.substr(folder.find_last_of('/') + 1);
+    const std::string suffix = ".framework";
+    if (base.size() <= suffix.size() || base.compare(base.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        if (message) *message = folder + ": not a plug-in bundle (expected <Name>.framework)";
+        return false;
+    }
+    if (!plugin) {
+        if (message) *message = folder + ": no plug-in object";
+        return false;
+    }
+    std::string name = base.substr(0, base.size() - suffix.size());
+    return InstallPlugIn(name, folder + "/Versions/A/" + name, folder, [plugin] { return plugin; }, nullptr, message);
+}
+
+bool Host::InstallPlugIn(const std::string& name, const std::string& image, const std::string& bundle,
+                         const std::function<IPlugIn*()>& getPlugIn, void* handle, std::string* message) {
     PlugInResources res;
     std::string resPath = bundle + "/Resources/" + name + ".json";
-    if (!ReadPlugInResources(resPath, &res, message)) {
-        unload();
-        return false;
-    }
+    if (!ReadPlugInResources(resPath, &res, message)) return false;
     if (const LoadedPlugIn* other = FindPlugIn(res.fPluginID)) {
         if (message) *message = resPath + ": at /plugin/id: the plug-in ID is already loaded from " + other->fBundle;
-        unload();
         return false;
     }
-    auto getPlugIn = reinterpret_cast<GetPlugInFn>(::dlsym(handle, "GetPlugIn"));
-    IPlugIn* plugin = getPlugIn ? getPlugIn() : nullptr;
+    IPlugIn* plugin = getPlugIn();
     if (!plugin) {
         if (message) *message = image + ": no GetPlugIn entry";
-        unload();
         return false;
     }
     if (plugin->LoadFactories(res.fPluginID, gSession) != kSuccess) {
         if (message) *message = image + ": its factories could not be installed";
         ObjectModel::Get().RemovePlugin(res.fPluginID);
-        unload();
         return false;
     }
     std::string missing = MissingImplementation(res, resPath);
     if (!missing.empty()) {
         if (message) *message = missing;
         ObjectModel::Get().RemovePlugin(res.fPluginID);
-        unload();
         return false;
     }
     ObjectModel& m = ObjectModel::Get();
@@ -272,6 +294,7 @@ void Host::Shutdown() {
     ForgetPlugInResources();
     // Unload in reverse order of loading, after every object of theirs is gone.
     for (auto it = fPlugIns.rbegin(); it != fPlugIns.rend(); ++it) {
+        if (!it->fHandle) continue;  // linked into the program
         if (auto term = reinterpret_cast<ConnectionFn>(::dlsym(it->fHandle, "TerminateConnection"))) term();
         ::dlclose(it->fHandle);
     }

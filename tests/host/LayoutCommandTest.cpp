@@ -100,7 +100,7 @@ protected:
     void SetUp() override {
         twtest::HostFixture::SetUp();
         std::string error;
-        fDoc = host::LoadDocumentJson(twtest::CatalogueExample(), &error);
+        fDoc = host::LoadDocumentJson(twtest::SmallCatalogue(), &error);
         ASSERT_NE(fDoc, nullptr) << error;
         fDB = fDoc->GetDocumentDataBase();
         fListener.reset(static_cast<IObserver*>(::CreateObject(kTestCmdObserverBoss, IID_IOBSERVER)));
@@ -338,7 +338,7 @@ TEST_F(LayoutCommandTest, LayerCommandsMakeLockAndDeleteLayersOnEverySpread) {
 
 TEST_F(LayoutCommandTest, ImportPlacesARealFileAsANewFrameAndMakeIndependentEmbedsIt) {
     std::string file = fTemp + "/barcode.png";
-    std::filesystem::copy_file(std::string(TW_SOURCE_DIR) + "/examples/catalogue/images/lamp.png", file);
+    std::filesystem::copy_file(twtest::FixturePath("catalogue/images/lamp.png"), file);
     ICommand* import = CmdUtils::CreateCommand(kImportCmdBoss);
     ASSERT_TRUE(import);
     InterfacePtr<IImportCmdData>(import, UseDefaultIID())->Set(fDB, IDFile(file), 0, 1, 0, 0, kInvalidUID);

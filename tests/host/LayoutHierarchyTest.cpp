@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         twtest::HostFixture::SetUp();
         std::string error;
-        fDoc = host::LoadDocumentJson(twtest::CatalogueExample(), &error);
+        fDoc = host::LoadDocumentJson(twtest::SmallCatalogue(), &error);
         ASSERT_NE(fDoc, nullptr) << error;
         fDB = fDoc->GetDocumentDataBase();
     }
