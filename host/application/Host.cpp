@@ -69,6 +69,21 @@ std::string MissingImplementation(const PlugInResources& res, const std::string&
     return std::string();
 }
 
+// The bundle folder without trailing slashes, and the plug-in's name:
+// "<Name>.framework"; false with a message for another folder.
+bool BundleName(const std::string& bundleFolder, std::string* folder, std::string* name, std::string* message) {
+    *folder = bundleFolder;
+    while (folder->size() > 1 && folder->back() == '/') folder->pop_back();
+    std::string base = folder->substr(folder->find_last_of('/') + 1);
+    const std::string suffix = ".framework";
+    if (base.size() <= suffix.size() || base.compare(base.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        if (message) *message = *folder + ": not a plug-in bundle (expected <Name>.framework)";
+        return false;
+    }
+    *name = base.substr(0, base.size() - suffix.size());
+    return true;
+}
+
 std::string FreshTempFolder() {
     const char* t = std::getenv("TMPDIR");
     std::string tmpl = std::string(t && *t ? t : "/tmp") + "/twhost-XXXXXX";
@@ -103,7 +118,14 @@ ErrorCode Host::Start(const HostOptions& options) {
     fSessionDB->SetCommitOnCreate(false);
     SessionDB() = fSessionDB;
     gSessionBoss = m.CreateBoss(kSessionBoss, nullptr, kInvalidUID);
-    if (!gSessionBoss) return kFailure;
+    if (!gSessionBoss) {
+        // Nothing of the half-made start stays: the next start begins afresh.
+        delete fSessionDB;
+        fSessionDB = nullptr;
+        SessionDB() = nullptr;
+        m.Reset();
+        return kFailure;
+    }
     gSessionBoss->AddRef();  // the host's own reference
     gSession = static_cast<ISession*>(gSessionBoss->QueryInterface(IID_ISESSION));
     gSessionBoss->Release();  // the query's reference; the host's stays
@@ -118,15 +140,8 @@ const LoadedPlugIn* Host::FindPlugIn(PluginID id) const {
 }
 
 bool Host::LoadPlugIn(const std::string& bundleFolder, std::string* message) {
-    std::string folder = bundleFolder;
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    std::string base = folder.substr(folder.find_last_of('/') + 1);
-    const std::string suffix = ".framework";
-    if (base.size() <= suffix.size() || base.compare(base.size() - suffix.size(), suffix.size(), suffix) != 0) {
-        if (message) *message = folder + ": not a plug-in bundle (expected <Name>.framework)";
-        return false;
-    }
-    std::string name = base.substr(0, base.size() - suffix.size());
+    std::string folder, name;
+    if (!BundleName(bundleFolder, &folder, &name, message)) return false;
     std::string image = folder + "/Versions/A/" + name;
 
     MResourceAccess::ClearPluginBundle();
@@ -167,19 +182,12 @@ bool Host::LoadPlugIn(const std::string& bundleFolder, std::string* message) {
 }
 
 bool Host::LoadLinkedPlugIn(const std::string& bundleFolder, IPlugIn* plugin, std::string* message) {
-    std::string folder = bundleFolder;
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    std::string base = folder.substr(folder.find_last_of('/') + 1);
-    const std::string suffix = ".framework";
-    if (base.size() <= suffix.size() || base.compare(base.size() - suffix.size(), suffix.size(), suffix) != 0) {
-        if (message) *message = folder + ": not a plug-in bundle (expected <Name>.framework)";
-        return false;
-    }
+    std::string folder, name;
+    if (!BundleName(bundleFolder, &folder, &name, message)) return false;
     if (!plugin) {
         if (message) *message = folder + ": no plug-in object";
         return false;
     }
-    std::string name = base.substr(0, base.size() - suffix.size());
     return InstallPlugIn(name, folder + "/Versions/A/" + name, folder, [plugin] { return plugin; }, nullptr, message);
 }
 

@@ -201,13 +201,8 @@ void DocumentManager::Close(IDocument* doc) {
     auto it = std::find(fDocs.begin(), fDocs.end(), doc);
     if (it == fDocs.end()) return;
     SendDocumentSignal(kBeforeCloseDocSignalResponderService, doc);
-    it = std::find(fDocs.begin(), fDocs.end(), doc);
-    if (it == fDocs.end()) return;
-    fDocs.erase(it);
-    fFiles.erase(std::remove_if(fFiles.begin(), fFiles.end(), [&](const auto& f) { return f.first == doc; }), fFiles.end());
-    if (FrontDocument() == doc) SetFrontDocument(nullptr);
-    if (gActiveContextDoc == doc) gActiveContextDoc = nullptr;
-    delete DataBaseOf(doc);
+    // A responder may have closed it already.
+    Discard(doc);
 }
 
 void DocumentManager::Discard(IDocument* doc) {

@@ -11,7 +11,7 @@
 #include "object/ObjectModel.h"
 
 namespace host {
-std::vector<FontFamilySpec> DefaultFonts() {
+std::vector<FontFamilyDescription> DefaultFonts() {
     return {{"Arial", {"Regular", "Bold", "Italic", "Bold Italic"}, -1},
             {"Helvetica", {"Regular", "Bold"}, -1},
             {"Times", {"Roman", "Bold"}, -1}};
@@ -20,8 +20,8 @@ std::vector<FontFamilySpec> DefaultFonts() {
 bool& FontManagerInstalled();
 
 namespace {
-std::vector<FontFamilySpec>& Fonts() {
-    static std::vector<FontFamilySpec> fonts = DefaultFonts();
+std::vector<FontFamilyDescription>& Fonts() {
+    static std::vector<FontFamilyDescription> fonts = DefaultFonts();
     return fonts;
 }
 }  // namespace
@@ -31,9 +31,9 @@ bool& FontManagerInstalled() {
     return installed;
 }
 
-void SetInstalledFonts(const std::vector<FontFamilySpec>& families) { Fonts() = families; }
+void SetInstalledFonts(const std::vector<FontFamilyDescription>& families) { Fonts() = families; }
 void SetFontManagerInstalled(bool installed) { FontManagerInstalled() = installed; }
-const std::vector<FontFamilySpec>& InstalledFonts() { return Fonts(); }
+const std::vector<FontFamilyDescription>& InstalledFonts() { return Fonts(); }
 }  // namespace host
 
 namespace {
@@ -69,20 +69,20 @@ private:
 
 class Family : public Counted<IFontFamily> {
 public:
-    explicit Family(host::FontFamilySpec spec) : fSpec(std::move(spec)) {}
-    PMString GetFamilyName() const override { return PMString(fSpec.fName.c_str(), PMString::kNoTranslate); }
-    int32 GetNumFaces() const override { return static_cast<int32>(fSpec.fFaces.size()); }
+    explicit Family(host::FontFamilyDescription description) : fDescription(std::move(description)) {}
+    PMString GetFamilyName() const override { return PMString(fDescription.fName.c_str(), PMString::kNoTranslate); }
+    int32 GetNumFaces() const override { return static_cast<int32>(fDescription.fFaces.size()); }
     IPMFont* QueryFace(int32 index, int32, int32, int32) const override {
         if (index < 0 || index >= GetNumFaces()) return nullptr;
-        if (fSpec.fMissingFaceFrom >= 0 && index >= fSpec.fMissingFaceFrom) return nullptr;
-        return new Face(fSpec.fName, fSpec.fFaces[static_cast<size_t>(index)]);
+        if (fDescription.fMissingFaceFrom >= 0 && index >= fDescription.fMissingFaceFrom) return nullptr;
+        return new Face(fDescription.fName, fDescription.fFaces[static_cast<size_t>(index)]);
     }
 
 private:
-    host::FontFamilySpec fSpec;
+    host::FontFamilyDescription fDescription;
 };
 
-const host::FontFamilySpec* FindFamily(const PMString& name) {
+const host::FontFamilyDescription* FindFamily(const PMString& name) {
     std::string n = name.GetUTF8String();
     for (const auto& f : host::InstalledFonts())
         if (f.fName == n) return &f;
@@ -93,7 +93,7 @@ class FontMgrImpl : public CPMUnknown<IFontMgr> {
 public:
     explicit FontMgrImpl(IPMUnknown* boss) : CPMUnknown<IFontMgr>(boss) {}
     int32 IsFontAvailable(const PMString& familyName, const PMString* faceName, uint32, int32, int32) const override {
-        const host::FontFamilySpec* f = FindFamily(familyName);
+        const host::FontFamilyDescription* f = FindFamily(familyName);
         if (!f) return 0;
         if (!faceName || faceName->IsEmpty()) return 1;
         std::string face = faceName->GetUTF8String();
@@ -109,7 +109,7 @@ public:
         return new Family(all[static_cast<size_t>(index)]);
     }
     IFontFamily* QueryFontFamily(const PMString& familyName) const override {
-        const host::FontFamilySpec* f = FindFamily(familyName);
+        const host::FontFamilyDescription* f = FindFamily(familyName);
         return f ? new Family(*f) : nullptr;
     }
 };

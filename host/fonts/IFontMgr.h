@@ -26,19 +26,20 @@ protected:
 };
 
 namespace host {
-// The installed fonts. A family whose faces from fMissingFaceFrom on cannot
-// be loaded lets tests reach the paths of a broken font.
-struct FontFamilySpec {
+// The installed fonts, each described by its name and faces. A family whose
+// faces from fMissingFaceFrom on cannot be loaded lets tests reach the paths
+// of a broken font.
+struct FontFamilyDescription {
     std::string fName;
     std::vector<std::string> fFaces;
     int32 fMissingFaceFrom = -1;
 };
 // Arial (Regular, Bold, Italic, Bold Italic), Helvetica (Regular, Bold),
 // Times (Roman, Bold).
-std::vector<FontFamilySpec> DefaultFonts();
+std::vector<FontFamilyDescription> DefaultFonts();
 // Replaces the installed fonts; they return to the defaults at shutdown.
-void SetInstalledFonts(const std::vector<FontFamilySpec>& families);
-const std::vector<FontFamilySpec>& InstalledFonts();
+void SetInstalledFonts(const std::vector<FontFamilyDescription>& families);
+const std::vector<FontFamilyDescription>& InstalledFonts();
 // Whether the next start puts the font manager on the session (tests of its absence).
 void SetFontManagerInstalled(bool installed);
 }  // namespace host

@@ -95,14 +95,11 @@ std::string Fingerprint(IDocument* doc) {
     return out;
 }
 
-class LayoutCommandTest : public twtest::HostFixture {
+class LayoutCommandTest : public twtest::CatalogueFixture {
 protected:
     void SetUp() override {
-        twtest::HostFixture::SetUp();
-        std::string error;
-        fDoc = host::LoadDocumentJson(twtest::SmallCatalogue(), &error);
-        ASSERT_NE(fDoc, nullptr) << error;
-        fDB = fDoc->GetDocumentDataBase();
+        twtest::CatalogueFixture::SetUp();
+        if (HasFatalFailure()) return;
         fListener.reset(static_cast<IObserver*>(::CreateObject(kTestCmdObserverBoss, IID_IOBSERVER)));
         InterfacePtr<ISubject> subject(fDoc, UseDefaultIID());
         ASSERT_TRUE(subject && fListener);
@@ -151,8 +148,6 @@ protected:
         return images.IsEmpty() ? kInvalidUID : images[0];
     }
 
-    IDocument* fDoc = nullptr;
-    IDataBase* fDB = nullptr;
     InterfacePtr<IObserver> fListener;
     UIDList fPage1;
 };
