@@ -20,11 +20,11 @@ internal_headers=(
   json/DocumentJson.h
   layout/LayoutBuilder.h layout/PersistUtils.h layout/StoryHooks.h
   links/ImageFileInfo.h
-  object/Boss.h object/DataBase.h object/ObjectModel.h object/PersistentNames.h
+  object/Boss.h object/DataBase.h object/ObjectModel.h
   outside/TWAdminRecorder.h
   responders/DocumentSignals.h
-  streams/BufferStream.h
-  text/AttrResolver.h text/InlineGraphics.h text/StoryImpl.h text/TextAttrValue.h
+  streams/BufferStream.h streams/StreamXfer.h
+  text/AttrResolver.h text/InlineGraphics.h text/PersistentName.h text/StoryImpl.h text/TextAttrValue.h
   text/TextAttributes.h text/TextComposer.h text/TextStory.h text/TextStyles.h
 )
 # Names in namespace host that the host publishes as services for plug-ins

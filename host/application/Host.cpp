@@ -69,6 +69,21 @@ std::string MissingImplementation(const PlugInResources& res, const std::string&
     return std::string();
 }
 
+// The bundle folder without trailing slashes, and the plug-in's name:
+// "<Name>.framework"; false with a message for another folder.
+bool BundleName(const std::string& bundleFolder, std::string* folder, std::string* name, std::string* message) {
+    *folder = bundleFolder;
+    while (folder->size() > 1 && folder->back() == '/') folder->pop_back();
+    std::string base = folder->substr(folder->find_last_of('/') + 1);
+    const std::string suffix = ".framework";
+    if (base.size() <= suffix.size() || base.compare(base.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        if (message) *message = *folder + ": not a plug-in bundle (expected <Name>.framework)";
+        return false;
+    }
+    *name = base.substr(0, base.size() - suffix.size());
+    return true;
+}
+
 std::string FreshTempFolder() {
     const char* t = std::getenv("TMPDIR");
     std::string tmpl = std::string(t && *t ? t : "/tmp") + "/twhost-XXXXXX";
@@ -103,7 +118,14 @@ ErrorCode Host::Start(const HostOptions& options) {
     fSessionDB->SetCommitOnCreate(false);
     SessionDB() = fSessionDB;
     gSessionBoss = m.CreateBoss(kSessionBoss, nullptr, kInvalidUID);
-    if (!gSessionBoss) return kFailure;
+    if (!gSessionBoss) {
+        // Nothing of the half-made start stays: the next start begins afresh.
+        delete fSessionDB;
+        fSessionDB = nullptr;
+        SessionDB() = nullptr;
+        m.Reset();
+        return kFailure;
+    }
     gSessionBoss->AddRef();  // the host's own reference
     gSession = static_cast<ISession*>(gSessionBoss->QueryInterface(IID_ISESSION));
     gSessionBoss->Release();  // the query's reference; the host's stays
@@ -118,15 +140,8 @@ const LoadedPlugIn* Host::FindPlugIn(PluginID id) const {
 }
 
 bool Host::LoadPlugIn(const std::string& bundleFolder, std::string* message) {
-    std::string folder = bundleFolder;
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    std::string base = folder.substr(folder.find_last_of('/') + 1);
-    const std::string suffix = ".framework";
-    if (base.size() <= suffix.size() || base.compare(base.size() - suffix.size(), suffix.size(), suffix) != 0) {
-        if (message) *message = folder + ": not a plug-in bundle (expected <Name>.framework)";
-        return false;
-    }
-    std::string name = base.substr(0, base.size() - suffix.size());
+    std::string folder, name;
+    if (!BundleName(bundleFolder, &folder, &name, message)) return false;
     std::string image = folder + "/Versions/A/" + name;
 
     MResourceAccess::ClearPluginBundle();
@@ -155,35 +170,50 @@ bool Host::LoadPlugIn(const std::string& bundleFolder, std::string* message) {
         unload();
         return false;
     }
+    auto getPlugIn = [handle]() -> IPlugIn* {
+        auto entry = reinterpret_cast<GetPlugInFn>(::dlsym(handle, "GetPlugIn"));
+        return entry ? entry() : nullptr;
+    };
+    if (!InstallPlugIn(name, image, bundle, getPlugIn, handle, message)) {
+        unload();
+        return false;
+    }
+    return true;
+}
+
+bool Host::LoadLinkedPlugIn(const std::string& bundleFolder, IPlugIn* plugin, std::string* message) {
+    std::string folder, name;
+    if (!BundleName(bundleFolder, &folder, &name, message)) return false;
+    if (!plugin) {
+        if (message) *message = folder + ": no plug-in object";
+        return false;
+    }
+    return InstallPlugIn(name, folder + "/Versions/A/" + name, folder, [plugin] { return plugin; }, nullptr, message);
+}
+
+bool Host::InstallPlugIn(const std::string& name, const std::string& image, const std::string& bundle,
+                         const std::function<IPlugIn*()>& getPlugIn, void* handle, std::string* message) {
     PlugInResources res;
     std::string resPath = bundle + "/Resources/" + name + ".json";
-    if (!ReadPlugInResources(resPath, &res, message)) {
-        unload();
-        return false;
-    }
+    if (!ReadPlugInResources(resPath, &res, message)) return false;
     if (const LoadedPlugIn* other = FindPlugIn(res.fPluginID)) {
         if (message) *message = resPath + ": at /plugin/id: the plug-in ID is already loaded from " + other->fBundle;
-        unload();
         return false;
     }
-    auto getPlugIn = reinterpret_cast<GetPlugInFn>(::dlsym(handle, "GetPlugIn"));
-    IPlugIn* plugin = getPlugIn ? getPlugIn() : nullptr;
+    IPlugIn* plugin = getPlugIn();
     if (!plugin) {
         if (message) *message = image + ": no GetPlugIn entry";
-        unload();
         return false;
     }
     if (plugin->LoadFactories(res.fPluginID, gSession) != kSuccess) {
         if (message) *message = image + ": its factories could not be installed";
         ObjectModel::Get().RemovePlugin(res.fPluginID);
-        unload();
         return false;
     }
     std::string missing = MissingImplementation(res, resPath);
     if (!missing.empty()) {
         if (message) *message = missing;
         ObjectModel::Get().RemovePlugin(res.fPluginID);
-        unload();
         return false;
     }
     ObjectModel& m = ObjectModel::Get();
@@ -275,6 +305,7 @@ void Host::Shutdown() {
     ForgetPlugInResources();
     // Unload in reverse order of loading, after every object of theirs is gone.
     for (auto it = fPlugIns.rbegin(); it != fPlugIns.rend(); ++it) {
+        if (!it->fHandle) continue;  // linked into the program
         if (auto term = reinterpret_cast<ConnectionFn>(::dlsym(it->fHandle, "TerminateConnection"))) term();
         ::dlclose(it->fHandle);
     }

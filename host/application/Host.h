@@ -1,10 +1,12 @@
 #pragma once
 // The running stand-in host: start-up, plug-in loading and shutdown.
+#include <functional>
 #include <string>
 #include <vector>
 #include "base/HostTypes.h"
 
 class IDocument;
+class IPlugIn;
 
 namespace host {
 class DataBase;
@@ -26,7 +28,7 @@ struct LoadedPlugIn {
     std::string fBundle;
     PluginID fID = kInvalidPlugin;
     std::string fVersion;
-    void* fHandle = nullptr;
+    void* fHandle = nullptr;  // nil for a plug-in linked into the program
 };
 
 class Host {
@@ -41,6 +43,11 @@ public:
     int32 LoadPlugInsFrom(const std::string& folder, std::vector<std::string>* messages);
     // Loads one bundle folder; false with a message naming file and place.
     bool LoadPlugIn(const std::string& bundleFolder, std::string* message);
+    // A plug-in whose code is linked into the program (test programs that
+    // call plug-in code directly, so that the process holds one copy of it):
+    // the host reads the bundle's resource file as for a loaded bundle and
+    // installs the factories the plug-in object hands it; nothing is opened.
+    bool LoadLinkedPlugIn(const std::string& bundleFolder, IPlugIn* plugin, std::string* message);
     const std::vector<LoadedPlugIn>& PlugIns() const { return fPlugIns; }
     const LoadedPlugIn* FindPlugIn(PluginID id) const;
 
@@ -60,6 +67,11 @@ public:
     const HostOptions& Options() const { return fOptions; }
 
 private:
+    // What loading a bundle and taking a linked plug-in share: the resource
+    // file, the factories, the classes and strings.
+    bool InstallPlugIn(const std::string& name, const std::string& image, const std::string& bundle,
+                       const std::function<IPlugIn*()>& getPlugIn, void* handle, std::string* message);
+
     bool fRunning = false;
     HostOptions fOptions;
     DataBase* fSessionDB = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// Marker of a workspace: the session's, or a document's (class 0x2202).
+// Marker of a workspace: the session's, or a document's (class kDocWorkSpaceBoss).
 #include "object/IPMUnknown.h"
 #include "ids/HostInterfaceIDs.h"
 

@@ -7,8 +7,8 @@ namespace CmdUtils {
 // A new command of the class (referenced; the caller releases it), or nil
 // when the class is unknown, has no ICommand, or a test made it fail.
 ICommand* CreateCommand(ClassID commandClass);
-// Runs the command at once: notification 0x1005, Do, DoNotify (only when Do
-// succeeded), notification 0x1006 (only on success); records it for undo.
+// Runs the command at once: notification kBeforeDoMessage, Do, DoNotify (only when Do
+// succeeded), notification kAfterDoMessage (only on success); records it for undo.
 // It runs even while the global error code is already set.
 // Returns the command's error: the last non-zero code given to
 // ErrorUtils::PMSetGlobalErrorCode while its Do ran (commands processed

@@ -122,17 +122,17 @@ void CommandJournal::OnSequenceClose(const std::string& name, int32 level, bool 
 
 void CommandJournal::OnUndo(const std::string& step, ErrorCode error) {
     ++fCounters.fUndos;
-    JournalEntry je;
-    je.fKind = JournalEntry::kUndo;
-    je.fName = step;
-    je.fError = error;
-    fEntries.push_back(je);
+    AddStepEntry(JournalEntry::kUndo, step, error);
 }
 
 void CommandJournal::OnRedo(const std::string& step, ErrorCode error) {
     ++fCounters.fRedos;
+    AddStepEntry(JournalEntry::kRedo, step, error);
+}
+
+void CommandJournal::AddStepEntry(JournalEntry::Kind kind, const std::string& step, ErrorCode error) {
     JournalEntry je;
-    je.fKind = JournalEntry::kRedo;
+    je.fKind = kind;
     je.fName = step;
     je.fError = error;
     fEntries.push_back(je);

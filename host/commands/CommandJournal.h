@@ -63,6 +63,8 @@ public:
     void OnReset() override;
 
 private:
+    void AddStepEntry(JournalEntry::Kind kind, const std::string& step, ErrorCode error);
+
     std::vector<JournalEntry> fEntries;
     // The entries of the commands being processed, innermost last (-1: cleared meanwhile).
     std::vector<int64_t> fOpen;

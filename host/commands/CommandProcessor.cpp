@@ -418,21 +418,21 @@ ErrorCode CommandProcessor::ReplayStep(Step& step, bool undo) {
     return first;
 }
 
-ErrorCode CommandProcessor::Undo() {
-    if (!CanUndo()) return kFailure;
-    std::unique_ptr<Step> s = fHistory.TakeUndo();
-    ErrorCode err = ReplayStep(*s, true);
-    Tell([&](CommandListener* l) { l->OnUndo(s->fName, err); });
-    fHistory.PushRedo(std::move(s));
-    return err;
-}
+ErrorCode CommandProcessor::Undo() { return CanUndo() ? MoveStep(true) : kFailure; }
+ErrorCode CommandProcessor::Redo() { return CanRedo() ? MoveStep(false) : kFailure; }
 
-ErrorCode CommandProcessor::Redo() {
-    if (!CanRedo()) return kFailure;
-    std::unique_ptr<Step> s = fHistory.TakeRedo();
-    ErrorCode err = ReplayStep(*s, false);
-    Tell([&](CommandListener* l) { l->OnRedo(s->fName, err); });
-    fHistory.PushUndo(std::move(s));
+// The step moves to the other stack even when something failed on the way,
+// so that the other direction can take back what was done.
+ErrorCode CommandProcessor::MoveStep(bool undo) {
+    std::unique_ptr<Step> s = undo ? fHistory.TakeUndo() : fHistory.TakeRedo();
+    ErrorCode err = ReplayStep(*s, undo);
+    if (undo) {
+        Tell([&](CommandListener* l) { l->OnUndo(s->fName, err); });
+        fHistory.PushRedo(std::move(s));
+    } else {
+        Tell([&](CommandListener* l) { l->OnRedo(s->fName, err); });
+        fHistory.PushUndo(std::move(s));
+    }
     return err;
 }
 

@@ -26,8 +26,8 @@
 //
 // Document notifications: for every processed command whose database (its
 // target, else its item list's, else its IUIDData's) has a root object with ISubject, that
-// subject gets Change(0x1005, 0x1012, cmd) before Do and, when Do
-// succeeded, Change(0x1006, 0x1012, cmd) after DoNotify.
+// subject gets Change(kBeforeDoMessage, IID_IDOCUMENT_COMMAND_PROTOCOL, cmd) before Do and, when Do
+// succeeded, Change(kAfterDoMessage, IID_IDOCUMENT_COMMAND_PROTOCOL, cmd) after DoNotify.
 //
 // Redo (and undo) report what fails on the way: kFailure when an object
 // could not be made again, or the error code that a command's own Redo, or a
@@ -148,6 +148,8 @@ private:
     // before or after the change, so it is committed later: when the next
     // command starts, and after undo, redo and rollbacks).
     void FlushPending();
+    // Undoes the last step onto the redo stack, or redoes the last undone one.
+    ErrorCode MoveStep(bool undo);
     // Undoes or redoes a step: the first failure on the way, else kSuccess.
     ErrorCode ReplayStep(Step& step, bool undo);
     // One entry; a command with its own undo runs its Undo or Redo.

@@ -1,5 +1,5 @@
 #pragma once
-// A boolean on an object (command data 0x1003). Host implementations:
+// A boolean on an object (command data IID_IBOOLDATA). Host implementations:
 // kBoolDataImpl (plain), kPersistBoolDataImpl (persistent).
 #include "object/IPMUnknown.h"
 #include "ids/HostInterfaceIDs.h"

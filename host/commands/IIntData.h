@@ -1,5 +1,5 @@
 #pragma once
-// An integer on an object (command data 0x1002). Host implementations:
+// An integer on an object (command data IID_IINTDATA). Host implementations:
 // kIntDataImpl (plain), kPersistIntDataImpl (persistent; Set marks it dirty when it changes).
 #include "object/IPMUnknown.h"
 #include "ids/HostInterfaceIDs.h"

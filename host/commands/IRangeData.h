@@ -1,5 +1,5 @@
 #pragma once
-// A text range (command data 0x1015): start, end and a lean (0 forward).
+// A text range (command data IID_IRANGEDATA): start, end and a lean (0 forward).
 // Host implementations: kRangeDataImpl (plain), kPersistRangeDataImpl.
 #include "object/IPMUnknown.h"
 #include "ids/HostInterfaceIDs.h"

@@ -1,5 +1,5 @@
 #pragma once
-// A subject that observers attach to (interface 0x119). Any host or plug-in
+// A subject that observers attach to (interface IID_ISUBJECT). Any host or plug-in
 // class can aggregate the host implementation kSubjectImpl under IID_ISUBJECT.
 //
 // An attachment is (observer object, protocol, observer interface ID): the

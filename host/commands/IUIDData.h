@@ -1,5 +1,5 @@
 #pragma once
-// A reference to an object (command data 0x1004). Host implementations:
+// A reference to an object (command data IID_IUIDDATA). Host implementations:
 // kUIDDataImpl (plain), kPersistUIDDataImpl (persistent: streams the UID only;
 // the database is then its own object's).
 #include "object/IPMUnknown.h"

@@ -223,25 +223,26 @@ void DocumentManager::Close(IDocument* doc) {
     auto it = std::find(fDocs.begin(), fDocs.end(), doc);
     if (it == fDocs.end()) return;
     SendDocumentSignal(kBeforeCloseDocSignalResponderService, doc);
-    it = std::find(fDocs.begin(), fDocs.end(), doc);
-    if (it == fDocs.end()) return;
-    fDocs.erase(it);
-    fFiles.erase(std::remove_if(fFiles.begin(), fFiles.end(), [&](const auto& f) { return f.first == doc; }), fFiles.end());
-    if (gActiveContextDoc == doc) gActiveContextDoc = nullptr;
-    // One document-list message: the front change when it was in front, else the close.
-    if (FrontDocument() == doc) SetFrontDocument(nullptr);
-    else NotifyDocumentList(kDocumentListChangedMessage, doc);
+    // A responder may have closed it already.
+    const bool wasFront = FrontDocument() == doc;
+    if (!Forget(doc)) return;
+    // One document-list message: Forget sent the front change when it was in front, else the close.
+    if (!wasFront) NotifyDocumentList(kDocumentListChangedMessage, doc);
     delete DataBaseOf(doc);
 }
 
 void DocumentManager::Discard(IDocument* doc) {
+    if (Forget(doc)) delete DataBaseOf(doc);
+}
+
+bool DocumentManager::Forget(IDocument* doc) {
     auto it = std::find(fDocs.begin(), fDocs.end(), doc);
-    if (it == fDocs.end()) return;
+    if (it == fDocs.end()) return false;
     fDocs.erase(it);
     fFiles.erase(std::remove_if(fFiles.begin(), fFiles.end(), [&](const auto& f) { return f.first == doc; }), fFiles.end());
     if (FrontDocument() == doc) SetFrontDocument(nullptr);
     if (gActiveContextDoc == doc) gActiveContextDoc = nullptr;
-    delete DataBaseOf(doc);
+    return true;
 }
 
 void DocumentManager::CloseAll() {

@@ -1,6 +1,6 @@
 #pragma once
 // Creating, saving, opening and closing documents. Each document has its
-// own database; the document is its root and its workspace (class 0x2202)
+// own database; the document is its root and its workspace (class kDocWorkSpaceBoss)
 // another object of it.
 #include <string>
 #include <utility>
@@ -20,7 +20,8 @@ public:
     // A new document, not referenced (the manager holds it until Close). With
     // `defaultLayout` it has the hidden layer 0, "Layer 1", master "A-Master"
     // with one page and one spread with one page on that master; without it,
-    // only the hidden layer. `announce` sends the new-document signal (0xE0C);
+    // only the hidden layer. `announce` sends the new-document signal
+    // (kAfterNewDocSignalResponderService);
     // builders that fill the document first send it with AnnounceNew.
     IDocument* NewDocument(const std::string& name = std::string(), bool defaultLayout = true, bool announce = true);
     void AnnounceNew(IDocument* doc);
@@ -30,13 +31,15 @@ public:
     std::string FileOf(IDocument* doc) const;
     // Writes the document's database; false with a message on failure.
     bool SaveAs(IDocument* doc, const std::string& path, std::string* error);
-    // Opens a saved document (then sends 0xE0E); nil with a message when the file is not one.
+    // Opens a saved document (then sends kAfterOpenDocSignalResponderService); nil
+    // with a message when the file is not one.
     // A damaged file opens as far as its valid records go (`warning` says where).
     IDocument* Open(const std::string& path, std::string* error, std::string* warning = nullptr);
     // The same from the bytes of a saved document, named `name`; it has no file.
     IDocument* OpenBytes(const std::vector<uchar>& bytes, const std::string& name, std::string* error,
                          std::string* warning = nullptr);
-    // Sends the before-close signal (0xE19), then drops the document.
+    // Sends the before-close signal (kBeforeCloseDocSignalResponderService),
+    // then drops the document as Discard does.
     void Close(IDocument* doc);
     void CloseAll();
     // Drops a document that was never announced (a failed build), without signals.
@@ -45,6 +48,9 @@ public:
     DataBase* DataBaseOf(IDocument* doc) const;
 
 private:
+    // Takes the document out of the lists (and out of the front and the
+    // active context); false when it is not open.
+    bool Forget(IDocument* doc);
     // Reads a document from the stream; `file` is where it came from ("": no file).
     IDocument* OpenStream(IPMStream* r, const std::string& name, const std::string& file, std::string* error,
                           std::string* warning);

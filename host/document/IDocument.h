@@ -10,7 +10,7 @@ class IDataBase;
 class IDocument : public IPMUnknown {
 public:
     enum { kDefaultIID = IID_IDOCUMENT };
-    // The document workspace (class 0x2202) in the document's database.
+    // The document workspace (class kDocWorkSpaceBoss) in the document's database.
     virtual UIDRef GetDocWorkSpace() const = 0;
     virtual IDataBase* GetDocumentDataBase() const = 0;
     // The name as the host reports it, with its extension ("Untitled-1" when unsaved).

@@ -12,7 +12,7 @@
 #include "object/ObjectModel.h"
 
 namespace host {
-std::vector<FontFamilySpec> DefaultFonts() {
+std::vector<FontFamilyDescription> DefaultFonts() {
     return {{"Arial", {"Regular", "Bold", "Italic", "Bold Italic"}, -1},
             {"Helvetica", {"Regular", "Bold"}, -1},
             {"Times", {"Roman", "Bold"}, -1}};
@@ -21,8 +21,8 @@ std::vector<FontFamilySpec> DefaultFonts() {
 bool& FontManagerInstalled();
 
 namespace {
-std::vector<FontFamilySpec>& Fonts() {
-    static std::vector<FontFamilySpec> fonts = DefaultFonts();
+std::vector<FontFamilyDescription>& Fonts() {
+    static std::vector<FontFamilyDescription> fonts = DefaultFonts();
     return fonts;
 }
 }  // namespace
@@ -32,9 +32,9 @@ bool& FontManagerInstalled() {
     return installed;
 }
 
-void SetInstalledFonts(const std::vector<FontFamilySpec>& families) { Fonts() = families; }
+void SetInstalledFonts(const std::vector<FontFamilyDescription>& families) { Fonts() = families; }
 void SetFontManagerInstalled(bool installed) { FontManagerInstalled() = installed; }
-const std::vector<FontFamilySpec>& InstalledFonts() { return Fonts(); }
+const std::vector<FontFamilyDescription>& InstalledFonts() { return Fonts(); }
 }  // namespace host
 
 namespace {
@@ -70,18 +70,18 @@ private:
 
 class Family : public Counted<IFontFamily> {
 public:
-    Family(host::FontFamilySpec spec, FontFamilyID id) : fSpec(std::move(spec)), fID(id) {}
+    Family(host::FontFamilyDescription description, FontFamilyID id) : fDescription(std::move(description)), fID(id) {}
     FontFamilyID GetFamilyID() const override { return fID; }
-    PMString GetFamilyName() const override { return PMString(fSpec.fName.c_str(), PMString::kNoTranslate); }
-    int32 GetNumFaces() const override { return static_cast<int32>(fSpec.fFaces.size()); }
+    PMString GetFamilyName() const override { return PMString(fDescription.fName.c_str(), PMString::kNoTranslate); }
+    int32 GetNumFaces() const override { return static_cast<int32>(fDescription.fFaces.size()); }
     IPMFont* QueryFace(int32 index, int32, int32, int32) const override {
         if (index < 0 || index >= GetNumFaces()) return nullptr;
-        if (fSpec.fMissingFaceFrom >= 0 && index >= fSpec.fMissingFaceFrom) return nullptr;
-        return new Face(fSpec.fName, fSpec.fFaces[static_cast<size_t>(index)]);
+        if (fDescription.fMissingFaceFrom >= 0 && index >= fDescription.fMissingFaceFrom) return nullptr;
+        return new Face(fDescription.fName, fDescription.fFaces[static_cast<size_t>(index)]);
     }
 
 private:
-    host::FontFamilySpec fSpec;
+    host::FontFamilyDescription fDescription;
     FontFamilyID fID;
 };
 

@@ -46,7 +46,7 @@ namespace host {
 // family is listed (in its group, in the family count) but cannot be had at
 // all. Families of the same name form one font group, in table order. A
 // family's ID is its index in the table plus 1.
-struct FontFamilySpec {
+struct FontFamilyDescription {
     std::string fName;
     std::vector<std::string> fFaces;
     int32 fMissingFaceFrom = -1;
@@ -54,10 +54,10 @@ struct FontFamilySpec {
 };
 // Arial (Regular, Bold, Italic, Bold Italic), Helvetica (Regular, Bold),
 // Times (Roman, Bold).
-std::vector<FontFamilySpec> DefaultFonts();
+std::vector<FontFamilyDescription> DefaultFonts();
 // Replaces the installed fonts; they return to the defaults at shutdown.
-void SetInstalledFonts(const std::vector<FontFamilySpec>& families);
-const std::vector<FontFamilySpec>& InstalledFonts();
+void SetInstalledFonts(const std::vector<FontFamilyDescription>& families);
+const std::vector<FontFamilyDescription>& InstalledFonts();
 // Whether the next start puts the font manager on the session (tests of its absence).
 void SetFontManagerInstalled(bool installed);
 }  // namespace host

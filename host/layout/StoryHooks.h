@@ -16,7 +16,7 @@ struct StoryHooks {
     // child). Returns the story's UID, kInvalidUID on failure. Called inside
     // the creating command, so the story's creation is undone with it.
     std::function<UID(IDataBase* db, UID frame)> fNewStory;
-    // The inline graphics (class 0x262) anchored in a story, for deleting
+    // The inline graphics (class kInlineBoss) anchored in a story, for deleting
     // them with the frame that shows the story.
     std::function<std::vector<UID>(IDataBase* db, UID story)> fInlinesOfStory;
     // Deletes a story whose last frame is being deleted (through DeleteUID).

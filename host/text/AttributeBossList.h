@@ -1,6 +1,6 @@
 #pragma once
 // The attribute objects an apply-attributes command carries (interface
-// 0x235 on the command). Each object is made with CreateObject from an
+// IID_ICHARATTRIBUTES on the command). Each object is made with CreateObject from an
 // attribute class and filled through its value interface first.
 #include "object/IPMUnknown.h"
 #include "ids/HostInterfaceIDs.h"

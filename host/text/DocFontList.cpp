@@ -3,6 +3,7 @@
 
 #include "IDocFontFamily.h"
 #include "IDocFontList.h"
+#include "PersistentName.h"
 #include "fonts/IPMFont.h"
 #include "ids/HostClassIDs.h"
 #include "ids/HostImplIDs.h"
@@ -12,25 +13,19 @@
 #include "object/InterfacePtr.h"
 #include "object/ObjectUtils.h"
 #include "streams/IPMStream.h"
+#include "streams/StreamXfer.h"
 
 namespace {
 
 class DocFontFamilyImpl : public CPMUnknown<IDocFontFamily> {
 public:
     explicit DocFontFamilyImpl(IPMUnknown* boss) : CPMUnknown<IDocFontFamily>(boss) {}
-    const PMString& GetFamilyName() const override { return fName; }
-    void SetFamilyName(const PMString& name) override {
-        ::Dirty(this, kDocFontFamilyImpl);
-        fName = name;
-        fName.SetTranslatable(kFalse);
-    }
-    void ReadWrite(IPMStream* s, ImplementationID) {
-        fName.ReadWrite(s);
-        fName.SetTranslatable(kFalse);
-    }
+    const PMString& GetFamilyName() const override { return fName.Get(); }
+    void SetFamilyName(const PMString& name) override { fName.Set(this, kDocFontFamilyImpl, name); }
+    void ReadWrite(IPMStream* s, ImplementationID) { fName.ReadWrite(s); }
 
 private:
-    PMString fName;
+    host::PersistentName fName;
 };
 CREATE_PERSIST_PMINTERFACE(DocFontFamilyImpl, kDocFontFamilyImpl);
 
@@ -60,19 +55,7 @@ public:
     UID GetNthFamilyUID(int32 i) const override {
         return i >= 0 && i < GetFamilyCount() ? fFamilies[static_cast<size_t>(i)] : kInvalidUID;
     }
-    void ReadWrite(IPMStream* s, ImplementationID) {
-        int32 n = GetFamilyCount();
-        s->XferInt32(n);
-        if (s->IsReading()) {
-            fFamilies.clear();
-            if (n < 0 || static_cast<uint64>(n) * 4 > s->BytesLeft()) {
-                if (n != 0) s->SetFailed();
-                return;
-            }
-            fFamilies.resize(static_cast<size_t>(n));
-        }
-        if (n > 0) s->XferReferenceArray(fFamilies.data(), n);
-    }
+    void ReadWrite(IPMStream* s, ImplementationID) { host::XferUIDs(s, fFamilies); }
 
 private:
     std::vector<UID> fFamilies;

@@ -1,5 +1,5 @@
 #pragma once
-// The frames that show a story. Composition interfaces (0x276, 0x241) live
+// The frames that show a story. Composition interfaces (IID_ITEXTCOMPOSEDATA, IID_IFRAMELISTCOMPOSER) live
 // on the same object.
 #include "base/UID.h"
 #include "object/IPMUnknown.h"

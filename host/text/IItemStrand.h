@@ -1,6 +1,6 @@
 #pragma once
 // The items a story owns, each anchored to one character (an inline graphic
-// of class 0x262 to its U+FFFC).
+// of class kInlineBoss to its U+FFFC).
 #include "base/K2Vector.h"
 #include "base/UID.h"
 #include "object/IPMUnknown.h"

@@ -8,7 +8,7 @@
 class IStoryAttributes : public IPMUnknown {
 public:
     enum { kDefaultIID = IID_ISTORYATTRIBUTES };
-    // The character's own attributes of a kind (0x235 character, 0x236 its paragraph's).
+    // The character's own attributes of a kind (IID_ICHARATTRIBUTES character, IID_IPARAATTRIBUTES its paragraph's).
     virtual const host::text::AttrSet& GetLocalAttributes(int32 position, PMIID kind) const = 0;
     // The applied styles at a position (the table's root style when none was applied).
     virtual UID GetCharStyle(int32 position) const = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// A workspace's character styles (0x219) or paragraph styles (0x21A). Index
+// A workspace's character styles (IID_ICHARSTYLENAMETABLE) or paragraph styles (IID_IPARASTYLENAMETABLE). Index
 // 0 is the root style, which every story uses until another is applied.
 #include "base/PMString.h"
 #include "base/UID.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Value of the paragraph alignment attribute (class 0x1B7E): 0 left, 1 centred, 2 right.
+// Value of the paragraph alignment attribute (class kTextAttrAlignmentBoss): 0 left, 1 centred, 2 right.
 #include "object/IPMUnknown.h"
 #include "ids/HostInterfaceIDs.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Value of the font style attribute (class 0x1B02): the face name and a flag
+// Value of the font style attribute (class kTextAttrFontStyleBoss): the face name and a flag
 // the host records.
 #include "base/PMString.h"
 #include "object/IPMUnknown.h"

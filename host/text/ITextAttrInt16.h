@@ -1,5 +1,5 @@
 #pragma once
-// Value of a 16-bit attribute (class 0x4266, a paragraph option).
+// Value of a 16-bit attribute (class kTextAttrParaOptionBoss, a paragraph option).
 #include "object/IPMUnknown.h"
 #include "ids/HostInterfaceIDs.h"
 

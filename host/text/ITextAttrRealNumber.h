@@ -1,5 +1,5 @@
 #pragma once
-// Value of a real attribute: the point size (class 0x1B03).
+// Value of a real attribute: the point size (class kTextAttrPointSizeBoss).
 #include "base/PMReal.h"
 #include "object/IPMUnknown.h"
 #include "ids/HostInterfaceIDs.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Value of a UID attribute: the font family (class 0x1B2B) or the colour (class 0x1B01).
+// Value of a UID attribute: the font family (class kTextAttrFontUIDBoss) or the colour (class kTextAttrColorBoss).
 #include "base/UID.h"
 #include "object/IPMUnknown.h"
 #include "ids/HostInterfaceIDs.h"

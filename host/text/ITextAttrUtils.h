@@ -11,8 +11,8 @@ class AttributeBossList;
 class ITextAttrUtils : public IPMUnknown {
 public:
     enum { kDefaultIID = IID_ITEXTATTRUTILS };
-    // A new referenced command for the range and kind (0x235 character, 0x236
-    // paragraph). Its attribute list (interface 0x235 on the command) starts
+    // A new referenced command for the range and kind (IID_ICHARATTRIBUTES character, IID_IPARAATTRIBUTES
+    // paragraph). Its attribute list (interface IID_ICHARATTRIBUTES on the command) starts
     // as a copy of `attrs`, or empty for nil. Nil for a nil story or a range
     // outside it.
     virtual ICommand* BuildApplyTextAttrCmd(const ITextModel* story, int32 start, int32 length,

@@ -15,7 +15,7 @@ public:
     // Number of paragraphs (at least 1).
     virtual int32 GetParagraphCount() const = 0;
     // A strand of the story by its class, queried for iid (the owned-item
-    // strand: class 0x208, IItemStrand 0x215); nil when there is none.
+    // strand: class kOwnedItemStrandBoss, IItemStrand IID_IITEMSTRAND); nil when there is none.
     virtual IPMUnknown* QueryStrand(ClassID strandClass, PMIID iid) const = 0;
     // The frames that show the story, referenced.
     virtual IFrameList* QueryFrameList() const = 0;

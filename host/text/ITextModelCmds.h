@@ -17,7 +17,7 @@ public:
     virtual ICommand* InsertCmd(const WideStringConstPtr& text, int32 position, int32 flags = 0) = 0;
     // Deletes `length` characters from `start`; the final paragraph end cannot go.
     virtual ICommand* DeleteCmd(int32 start, int32 length) = 0;
-    // Applies a character (kind 0x235) or paragraph (kind 0x236) style over a
+    // Applies a character (kind IID_ICHARATTRIBUTES) or paragraph (kind IID_IPARAATTRIBUTES) style over a
     // range. clearOverrides removes the range's own attributes of that kind;
     // the other two flags are recorded only. A paragraph style covers every
     // paragraph the range touches.

@@ -7,7 +7,7 @@
 namespace host {
 namespace text {
 // Makes `item` the inline graphic of the U+FFFC at `position`: a new inline
-// object (class 0x262) anchored there holds the item as its only child; the
+// object (class kInlineBoss) anchored there holds the item as its only child; the
 // item leaves its old parent. The inline object's parent is the story's
 // column, which does not list it. kFailure when the position holds no free
 // anchor character or the item is no page item of the story's database.

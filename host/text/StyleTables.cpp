@@ -5,6 +5,7 @@
 #include "IStyleAttributes.h"
 #include "IStyleInfo.h"
 #include "IStyleNameTable.h"
+#include "PersistentName.h"
 #include "TextComposer.h"
 #include "TextStyles.h"
 #include "ids/HostClassIDs.h"
@@ -15,6 +16,7 @@
 #include "object/InterfacePtr.h"
 #include "object/ObjectUtils.h"
 #include "streams/IPMStream.h"
+#include "streams/StreamXfer.h"
 
 namespace host {
 namespace text {
@@ -27,19 +29,12 @@ namespace {
 class StyleInfoImpl : public CPMUnknown<IStyleInfo> {
 public:
     explicit StyleInfoImpl(IPMUnknown* boss) : CPMUnknown<IStyleInfo>(boss) {}
-    const PMString& GetName() const override { return fName; }
-    void SetName(const PMString& name) override {
-        ::Dirty(this, kStyleInfoImpl);
-        fName = name;
-        fName.SetTranslatable(kFalse);
-    }
-    void ReadWrite(IPMStream* s, ImplementationID) {
-        fName.ReadWrite(s);
-        fName.SetTranslatable(kFalse);
-    }
+    const PMString& GetName() const override { return fName.Get(); }
+    void SetName(const PMString& name) override { fName.Set(this, kStyleInfoImpl, name); }
+    void ReadWrite(IPMStream* s, ImplementationID) { fName.ReadWrite(s); }
 
 private:
-    PMString fName;
+    PersistentName fName;
 };
 CREATE_PERSIST_PMINTERFACE(StyleInfoImpl, kStyleInfoImpl);
 
@@ -95,19 +90,7 @@ public:
         ::Dirty(this, fImpl);
         fStyles.push_back(style);
     }
-    void ReadWrite(IPMStream* s, ImplementationID) {
-        int32 n = static_cast<int32>(fStyles.size());
-        s->XferInt32(n);
-        if (s->IsReading()) {
-            fStyles.clear();
-            if (n < 0 || static_cast<uint64>(n) * 4 > s->BytesLeft()) {
-                if (n != 0) s->SetFailed();
-                return;
-            }
-            fStyles.resize(static_cast<size_t>(n));
-        }
-        if (n > 0) s->XferReferenceArray(fStyles.data(), n);
-    }
+    void ReadWrite(IPMStream* s, ImplementationID) { XferUIDs(s, fStyles); }
     ClassID StyleClass() const { return fStyleClass; }
 
 private:

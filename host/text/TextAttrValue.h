@@ -1,9 +1,10 @@
 #pragma once
 // Host-side values of text attributes. A story stores, per character, one
 // set of character attributes and one set of paragraph attributes; a style
-// holds a set too. A set maps an attribute class (0x1B2B font, 0x1B02 font
-// style, 0x1B03 point size, 0x1B01 colour, 0x1B7E alignment, 0x4266 option,
-// and the two applied-style keys) to one value.
+// holds a set too. A set maps an attribute class (kTextAttrFontUIDBoss,
+// kTextAttrFontStyleBoss, kTextAttrPointSizeBoss, kTextAttrColorBoss,
+// kTextAttrAlignmentBoss, kTextAttrParaOptionBoss, and the two applied-style
+// keys) to one value.
 #include <vector>
 #include "base/PMString.h"
 #include "base/PMReal.h"

@@ -1,5 +1,5 @@
 // The host's text commands: insert, delete, apply style, apply attributes,
-// make inline (0x20A) and typographer's quotes (0x23D). Each works on the
+// make inline (kChangeToInlineCmdBoss) and typographer's quotes (kTypographersQuotesCmdBoss). Each works on the
 // story named by its data, marks what it changes dirty and leaves undo to
 // the command processor. A command that cannot do its work sets the global
 // error code, which becomes its result.

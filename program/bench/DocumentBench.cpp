@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -19,9 +20,14 @@
 #include "object/InterfacePtr.h"
 
 namespace {
-constexpr int kPages = 1000;
+// TW_BENCH_SMOKE set: a hundredth of the size, for a quick run in the tests.
+int Scaled(int n) {
+    static const bool smoke = std::getenv("TW_BENCH_SMOKE") != nullptr;
+    return smoke ? n / 100 : n;
+}
+const int kPages = Scaled(1000);
 constexpr int kImagesPerPage = 10;
-constexpr int kStories = 10000;
+const int kStories = Scaled(10000);
 
 double PeakMemoryMB() {
     struct rusage u;

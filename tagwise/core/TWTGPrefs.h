@@ -13,26 +13,19 @@ public:
     void resetDataVersion() override { fResetDataVersion = kTrue; }
     bool16 resetDataVersionChanged() override;
 
-#define TWTG_PREFS_RECORD_VALUE(Name, Type, Get, Set, Flag, Param) \
-    Type Get() override {                                             \
-        f##Name##Changed = kFalse;                                    \
-        return f##Name;                                               \
-    }                                                                 \
-    void Set(Param v) override {                                      \
-        f##Name = v;                                                  \
-        f##Name##Changed = kTrue;                                     \
-    }                                                                 \
+// The getter returns Ret: a copy, or for STYLES a reference to the record's list.
+#define TWTG_PREFS_RECORD_GETSET(Name, Ret, Get, Set, Flag, Param) \
+    Ret Get() override {                                            \
+        f##Name##Changed = kFalse;                                  \
+        return f##Name;                                             \
+    }                                                               \
+    void Set(Param v) override {                                    \
+        f##Name = v;                                                \
+        f##Name##Changed = kTrue;                                   \
+    }                                                               \
     bool16 Flag() override { return f##Name##Changed; }
-#define TWTG_PREFS_RECORD_STYLES(Name, Type, Get, Set, Flag, Param) \
-    Type& Get() override {                                             \
-        f##Name##Changed = kFalse;                                     \
-        return f##Name;                                                \
-    }                                                                  \
-    void Set(Param v) override {                                       \
-        f##Name = v;                                                   \
-        f##Name##Changed = kTrue;                                      \
-    }                                                                  \
-    bool16 Flag() override { return f##Name##Changed; }
+#define TWTG_PREFS_RECORD_VALUE(Name, Type, Get, Set, Flag, Param) TWTG_PREFS_RECORD_GETSET(Name, Type, Get, Set, Flag, Param)
+#define TWTG_PREFS_RECORD_STYLES(Name, Type, Get, Set, Flag, Param) TWTG_PREFS_RECORD_GETSET(Name, Type&, Get, Set, Flag, Param)
 #define TWTG_PREFS_RECORD_COLOR(Name, Type, Get, Set, Flag, Param)                        \
     void Get(PMReal& c, PMReal& m, PMReal& y, PMReal& k) override {                          \
         c = f##Name[0];                                                                      \
@@ -55,6 +48,7 @@ public:
 #undef TWTG_PREFS_RECORD_VALUE
 #undef TWTG_PREFS_RECORD_STYLES
 #undef TWTG_PREFS_RECORD_COLOR
+#undef TWTG_PREFS_RECORD_GETSET
 
     bool16 isResetPrefsChanged() override;
     void resetPrefs() override { fResetPrefs = kTrue; }

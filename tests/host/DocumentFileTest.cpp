@@ -64,7 +64,7 @@ class DocumentFileTest : public twtest::HostFixture {
 protected:
     IDocument* Catalogue() {
         std::string error;
-        IDocument* doc = host::LoadDocumentJson(twtest::CatalogueExample(), &error);
+        IDocument* doc = host::LoadDocumentJson(twtest::SmallCatalogue(), &error);
         EXPECT_NE(doc, nullptr) << error;
         return doc;
     }
@@ -115,7 +115,7 @@ TEST_F(DocumentFileTest, ASavedDocumentReopensEqualWithItsPlugInData) {
 
 TEST_F(DocumentFileTest, LinkStateFollowsTheFileSystemAfterReopening) {
     std::string folder = twtest::MakeTempFolder("links");
-    std::filesystem::copy_file(std::string(TW_SOURCE_DIR) + "/examples/catalogue/images/logo.png", folder + "/logo.png");
+    std::filesystem::copy_file(twtest::FixturePath("catalogue/images/logo.png"), folder + "/logo.png");
     std::string path = twtest::WriteFile(folder, "doc.json", R"({"spreads": [{"pages": [{}], "items": [
         {"type": "frame", "bounds": [0, 0, 50, 50], "image": {"file": "logo.png"}}]}]})");
     std::string error;

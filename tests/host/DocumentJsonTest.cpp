@@ -38,7 +38,7 @@ class DocumentJsonTest : public twtest::HostFixture {
 protected:
     IDocument* LoadCatalogue() {
         std::string error;
-        IDocument* doc = host::LoadDocumentJson(twtest::CatalogueExample(), &error);
+        IDocument* doc = host::LoadDocumentJson(twtest::SmallCatalogue(), &error);
         EXPECT_NE(doc, nullptr) << error;
         return doc;
     }

@@ -98,7 +98,7 @@ TEST_F(DocumentSignalTest, NewOpenAndCloseReachTheResponderWithTheirDocument) {
     EXPECT_EQ(gHeard[2].doc, ::GetUIDRef(opened));
 
     // A document built from JSON is announced once, complete.
-    IDocument* built = host::LoadDocumentJson(twtest::CatalogueExample(), &error);
+    IDocument* built = host::LoadDocumentJson(twtest::SmallCatalogue(), &error);
     ASSERT_NE(built, nullptr) << error;
     ASSERT_EQ(gHeard.size(), 4u);
     EXPECT_EQ(gHeard[3].signal, kAfterNewDocSignalResponderService);

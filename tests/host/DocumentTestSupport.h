@@ -1,10 +1,12 @@
 #pragma once
-// Small helpers for the document-model tests: the bundled example, JSON
-// written to a temporary file, and finding items.
+// Small helpers for the document-model tests: finding items. The tests'
+// catalogue and file helpers come from TestFiles.h.
 #include <fstream>
 #include <string>
 
+#include "DocumentFixtures.h"
 #include "HostFixture.h"
+#include "TestFiles.h"
 #include "document/DocumentManager.h"
 #include "document/IDocument.h"
 #include "json/DocumentJson.h"
@@ -14,13 +16,8 @@
 #include "object/InterfacePtr.h"
 
 namespace twtest {
-inline std::string CatalogueExample() { return std::string(TW_SOURCE_DIR) + "/examples/catalogue/catalogue.json"; }
-
-inline std::string WriteFile(const std::string& folder, const std::string& name, const std::string& text) {
-    std::string path = folder + "/" + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
+// The catalogue the document tests open (the tests' own copy).
+inline std::string CatalogueExample() { return SmallCatalogue(); }
 
 inline UID NthSpread(IDocument* doc, int32 i) {
     InterfacePtr<ISpreadList> sl(doc, UseDefaultIID());

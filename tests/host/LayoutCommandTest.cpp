@@ -95,14 +95,11 @@ std::string Fingerprint(IDocument* doc) {
     return out;
 }
 
-class LayoutCommandTest : public twtest::HostFixture {
+class LayoutCommandTest : public twtest::CatalogueFixture {
 protected:
     void SetUp() override {
-        twtest::HostFixture::SetUp();
-        std::string error;
-        fDoc = host::LoadDocumentJson(twtest::CatalogueExample(), &error);
-        ASSERT_NE(fDoc, nullptr) << error;
-        fDB = fDoc->GetDocumentDataBase();
+        twtest::CatalogueFixture::SetUp();
+        if (HasFatalFailure()) return;
         fListener.reset(static_cast<IObserver*>(::CreateObject(kTestCmdObserverBoss, IID_IOBSERVER)));
         InterfacePtr<ISubject> subject(fDoc, UseDefaultIID());
         ASSERT_TRUE(subject && fListener);
@@ -151,8 +148,6 @@ protected:
         return images.IsEmpty() ? kInvalidUID : images[0];
     }
 
-    IDocument* fDoc = nullptr;
-    IDataBase* fDB = nullptr;
     InterfacePtr<IObserver> fListener;
     UIDList fPage1;
 };
@@ -338,7 +333,7 @@ TEST_F(LayoutCommandTest, LayerCommandsMakeLockAndDeleteLayersOnEverySpread) {
 
 TEST_F(LayoutCommandTest, ImportPlacesARealFileAsANewFrameAndMakeIndependentEmbedsIt) {
     std::string file = fTemp + "/barcode.png";
-    std::filesystem::copy_file(std::string(TW_SOURCE_DIR) + "/examples/catalogue/images/lamp.png", file);
+    std::filesystem::copy_file(twtest::FixturePath("catalogue/images/lamp.png"), file);
     ICommand* import = CmdUtils::CreateCommand(kImportCmdBoss);
     ASSERT_TRUE(import);
     InterfacePtr<IImportCmdData>(import, UseDefaultIID())->Set(fDB, IDFile(file), 0, 1, 0, 0, kInvalidUID);

@@ -14,18 +14,7 @@
 #include "object/ObjectUtils.h"
 
 namespace {
-class LayoutHierarchyTest : public twtest::HostFixture {
-protected:
-    void SetUp() override {
-        twtest::HostFixture::SetUp();
-        std::string error;
-        fDoc = host::LoadDocumentJson(twtest::CatalogueExample(), &error);
-        ASSERT_NE(fDoc, nullptr) << error;
-        fDB = fDoc->GetDocumentDataBase();
-    }
-    IDocument* fDoc = nullptr;
-    IDataBase* fDB = nullptr;
-};
+class LayoutHierarchyTest : public twtest::CatalogueFixture {};
 
 TEST_F(LayoutHierarchyTest, AGroupListsItsDescendantsParentsFirstAndNotItself) {
     UID group = twtest::ItemsOnPage(fDoc, 1, 0)[0];

@@ -4,7 +4,11 @@
 #include <unistd.h>
 
 #include "TestFactories.h"
+#include "object/ObjectModel.h"
 #include "outside/TWAdminRecorder.h"
+#ifdef TW_PLUGIN_LINKED_IN
+#include "LinkedPlugIn.h"
+#endif
 
 namespace twtest {
 
@@ -20,6 +24,7 @@ std::string MakeTempFolder(const std::string& tag) {
 }
 
 void HostFixture::SetUp() {
+    fLiveAtStart = host::ObjectModel::Get().LiveBosses();
     fTemp = MakeTempFolder("host");
     fOptions.fRecoveryFolder = fTemp + "/Recovery";
     fOptions.fAppDataFolder = fTemp + "/AppData";
@@ -27,13 +32,27 @@ void HostFixture::SetUp() {
     host::TWAdminRecorder::Clear();
     ASSERT_EQ(host::Host::Get().Start(fOptions), kSuccess);
     InstallTestFactories();
+#ifdef TW_PLUGIN_LINKED_IN
+    // This program links the plug-in's code: the host takes its factories
+    // instead of opening the bundle, so the process holds one copy of it.
+    static LinkedPlugIn linked;
+    std::string message;
+    if (!host::Host::Get().LoadLinkedPlugIn(PlugInFolder() + "/Tagwise.framework", &linked, &message))
+        fLoadMessages.push_back(message);
+#else
     host::Host::Get().LoadPlugInsFrom(PlugInFolder(), &fLoadMessages);
+#endif
     ASSERT_TRUE(fLoadMessages.empty()) << fLoadMessages.front();
     if (MakeSessionWorkspace()) {
         ASSERT_EQ(host::Host::Get().CreateSessionWorkspace(), kSuccess);
     }
 }
 
-void HostFixture::TearDown() { host::Host::Get().Shutdown(); }
+void HostFixture::TearDown() {
+    host::Host::Get().Shutdown();
+    // Shutting down closes the documents and drops the session; what is
+    // still alive now was made in the test and never released.
+    EXPECT_EQ(host::ObjectModel::Get().LiveBosses(), fLiveAtStart) << "objects made in the test were not released";
+}
 
 }  // namespace twtest

@@ -1,7 +1,10 @@
 #pragma once
-// Starts the stand-in host with the Tagwise plug-in loaded from its bundle,
-// as the host program does, and shuts it down after each test. Test-only
-// implementations and classes: see TestFactories.h.
+// Starts the stand-in host with the Tagwise plug-in, and shuts it down after
+// each test, checking that every object made in the test was released.
+// Programs that link the plug-in's code (tests/tagwise/...) hand the host the
+// plug-in's factories linked into them; the others load it from its bundle,
+// as the host program does. Test-only implementations and classes: see
+// TestFactories.h.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +31,9 @@ protected:
     host::HostOptions fOptions;
     std::vector<std::string> fLoadMessages;
     std::string fTemp;
+
+private:
+    int32 fLiveAtStart = 0;
 };
 
 }  // namespace twtest

@@ -15,10 +15,6 @@ namespace fs = std::filesystem;
 using namespace twtest;
 
 namespace {
-Bytes ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 void WriteFile(const fs::path& p, const Bytes& b) {
     fs::create_directories(p.parent_path());
     std::ofstream out(p, std::ios::binary);
@@ -68,7 +64,7 @@ TEST_F(ExternalPrefsFileTest, FirstStartReadsTheDefaultsFileAndCreatesTheExterna
     InterfacePtr<ITWTGPrefs> app(App());
     EXPECT_EQ(Comparable(ReadBack(app)), Comparable(shipped));
     ASSERT_TRUE(fs::exists(External()));
-    EXPECT_EQ(ReadFile(External()), StreamOut(app, kTWTGPrefsPrstImpl));
+    EXPECT_EQ(ReadBytes(External()), StreamOut(app, kTWTGPrefsPrstImpl));
 }
 
 TEST_F(ExternalPrefsFileTest, ADamagedDefaultsFileGivesWhatItHoldsAndStaysAsItIs) {
@@ -85,8 +81,8 @@ TEST_F(ExternalPrefsFileTest, ADamagedDefaultsFileGivesWhatItHoldsAndStaysAsItIs
     EXPECT_TRUE(app->getRapportStrings().empty());
     EXPECT_EQ(app->getLabelStrings().size(), 9u);
     ASSERT_TRUE(fs::exists(External()));
-    EXPECT_EQ(ReadFile(External()), StreamOut(app, kTWTGPrefsPrstImpl));
-    EXPECT_EQ(ReadFile(prf), defaults);
+    EXPECT_EQ(ReadBytes(External()), StreamOut(app, kTWTGPrefsPrstImpl));
+    EXPECT_EQ(ReadBytes(prf), defaults);
 }
 
 TEST_F(ExternalPrefsFileTest, AnExistingFileIsReadAndTheDefaultsFileIgnored) {
@@ -95,7 +91,7 @@ TEST_F(ExternalPrefsFileTest, AnExistingFileIsReadAndTheDefaultsFileIgnored) {
     WriteFile(External(), record);
     StartSession();
     EXPECT_EQ(Comparable(ReadBack(App())), Comparable(mine));
-    EXPECT_EQ(ReadFile(External()), record) << "an existing file is not rewritten by reading it";
+    EXPECT_EQ(ReadBytes(External()), record) << "an existing file is not rewritten by reading it";
 }
 
 TEST_F(ExternalPrefsFileTest, ADamagedFileIsReadAsFarAsItGoesAndKeptOnDisk) {
@@ -110,7 +106,7 @@ TEST_F(ExternalPrefsFileTest, ADamagedFileIsReadAsFarAsItGoesAndKeptOnDisk) {
     EXPECT_EQ(app->GetSubStringMaxLength(), 10) << "after it: the default";
     EXPECT_EQ(app->GetFontFamilyName().GetUTF8String(), "Times");
     EXPECT_EQ(app->getLabelStrings().size(), 9u);
-    EXPECT_EQ(ReadFile(External()), damaged);
+    EXPECT_EQ(ReadBytes(External()), damaged);
 }
 
 TEST_F(ExternalPrefsFileTest, NeitherFileKeepsTheDefaultsUntilASettingChanges) {
@@ -126,7 +122,7 @@ TEST_F(ExternalPrefsFileTest, NeitherFileKeepsTheDefaultsUntilASettingChanges) {
     EXPECT_FALSE(fs::exists(External()));
     app->SetMaxChars(12);
     EXPECT_TRUE(fs::exists(External()));
-    EXPECT_EQ(ReadFile(External()), StreamOut(app, kTWTGPrefsPrstImpl));
+    EXPECT_EQ(ReadBytes(External()), StreamOut(app, kTWTGPrefsPrstImpl));
 }
 
 TEST_F(ExternalPrefsFileTest, NeitherFileTakesTheSessionDataStreamedLater) {
@@ -170,7 +166,7 @@ TEST_F(ExternalPrefsFileTest, NoRecoveryFolderTouchesNoFile) {
     EXPECT_EQ(app->GetDataVersion(), -2) << "nothing read, not even the defaults file";
     app->SetMaxChars(5);
     EXPECT_EQ(app->GetMaxChars(), 5);
-    EXPECT_EQ(ReadFile(fOptions.fRecoveryFolder), (Bytes{1, 2, 3}));
+    EXPECT_EQ(ReadBytes(fOptions.fRecoveryFolder), (Bytes{1, 2, 3}));
 }
 
 TEST_F(ExternalPrefsFileTest, AFailedWriteIsTracedAndKeepsTheValue) {

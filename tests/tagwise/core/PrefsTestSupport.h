@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DocumentFixtures.h"
 #include "HostFixture.h"
 #include "ITWTGPrefs.h"
 #include "PrefsReadBack.h"
@@ -34,8 +35,6 @@ inline void StreamIn(const IPMUnknown* obj, ImplementationID impl, const Bytes& 
 }
 
 inline ITWTGPrefs* QueryAppPrefs() { return TWTGUtils::QueryPrefs(nullptr); }
-
-inline IDocument* NewDocument() { return host::DocumentManager::Get().NewDocument(); }
 
 // Values as the getters can report them (the spare values have none).
 inline Bytes Comparable(PrefsValues v) {

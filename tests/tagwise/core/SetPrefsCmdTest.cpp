@@ -13,10 +13,6 @@ namespace fs = std::filesystem;
 using namespace twtest;
 
 namespace {
-Bytes ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 class SetPrefsCmdTest : public HostFixture {
 protected:
@@ -56,7 +52,7 @@ TEST_F(SetPrefsCmdTest, CopiesOnlyTheFlaggedSettings) {
     EXPECT_EQ(k, 4);
     EXPECT_EQ(app->getLabelStrings().size(), 1u);
     EXPECT_EQ(DataBaseOf(app)->DirtyCount(), dirty + 3) << "one mark, and one file write, per changed setting";
-    EXPECT_EQ(ReadFile(External()), StreamOut(app, kTWTGPrefsPrstImpl));
+    EXPECT_EQ(ReadBytes(External()), StreamOut(app, kTWTGPrefsPrstImpl));
 }
 
 TEST_F(SetPrefsCmdTest, UndoAndRedoRestoreTheApplicationPreferencesAndTheirFile) {
@@ -71,10 +67,10 @@ TEST_F(SetPrefsCmdTest, UndoAndRedoRestoreTheApplicationPreferencesAndTheirFile)
 
     ASSERT_EQ(Undo(), kSuccess);
     EXPECT_EQ(StreamOut(app, kTWTGPrefsPrstImpl), before);
-    EXPECT_EQ(ReadFile(External()), before) << "the file follows the undo";
+    EXPECT_EQ(ReadBytes(External()), before) << "the file follows the undo";
     ASSERT_EQ(Redo(), kSuccess);
     EXPECT_EQ(StreamOut(app, kTWTGPrefsPrstImpl), after);
-    EXPECT_EQ(ReadFile(External()), after);
+    EXPECT_EQ(ReadBytes(External()), after);
 }
 
 TEST_F(SetPrefsCmdTest, ResetAndDataVersionRequestsOnADocument) {

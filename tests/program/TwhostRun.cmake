@@ -1,0 +1,56 @@
+# Runs the host program as scripts/run.sh does, from the source folder:
+#   twhost --prefs --document examples/catalogue/catalogue.json --save <file>
+# and checks its output against tests/fixtures/twhost/readme-run.txt (paths
+# of the machine replaced by <source>, <plugins> and <work>; the ExternalFile line and
+# the count of implementations, which grow with the plug-in, left out). Then
+# opens the saved document and saves it again: the same summary, the same bytes.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/first ${WORK}/again)
+
+function(run_twhost out_var)
+  execute_process(COMMAND ${TWHOST} ${ARGN} WORKING_DIRECTORY ${SOURCE_DIR}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "twhost ${ARGN} failed (${rc}):\n${out}\n${err}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# Lines that do not depend on the machine, the summary from "Document" on.
+function(stable_lines text out_all out_summary)
+  string(REPLACE "${WORK}" "<work>" text "${text}")
+  string(REPLACE "${SOURCE_DIR}" "<source>" text "${text}")
+  string(REGEX REPLACE "ExternalFile: [^\n]*\n" "" text "${text}")
+  string(REGEX REPLACE "plug-in\\(s\\) from [^\n]*" "plug-in(s) from <plugins>" text "${text}")
+  string(REGEX REPLACE "(Tagwise [0-9.]+ \\(ID 0x[0-9A-F]+\\)): [0-9]+ implementations, [0-9]+ persistent"
+         "\\1: <implementations>" text "${text}")
+  set(${out_all} "${text}" PARENT_SCOPE)
+  string(FIND "${text}" "Document " at)
+  string(SUBSTRING "${text}" ${at} -1 summary)
+  string(REGEX REPLACE "Saved [^\n]*\n" "" summary "${summary}")
+  # A saved document is named after its file.
+  string(REGEX REPLACE "^Document [^:]*:" "Document:" summary "${summary}")
+  set(${out_summary} "${summary}" PARENT_SCOPE)
+endfunction()
+
+run_twhost(first --prefs --document examples/catalogue/catalogue.json --save ${WORK}/first/catalogue.twdoc)
+stable_lines("${first}" first_all first_summary)
+file(READ ${FIXTURES}/twhost/readme-run.txt expected)
+if(NOT first_all STREQUAL expected)
+  file(WRITE ${WORK}/readme-run.actual.txt "${first_all}")
+  message(FATAL_ERROR "the output differs from ${FIXTURES}/twhost/readme-run.txt; see ${WORK}/readme-run.actual.txt")
+endif()
+if(NOT EXISTS ${WORK}/first/catalogue.twdoc)
+  message(FATAL_ERROR "no saved document")
+endif()
+
+run_twhost(again --document ${WORK}/first/catalogue.twdoc --save ${WORK}/again/catalogue.twdoc)
+stable_lines("${again}" again_all again_summary)
+if(NOT again_summary STREQUAL first_summary)
+  message(FATAL_ERROR "the saved document reopens differently:\n${again_summary}\nexpected:\n${first_summary}")
+endif()
+file(SHA256 ${WORK}/first/catalogue.twdoc first_hash)
+file(SHA256 ${WORK}/again/catalogue.twdoc again_hash)
+if(NOT first_hash STREQUAL again_hash)
+  message(FATAL_ERROR "saving the reopened document gives other bytes")
+endif()
