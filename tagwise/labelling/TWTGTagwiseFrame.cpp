@@ -88,28 +88,35 @@ ErrorCode TWTGTagwise::CreateFrame(IDataBase* db, const UID& parentLayer, const 
     story = UIDRef(storyOutput->GetDataBase(), storyOutput->GetUID());
     const UIDList* made = create->GetItemList();
     if (made && !made->IsEmpty()) frame = made->GetRef(0);
+    // A creation the host reports as failed is not decorated into a label;
+    // the caller gets what was made so that it can take it away again.
+    if (status != kSuccess) return status;
 
+    // Every label frame carries the option; without it the frame is no label.
     InterfacePtr<ICommand> option(CmdUtils::CreateCommand(kTextFrameOptionCmdBoss));
     InterfacePtr<ITextFrameOption> optionData(option, UseDefaultIID());
     if (!option || !optionData) {
         TW_FAIL(kFile);
-        return status;
+        return kFailure;
     }
     optionData->Set(kLabelFrameOption);
     option->SetItemList(UIDList(frame));
     status = CmdUtils::ProcessCommand(option);
 
-    InterfacePtr<ITWTGPrefs> prefs(TWTGUtils::QueryPrefs(fDocument));
-    if (!prefs) {
-        TW_FAIL(kFile);
-        return status;
-    }
     // A frame may come out without some decoration; the label is still usable.
-    drawBorder(frame, prefs->GetUseNoStrokeColor());
-    if (prefs->GetUseInnerMargin()) setInsets(frame);
-    TWTGUtils::ChangeTextWrapMode(frame, IStandOff::kNone);
-    fillFrame(frame);
+    InterfacePtr<ITWTGPrefs> prefs(TWTGUtils::QueryPrefs(fDocument));
+    if (prefs) {
+        drawBorder(frame, prefs->GetUseNoStrokeColor());
+        if (prefs->GetUseInnerMargin()) setInsets(frame);
+        TWTGUtils::ChangeTextWrapMode(frame, IStandOff::kNone);
+        fillFrame(frame);
+    } else {
+        TW_FAIL(kFile);
+    }
     setLabel(frame);
+    // Without its marker the frame could never again be found, nor deleted, as a label.
+    InterfacePtr<ITWTGLabel> marker(frame, UseDefaultIID());
+    if (!marker || !marker->isLabel()) return kFailure;
     return status;
 }
 
