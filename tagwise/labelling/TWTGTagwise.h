@@ -171,8 +171,10 @@ protected:
     // Walks the linked graphics and the stories below one item, calling
     // labelOne on each linked graphic (label or reset walk).
     int32 walk(IDataBase* db, IHierarchy* item, ISpread* spread, bool16 reset);
-    // Reset walk's work on one linked graphic: 0, or 1 for a failed command.
-    int32 resetOne(IDataBase* db, IDataLinkReference* image);
+    // Reset walk's work on one linked graphic: 0, or 1 for a failed command;
+    // endStep is set when no facts command could be had (the walk then goes
+    // on with the stories).
+    int32 resetOne(IDataBase* db, IDataLinkReference* image, bool16& endStep);
     // Erases the first pair (label, holder) of fOldLabelMap. A pair of the
     // holder that names another frame stays, so that frame goes as a leftover.
     void forgetOldPair(const UID& label, const UID& holder);

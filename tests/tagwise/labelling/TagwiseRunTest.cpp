@@ -321,6 +321,37 @@ TEST_F(TagwiseRun, EveryInjectedCommandFaultLeavesASoundDocument) {
     }
 }
 
+// Rotated, mirrored, empty and off-page frames, a missing file on a locked
+// layer, and settings out of their ranges still give one sound label each.
+TEST_F(TagwiseRun, AwkwardFramesAndSettingsGiveSoundLabels) {
+    Open("labeller-bad-input.json");
+    // The third frame shrinks to nothing.
+    InterfacePtr<IGeometry> empty(fDB, Frames()[2], UseDefaultIID());
+    const PMRect own = empty->GetPathBoundingBox();
+    empty->SetPathBoundingBox(PMRect(own.Left(), own.Top(), own.Left(), own.Top()));
+    ChangePrefs([](ITWTGPrefs* p) {
+        p->SetRelativeTo(42);
+        p->SetStrokeWeight(-3);
+        p->SetUseMaxLabelWidth(kTrue);
+        p->SetMaxLabelWidth(1e12);
+        p->SetUseInnerMargin(kTrue);
+        p->SetInnerMargin(-5);
+        p->SetStrokeColor(250, -10, 0, 1000);
+        p->SetMaxChars(-4);
+        p->SetDisPlacement(PMPoint(-1e6, 1e6));
+    });
+    for (int16 force : {1, 0, 1}) {
+        ASSERT_EQ(Run(force), 0) << force;
+        ExpectSoundMap();
+        EXPECT_EQ(Map().size(), 4u);
+        for (UID frame : Frames()) EXPECT_TRUE(IsLabelFrame(LabelOf(frame)));
+    }
+    ChangePrefs([](ITWTGPrefs* p) { p->SetMaxLabelWidth(-20); });
+    ASSERT_EQ(Run(1), 0);
+    ExpectSoundMap();
+    EXPECT_EQ(Map().size(), 4u);
+}
+
 TEST_F(TagwiseRun, GuardsStopBeforeAnyChange) {
     OpenWalk();
     {
