@@ -168,8 +168,8 @@ protected:
     // ---- Labeller helpers ----
     // Reads the setting copies from the preferences.
     void copySettings(ITWTGPrefs* prefs);
-    // Walks the linked graphics and the stories below one item, calling
-    // labelOne on each linked graphic (label or reset walk).
+    // Walks the linked graphics and the stories below one item: labels each
+    // linked graphic, or with reset clears its frame's facts.
     int32 walk(IDataBase* db, IHierarchy* item, ISpread* spread, bool16 reset);
     // Reset walk's work on one linked graphic: 0, or 1 for a failed command;
     // endStep is set when no facts command could be had (the walk then goes
@@ -205,9 +205,12 @@ protected:
     bool16 labelLayerVanished();
     // Clears the label and story UIDs of the facts on the holder.
     ErrorCode clearLabelUIDs(IDataBase* db, const UID& holder);
-    // The pair handling of the run's leftovers.
+    // Deletes the old label frames the run neither kept nor rebuilt, and
+    // clears the facts that would still name them.
     void handleLeftovers();
-    // One spread list walk; a non-zero status stops the run.
+    // The walk of the master spreads or of the spreads; a non-zero status
+    // (a failed label, or a spread or label layer that cannot be had) stops
+    // the run.
     int32 walkSpreads(bool16 masters);
 
     // ---- Data-version migration ----
