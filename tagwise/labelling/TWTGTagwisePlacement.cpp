@@ -62,10 +62,14 @@ bool LiesInside(const PMRect& area, const PMRect& r) {
            area.Left() <= r.Left() + kTolerance && area.Right() >= r.Right() - kTolerance;
 }
 
-// Processes a command a utility made; no command counts as done.
+// Processes a command a utility made; no command is a failure.
 ErrorCode ProcessMade(ICommand* made) {
     InterfacePtr<ICommand> cmd(made);
-    return cmd ? CmdUtils::ProcessCommand(cmd) : kSuccess;
+    if (!cmd) {
+        TW_FAIL(kFile);
+        return kFailure;
+    }
+    return CmdUtils::ProcessCommand(cmd);
 }
 }  // namespace
 
@@ -228,14 +232,18 @@ ErrorCode TWTGTagwise::resizeAndPlace(IGeometry* frameGeometry, ITWTGLabelInfo* 
     }
     MoveInside(label, spreadBox);
 
+    // A label left at the size it was made with (the full label width, 2000
+    // points high) is not placed: a resize that cannot be had fails it.
     InterfacePtr<IResizeUtils> resize(QueryUtils<IResizeUtils>());
-    if (resize) {
-        const UIDList items(labelFrame);
-        ErrorCode status = ProcessMade(resize->CreateResizeWidthCmd(items, width, 0, 1, 0));
-        if (status != kSuccess) return status;
-        status = ProcessMade(resize->CreateResizeHeightCmd(items, height, 0, 1, 0));
-        if (status != kSuccess) return status;
+    if (!resize) {
+        TW_FAIL(kFile);
+        return kFailure;
     }
+    const UIDList items(labelFrame);
+    ErrorCode status = ProcessMade(resize->CreateResizeWidthCmd(items, width, 0, 1, 0));
+    if (status != kSuccess) return status;
+    status = ProcessMade(resize->CreateResizeHeightCmd(items, height, 0, 1, 0));
+    if (status != kSuccess) return status;
 
     InterfacePtr<ICommand> move(CmdUtils::CreateCommand(kMoveAbsoluteCmdBoss));
     InterfacePtr<IPointListData> target(move, UseDefaultIID());

@@ -6,6 +6,7 @@
 #include "ITWTGLabelInfo.h"
 #include "LabelDocFixture.h"
 #include "commands/CmdUtils.h"
+#include "commands/CommandFaults.h"
 #include "ids/HostClassIDs.h"
 #include "json/DocumentJson.h"
 #include "layout/IHierarchy.h"
@@ -239,6 +240,31 @@ TEST_F(LabelPlacement, FailuresOfTheHostCommands) {
     InterfacePtr<IGeometry> geometry(fDB, fFrame, UseDefaultIID());
     EXPECT_EQ(Labeller().resizeAndPlace(geometry, nullptr, NewLabelFrame(), PMPoint(50, 20)), kSuccess)
         << "no label facts: placed as an unmoved label";
+}
+
+// Placement is one width, one height and one move command: whichever of
+// them cannot be made or fails, the label does not count as placed.
+TEST_F(LabelPlacement, NoFailingCommandIsReportedAsPlaced) {
+    fLabel = NewLabelFrame();
+    InterfacePtr<IGeometry> geometry(fDB, fFrame, UseDefaultIID());
+    host::ClearCommandFaults();
+    ASSERT_EQ(Labeller().resizeAndPlace(geometry, nullptr, fLabel, PMPoint(50, 20)), kSuccess);
+    const int32 created = host::CreateCommandCalls(), processed = host::ProcessedCommandCalls();
+    ASSERT_EQ(processed, 3);
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int32 k = 1; k <= (kind == 0 ? created : processed); ++k) {
+            SCOPED_TRACE("command " + std::to_string(k) + " fault " + std::to_string(kind));
+            const UIDRef label = NewLabelFrame();
+            host::ClearCommandFaults();
+            if (kind == 0)
+                host::FailNthCreatedCommand(k);
+            else
+                host::FailNthProcessedCommand(k, kFailure, kind == 2);
+            const ErrorCode status = Labeller().resizeAndPlace(geometry, nullptr, label, PMPoint(50, 20));
+            host::ClearCommandFaults();
+            EXPECT_NE(status, kSuccess);
+        }
+    }
 }
 
 namespace {
