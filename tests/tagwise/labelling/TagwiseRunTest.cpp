@@ -239,6 +239,8 @@ TEST_F(TagwiseRun, AFailedRunKeepsTheOldMapAndLabelsAndReportsOnce) {
         std::function<void()> fault;
         bool labelsGoneBefore = false;  // the fault itself takes the labels away
     } cases[] = {
+        {"the text options cannot be had",
+         [this] { host::HideInterface(fDoc->GetDocWorkSpace(), IID_ITEXTOPTIONS); }},
         {"a label frame cannot be made",
          [] { host::CommandProcessor::Get().FailCreate(kCreateMultiColumnItemCmdBoss); }},
         {"the placement fails", [] { host::CommandProcessor::Get().FailCreate(kMoveAbsoluteCmdBoss); }},
@@ -356,12 +358,21 @@ TEST_F(TagwiseRun, GuardsStopBeforeAnyChange) {
     OpenWalk();
     {
         TWTGTagwise owner(fDoc);
-        TWTGTagwise nested(fDoc);
-        EXPECT_EQ(nested.AddLabels(1), 1) << "a labeller built while another is alive is inert";
+        twtest::InspectLabeller nested(fDoc);
+        EXPECT_FALSE(nested.fOwnsMutex);
+        EXPECT_EQ(nested.fDocument, nullptr) << "an inert labeller takes no document";
+        EXPECT_FALSE(nested.fShowFilename) << "and copies no setting";
+        EXPECT_EQ(nested.AddLabels(1), 1);
         EXPECT_EQ(nested.RemoveLabels(), 1);
     }
     EXPECT_TRUE(LabelFrames().empty());
-    EXPECT_EQ(Run(0), 0) << "the busy flag is free again";
+    {
+        // The busy flag is free again; the first form works on the front document.
+        twtest::InspectLabeller front;
+        EXPECT_EQ(front.fDocument, fDoc);
+        EXPECT_EQ(front.AddLabels(0), 0);
+    }
+    EXPECT_FALSE(LabelFrames().empty());
 
     host::SetFrontDocument(nullptr);
     TWTGTagwise noDocument;
