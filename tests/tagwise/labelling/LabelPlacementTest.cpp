@@ -242,6 +242,21 @@ TEST_F(LabelPlacement, FailuresOfTheHostCommands) {
         << "no label facts: placed as an unmoved label";
 }
 
+TEST_F(LabelPlacement, PlacementIsUndoneAndRedone) {
+    fLabel = NewLabelFrame();
+    const PMRect made = Box(fLabel.GetUID());
+    InterfacePtr<IGeometry> geometry(fDB, fFrame, UseDefaultIID());
+    {
+        CmdUtils::SequenceContext seq;
+        ASSERT_EQ(Labeller().resizeAndPlace(geometry, nullptr, fLabel, PMPoint(50, 20)), kSuccess);
+    }
+    const PMRect placed = Box(fLabel.GetUID());
+    ASSERT_EQ(Processor().Undo(), kSuccess);
+    ExpectRect(Box(fLabel.GetUID()), made);
+    ASSERT_EQ(Processor().Redo(), kSuccess);
+    ExpectRect(Box(fLabel.GetUID()), placed);
+}
+
 // Placement is one width, one height and one move command: whichever of
 // them cannot be made or fails, the label does not count as placed.
 TEST_F(LabelPlacement, NoFailingCommandIsReportedAsPlaced) {
