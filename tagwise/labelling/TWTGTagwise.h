@@ -18,6 +18,11 @@
 //
 // Statuses are 32-bit: 0 done, non-zero stopped (1, or the error code of the
 // host command that failed).
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
 #include "base/HostTypes.h"
 #include "base/K2Vector.h"
 #include "base/PMPoint.h"
@@ -178,6 +183,12 @@ protected:
     // Erases the first pair (label, holder) of fOldLabelMap. A pair of the
     // holder that names another frame stays, so that frame goes as a leftover.
     void forgetOldPair(const UID& label, const UID& holder);
+    // Appends a pair to fNewLabelMap.
+    void addNewPair(const UID& label, const UID& holder);
+    // The run indexes fOldLabelMap before its walk and marks the pairs it
+    // erases, then drops them in one pass before the leftovers.
+    void indexOldMap();
+    void compactOldMap();
     // True when the item exists, carries a set label marker and is not the
     // label of any pair of fNewLabelMap: only such items are deleted as stale
     // labels.
@@ -238,10 +249,12 @@ protected:
     // document has no layer list; layer is kInvalidUID when there is no label layer.
     static bool16 FindLabelLayer(IDocument* document, UID& layer);
     // Stroke the label frame gets: 0 with the no-stroke setting, else the
-    // stroke weight (a negative weight counts as 0).
+    // stroke weight (a negative or undefined weight counts as 0).
     static PMReal StrokeAllowance(ITWTGPrefs* prefs);
     // The inner margin when it is used, else 0 (a negative margin counts as 0).
     static PMReal InnerMarginOf(ITWTGPrefs* prefs);
+    // The length, or 0 when it is negative or not a finite number.
+    static PMReal LengthOrNone(const PMReal& length);
     // A new unnamed colour in the document's workspace from CMYK percentages.
     UID NewColor(PMReal c, PMReal m, PMReal y, PMReal k);
     // applyCharStyle and applyParaStyle: the named style of that table
@@ -269,8 +282,20 @@ protected:
     K2Vector<TWTGLabelStyle> fLabelStyles;
     LabelMap fNewLabelMap;
     LabelMap fOldLabelMap;
-    // Old label frames this run has deleted to replace them.
-    K2Vector<UID> fReplacedLabels;
+    // Lookups into the label maps, so that a label costs the same however
+    // many labels the document has.
+    struct MapIndex {
+        // Pairs of fOldLabelMap by label frame: (labelled frame, position);
+        // only while a run has indexed the map.
+        bool16 fOldIndexed = kFalse;
+        std::unordered_map<UID, std::vector<std::pair<UID, size_t>>> fOldByLabel;
+        std::vector<bool> fOldErased;
+        // The label frames of fNewLabelMap.
+        std::unordered_set<UID> fNewLabels;
+        // Old label frames this run has deleted to replace them.
+        std::unordered_set<UID> fReplacedLabels;
+    };
+    MapIndex fMapIndex;
     // Set by the run when the label layer was missing before the run began.
     bool16 fLabelLayerWasMissing = kFalse;
 

@@ -43,7 +43,8 @@ int32 TWTGTagwise::AddLabels(int16 force) {
     if (migration != 0) return migration;
 
     fNewLabelMap.clear();
-    fReplacedLabels.clear();
+    fMapIndex.fNewLabels.clear();
+    fMapIndex.fReplacedLabels.clear();
     fLabelStyles = prefs->getLabelStyles();
 
     // The run must not trigger the document observer with its own commands.
@@ -71,6 +72,7 @@ int32 TWTGTagwise::AddLabels(int16 force) {
     sequence->SetName(PMString(kTWTGAddAdornmentsCmdNameKey, PMString::kTranslateLater));
 
     fOldLabelMap = docPrefs->GetLabelMap();
+    indexOldMap();
 
     UID existingLayer = kInvalidUID;
     fLabelLayerWasMissing = FindLabelLayer(fDocument, existingLayer) && existingLayer == kInvalidUID;
@@ -86,6 +88,7 @@ int32 TWTGTagwise::AddLabels(int16 force) {
         SetTypographersQuotes(kFalse);
         status = walkSpreads(kTrue);
         if (status == 0) status = walkSpreads(kFalse);
+        compactOldMap();
         if (quotesWereOn) SetTypographersQuotes(kTrue);
 
         if (status == 0) {
@@ -102,6 +105,7 @@ int32 TWTGTagwise::AddLabels(int16 force) {
         }
     }
 
+    compactOldMap();
     CmdUtils::EndCommandSequence(sequence);
     if (status != 0) TWTGUtils::InformationDialog(PMString("Error, aborting", PMString::kNoTranslate));
     restoreObserver();
