@@ -3,6 +3,8 @@
 // a user's move and the spread's bounds.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ITWTGLabelInfo.h"
 #include "LabelDocFixture.h"
 #include "commands/CmdUtils.h"
@@ -211,6 +213,20 @@ TEST_F(LabelPlacement, DamagedSizesStillGiveAUsableFrame) {
     }
     fPrefs->SetRelativeTo(0);
     ExpectRect(Place(fFrame, PMPoint(-50, 0)), PMRect(f.Left(), f.Top(), f.Left() + 7, f.Top() + 1));
+    // Values that are no numbers at all count as none.
+    const PMReal nan = std::numeric_limits<double>::quiet_NaN();
+    fPrefs->SetDisPlacement(PMPoint(nan, 0));
+    fPrefs->SetUseNoStrokeColor(kFalse);
+    fPrefs->SetStrokeWeight(nan);
+    fPrefs->SetUseInnerMargin(kTrue);
+    fPrefs->SetInnerMargin(nan);
+    SetMoved(fFrame, PMPoint(nan, nan), -1);
+    ExpectRect(Place(fFrame, PMPoint(nan, 20)), PMRect(f.Left(), f.Top(), f.Left() + 7, f.Top() + 20));
+    InterfacePtr<ITWTGLabelInfo>(Facts(fFrame))->SetMoveLabelRelative(kFalse);
+    fPrefs->SetDisPlacement(PMPoint(0, 0));
+    fPrefs->SetUseNoStrokeColor(kTrue);
+    fPrefs->SetUseInnerMargin(kFalse);
+
     PMRect huge = Place(fFrame, PMPoint(1e6, 20));
     EXPECT_NEAR(huge.Width(), 1e6 + 6, 1e-3);
     EXPECT_NEAR(huge.Right(), SpreadBox().Right(), 1e-6) << "pulled back as far as the spread's right edge";
