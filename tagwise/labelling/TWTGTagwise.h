@@ -294,6 +294,8 @@ protected:
         std::unordered_set<UID> fNewLabels;
         // Old label frames this run has deleted to replace them.
         std::unordered_set<UID> fReplacedLabels;
+        // Labelled frames this run has already handled.
+        std::unordered_set<UID> fHandledFrames;
     };
     MapIndex fMapIndex;
     // Set by the run when the label layer was missing before the run began.

@@ -90,6 +90,10 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
     InterfacePtr<IGeometry> frameGeometry(frame, UseDefaultIID());
     if (!frameGeometry) return 0;
 
+    // A story threaded through several page items is walked from each of
+    // them; its images are labelled once per run.
+    if (!fMapIndex.fHandledFrames.insert(holder).second) return 0;
+
     LabelContent content;
     if (!composeLabelContent(prefs, facts, link, image, baseName, content)) return 0;
 

@@ -45,6 +45,7 @@ int32 TWTGTagwise::AddLabels(int16 force) {
     fNewLabelMap.clear();
     fMapIndex.fNewLabels.clear();
     fMapIndex.fReplacedLabels.clear();
+    fMapIndex.fHandledFrames.clear();
     fLabelStyles = prefs->getLabelStyles();
 
     // The run must not trigger the document observer with its own commands.
