@@ -166,7 +166,9 @@ int32 TWTGTagwise::walkSpreads(bool16 masters) {
             UIDList items(db);
             spread->GetItemsOnPage(p, &items, kTrue, kTrue);
             for (int32 i = 0; i < items.Length(); ++i) {
-                if (!masters && !db->IsValidUID(items[i])) continue;
+                // A label frame listed here may be gone already, replaced by
+                // the label of an image before it: skip it, on master spreads too.
+                if (!db->IsValidUID(items[i])) continue;
                 InterfacePtr<IHierarchy> item(db, items[i], UseDefaultIID());
                 if (!item) {
                     if (masters) TW_FAIL(kFile);

@@ -153,6 +153,20 @@ TEST_F(TagwiseRun, TypographersQuotesAreOffDuringTheRunAndRestored) {
     }
 }
 
+// The label layer lies between the images' layers, so a master page lists a
+// label frame that the rebuild of the image before it has already deleted.
+TEST_F(TagwiseRun, ALabelFrameGoneDuringTheWalkDoesNotEndItsPage) {
+    Open("labeller-master-layers.json");
+    ShowFileNameOnly();
+    ChangePrefs([](ITWTGPrefs* p) { p->SetOmitMasterPages(kFalse); });
+    for (int16 force : {0, 1}) {
+        ASSERT_EQ(Run(force), 0);
+        for (UID frame : Frames(true)) EXPECT_TRUE(IsLabelFrame(LabelOf(frame))) << "force " << force;
+        EXPECT_EQ(Map().size(), 2u);
+        ExpectSoundMap();
+    }
+}
+
 TEST_F(TagwiseRun, HiddenLayerImagesLoseTheirLabelsAndGetThemBackWhenShown) {
     OpenWalk();
     ASSERT_EQ(Run(0), 0);
