@@ -17,4 +17,7 @@ public:
     virtual IPMFont* QueryFace(int32 index, int32 options = 0, int32 script = 0, int32 reserved = 0) const = 0;
     // The family's ID in the font manager (IFontMgr::QueryFontFamilyByID).
     virtual FontFamilyID GetFamilyID() const = 0;
+
+protected:
+    ~IFontFamily() = default;
 };

@@ -35,6 +35,9 @@ public:
     // for a nil family, an index out of range or a face that cannot be loaded.
     virtual IPMFont* QueryFont(const IFontFamily* family, int32 faceIndex, int32 options = 0, int32 script = 0,
                                int32 reserved = 0) const = 0;
+
+protected:
+    ~IFontMgr() = default;
 };
 
 namespace host {

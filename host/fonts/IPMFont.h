@@ -12,4 +12,7 @@ public:
     virtual PMString GetFaceName() const = 0;
     // The name of the family the face belongs to.
     virtual PMString GetFamilyName() const = 0;
+
+protected:
+    ~IPMFont() = default;
 };
