@@ -26,6 +26,10 @@
 #include "commands/ICommand.h"
 #include "document/DocumentManager.h"
 #include "document/IDocument.h"
+#include "application/IWorkspace.h"
+#include "application/UtilsBoss.h"
+#include "graphics/IColorList.h"
+#include "graphics/IColorUtils.h"
 #include "ids/HostClassIDs.h"
 #include "labelling/TWTGTagwise.h"
 #include "layout/IHierarchy.h"
@@ -366,21 +370,28 @@ void BM_RelabelAfterOneMove(benchmark::State& state) {
     Figures()["touched"] = touched;
 }
 
+int32 ColourCount(IDocument* doc) {
+    InterfacePtr<IColorList> list(doc->GetDocWorkSpace(), UseDefaultIID());
+    return list ? list->GetColorCount() : 0;
+}
+
 // Heap kept per label: a labelled document against the same document with
 // the stand-in's own frames and texts, both without undo history.
 void BM_MemoryPerLabel(benchmark::State& state) {
     StartHostWithPlugIn();
     const int images = static_cast<int>(state.range(0));
-    double labels = 0, own = 0;
+    double labels = 0, own = 0, colours = 0, colourBytes = 0;
     for (auto _ : state) {
         {
             IDocument* doc = BuildDocument(images);
             SetLabelling(doc);
             host::CommandProcessor::Get().ClearUndo();
+            const int32 coloursBefore = ColourCount(doc);
             const double before = HeapInUse();
             Run(doc, 1);
             host::CommandProcessor::Get().ClearUndo();
             labels = HeapInUse() - before;
+            colours = static_cast<double>(ColourCount(doc) - coloursBefore) / images;
             host::DocumentManager::Get().Close(doc);
         }
         {
@@ -393,10 +404,30 @@ void BM_MemoryPerLabel(benchmark::State& state) {
             own = HeapInUse() - before;
             host::DocumentManager::Get().Close(doc);
         }
+        {
+            // The colours a forced run makes, on their own.
+            IDocument* doc = BuildDocument(images);
+            host::CommandProcessor::Get().ClearUndo();
+            InterfacePtr<IWorkspace> workspace(doc->GetDocWorkSpace(), UseDefaultIID());
+            InterfacePtr<IColorUtils> utils(QueryUtils<IColorUtils>());
+            const int32 count = static_cast<int32>(colours * images);
+            const double before = HeapInUse();
+            {
+                CmdUtils::SequenceContext seq;
+                for (int32 i = 0; i < count && utils && workspace; ++i)
+                    utils->CreateColor(workspace, PMString("", PMString::kNoTranslate), 0, 0, 0, 1);
+            }
+            host::CommandProcessor::Get().ClearUndo();
+            colourBytes = HeapInUse() - before;
+            host::DocumentManager::Get().Close(doc);
+        }
         state.SetIterationTime(1);
     }
+    Figures()["mem_colours"] = colourBytes / images;
     Figures()[Key("mem_label", images)] = labels / images;
     Figures()[Key("mem_own", images)] = own / images;
+    Figures()["colours"] = colours;
+    state.counters["colours_per_label"] = colours;
     state.counters["label_bytes"] = labels / images;
     state.counters["own_frame_bytes"] = own / images;
 }
@@ -416,6 +447,8 @@ void BM_LabellingSummary(benchmark::State& state) {
     std::printf("%-24s %10s %10.0f %10s  bytes per label above own frames (label %.0f, own %.0f; target <= 4096)\n",
                 "memory", "", at("mem_label", 1000) - at("mem_own", 1000), "", at("mem_label", 1000),
                 at("mem_own", 1000));
+    std::printf("%-24s %10s %10.1f   new colours per label in a forced run, %.0f bytes of them per label\n",
+                "colours", "", f["colours"], f["mem_colours"]);
     std::printf("Ratios                   %10s %10s %10s\n", "100", "1,000", "10,000");
     std::printf("%-24s", "no-change / bare walk");
     for (int n : kSizes) std::printf(" %10.2f", at("walk", n) > 0 ? at("nochange", n) / at("walk", n) : 0.0);
