@@ -212,8 +212,12 @@ int64_t BareWalk(IDocument* doc) {
 
 // The stand-in's own cost of what a forced run makes: per image, the old
 // frame deleted, a new text frame with the label's text, locked and moved
-// beside the image, in one command sequence.
-void OwnCost(IDocument* doc, std::vector<UID>& frames) {
+// beside the image, in one command sequence; with `colours`, also the eight
+// new colours a forced run makes per label (frame, stroke and one per text
+// line). The run's per-line style and attribute commands, its resizes, text
+// wrap and frame colouring commands are not replayed.
+constexpr int kColoursPerLabel = 8;
+void OwnCost(IDocument* doc, std::vector<UID>& frames, bool colours = false) {
     IDataBase* db = ::GetDataBase(doc);
     const std::vector<UID> old = frames;
     frames.clear();
@@ -248,6 +252,13 @@ void OwnCost(IDocument* doc, std::vector<UID>& frames) {
                                          u"\rScale: 100% x 100%\rSize: 40 pt x 30 pt"),
             0, 0));
         CmdUtils::ProcessCommand(insert);
+
+        if (colours) {
+            InterfacePtr<IWorkspace> workspace(doc->GetDocWorkSpace(), UseDefaultIID());
+            InterfacePtr<IColorUtils> utils(QueryUtils<IColorUtils>());
+            for (int i = 0; i < kColoursPerLabel && utils && workspace; ++i)
+                utils->CreateColor(workspace, PMString("", PMString::kNoTranslate), 0, 0, 0, 1);
+        }
 
         InterfacePtr<ICommand> lock(CmdUtils::CreateCommand(kLockPositionCmdBoss));
         InterfacePtr<IIntData> locked(lock, UseDefaultIID());
@@ -338,6 +349,21 @@ void BM_OwnCost(benchmark::State& state) {
         host::CommandProcessor::Get().ClearUndo();
         return t;
     });
+}
+
+void BM_OwnCostWithColours(benchmark::State& state) {
+    StartHostWithPlugIn();
+    IDocument* doc = BuildDocument(static_cast<int>(state.range(0)));
+    host::CommandProcessor::Get().ClearJournal();
+    std::vector<UID> frames;
+    OwnCost(doc, frames, true);
+    host::CommandProcessor::Get().ClearUndo();
+    Measure(state, "own+colours", [&] {
+        const double t = Timed([&] { OwnCost(doc, frames, true); });
+        host::CommandProcessor::Get().ClearUndo();
+        return t;
+    });
+    host::DocumentManager::Get().Close(doc);
 }
 
 // One image moved in the largest document: the observer relabels with
@@ -437,7 +463,7 @@ void BM_LabellingSummary(benchmark::State& state) {
     auto& f = Figures();
     auto at = [&](const char* what, int n) { return f.count(Key(what, n)) ? f[Key(what, n)] : 0.0; };
     std::printf("\nLabelling (ms of processor time per run) %s\n%-24s %10s %10s %10s\n", "", "images", "100", "1,000", "10,000");
-    for (const char* what : {"forced", "nochange", "walk", "own"}) {
+    for (const char* what : {"forced", "nochange", "walk", "own", "own+colours"}) {
         std::printf("%-24s", what);
         for (int n : kSizes) std::printf(" %10.2f", 1e3 * at(what, n));
         std::printf("\n");
@@ -454,8 +480,11 @@ void BM_LabellingSummary(benchmark::State& state) {
     for (int n : kSizes) std::printf(" %10.2f", at("walk", n) > 0 ? at("nochange", n) / at("walk", n) : 0.0);
     std::printf("   (target <= 2)\n%-24s", "forced / own cost");
     for (int n : kSizes) std::printf(" %10.2f", at("own", n) > 0 ? at("forced", n) / at("own", n) : 0.0);
-    std::printf("   (target <= 3)\n");
-    for (const char* what : {"forced", "nochange"})
+    std::printf("   (target <= 3)\n%-24s", "forced / own+colours");
+    for (int n : kSizes)
+        std::printf(" %10.2f", at("own+colours", n) > 0 ? at("forced", n) / at("own+colours", n) : 0.0);
+    std::printf("\n");
+    for (const char* what : {"forced", "nochange", "own+colours"})
         std::printf("%-24s %10s %10s %10.2f   (target <= 11)\n", (std::string(what) + " 10,000 / 1,000").c_str(), "",
                     "", at(what, 1000) > 0 ? at(what, 10000) / at(what, 1000) : 0.0);
     std::printf("\n");
@@ -472,14 +501,15 @@ const bool gRegistered = [] {
     const Kind kinds[] = {{"BM_ForcedRun", BM_ForcedRun},
                           {"BM_NoChangeRun", BM_NoChangeRun},
                           {"BM_BareWalk", BM_BareWalk},
-                          {"BM_OwnCost", BM_OwnCost}};
+                          {"BM_OwnCost", BM_OwnCost},
+                          {"BM_OwnCostWithColours", BM_OwnCostWithColours}};
     for (int n : kSizes)
         for (const Kind& k : kinds)
             benchmark::RegisterBenchmark(k.name, k.fn)
                 ->Arg(n)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
-                ->Iterations(n >= 10000 && k.fn == BM_ForcedRun ? 1 : 2);
+                ->Iterations(n >= 10000 && (k.fn == BM_ForcedRun || k.fn == BM_OwnCostWithColours) ? 1 : 2);
     benchmark::RegisterBenchmark("BM_RelabelAfterOneMove", BM_RelabelAfterOneMove)
         ->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::RegisterBenchmark("BM_MemoryPerLabel", BM_MemoryPerLabel)
