@@ -104,6 +104,9 @@ public:
     int32 JournalCount(ClassID cls) const { return fJournal.Count(cls); }
 
     // --- fault injection ---
+    // By class here; by position (the k-th command, creation or sequence) in
+    // commands/CommandFaults.h, cleared with these; objects that cannot be
+    // made or lack an interface in object/ObjectFaults.h.
     // CreateCommand of the class gives nil: for the next `times` calls (-1: until cleared).
     void FailCreate(ClassID cls, int32 times = -1) { fFaults.FailCreate(cls, times); }
     // The next processed command of the class returns `error` (also set as

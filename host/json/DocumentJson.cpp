@@ -23,6 +23,7 @@
 #include "layout/StoryHooks.h"
 #include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
+#include "text/InlineGraphics.h"
 
 namespace host {
 namespace {
@@ -197,7 +198,7 @@ private:
         return scale.Then(turn);
     }
 
-    void Item(const json& it, const std::string& place, UID spread, UID parent) {
+    UID Item(const json& it, const std::string& place, UID spread, UID parent) {
         Expect(it.is_object(), place, "expected an object");
         Expect(it.contains("type"), place, "an item needs a type");
         std::string type = String(it["type"], place + "/type");
@@ -205,7 +206,7 @@ private:
                "unknown item type \"" + type + "\" (frame, text or group)");
         std::set<std::string> keys{"type", "layer", "bounds", "rotate", "scale", "locked", "wrap"};
         if (type == "frame") keys.insert("image");
-        if (type == "text") keys.insert({"text", "story"});
+        if (type == "text") keys.insert({"text", "story", "inlines"});
         if (type == "group") keys = {"type", "layer", "items", "locked", "wrap"};
         Keys(it, place, keys);
         if (parent == kInvalidUID) {
@@ -246,6 +247,9 @@ private:
                     for (char16_t& ch : text)
                         if (ch == u'\n') ch = 0x000D;
                     if (story != kInvalidUID && GetStoryHooks().fSetPlainText) GetStoryHooks().fSetPlainText(fDB, story, text);
+                    if (it.contains("inlines")) Inlines(it["inlines"], place + "/inlines", text, story, spread, parent);
+                } else {
+                    Expect(!it.contains("inlines"), place + "/inlines", "inline items need the text that anchors them");
                 }
             }
         }
@@ -259,6 +263,29 @@ private:
             InterfacePtr<IStandOff> so(fDB, item, UseDefaultIID());
             if (so) so->SetMode(static_cast<IStandOff::mode>(static_cast<int>(w)));
         }
+        return item;
+    }
+
+    // Each item is anchored at the next U+FFFC of the story's text, in order.
+    void Inlines(const json& items, const std::string& place, const std::u16string& text, UID story, UID spread,
+                 UID parent) {
+        Expect(items.is_array(), place, "expected an array");
+        std::vector<int32> anchors;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (text[i] == 0xFFFC) anchors.push_back(static_cast<int32>(i));
+        Expect(anchors.size() == items.size(), place,
+               "the text has " + std::to_string(anchors.size()) + " anchors (U+FFFC) for " +
+                   std::to_string(items.size()) + " inline items");
+        Expect(fGroupDepth < kMaxGroupDepth, place,
+               "items nested more than " + std::to_string(kMaxGroupDepth) + " deep");
+        ++fGroupDepth;
+        for (size_t i = 0; i < items.size(); ++i) {
+            std::string at = place + "/" + std::to_string(i);
+            UID item = Item(items[i], at, spread, parent);
+            Expect(text::MakeInline(UIDRef(fDB, story), anchors[i], item) == kSuccess, at,
+                   "the item cannot be anchored in the text");
+        }
+        --fGroupDepth;
     }
 
     // A text frame naming a story: the first one's story is the story of

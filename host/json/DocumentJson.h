@@ -23,6 +23,9 @@
 //         one threaded story, flowing through them in the order they are
 //         described (master spreads first, then spreads; depth first); at
 //         most one of them gives "text",
+//         "inlines": [ ... ] (optional, with "text"): items anchored in the
+//         text as inline graphics, one at each U+FFFC of the text in order
+//         (their bounds give their size; they nest like groups),
 //   group: "items": [ ... ] (groups nest at most 100 deep) }
 // An error refuses the whole description with one message
 // "<file>: at <place>: <what>" (or "<file>:<line>:<column>: <what>" for bad JSON).

@@ -357,8 +357,17 @@ void DeletePageItem(IDataBase* db, UID item) {
         UID frame = tf ? tf->GetFrameUID() : kInvalidUID;
         bool othersShowIt = std::any_of(frames.begin(), frames.end(), [&](UID f) { return f != frame && db->IsValidUID(f); });
         if (othersShowIt && threads.fRemoveFrame) {
-            // Other frames of the thread keep the story and what is anchored in it.
+            // Other frames of the thread keep the story and what is anchored
+            // in it; its inline graphics hang below the first frame's column.
             threads.fRemoveFrame(db, story, frame);
+            std::vector<UID> rest = threads.fFramesOfStory(db, story);
+            UID column = rest.empty() ? kInvalidUID : TextColumnOf(db, rest.front());
+            if (column != kInvalidUID && threads.fInlinesOfStory) {
+                for (UID inl : threads.fInlinesOfStory(db, story)) {
+                    InterfacePtr<IHierarchy> ih(db, inl, UseDefaultIID());
+                    if (ih && ih->GetParentUID() != column) ih->SetParentUID(column);
+                }
+            }
         } else if (story != kInvalidUID && db->IsValidUID(story)) {
             // The text model deletes a story with the inline graphics anchored in it.
             auto& hooks = GetStoryHooks();

@@ -18,6 +18,11 @@
 //
 // Statuses are 32-bit: 0 done, non-zero stopped (1, or the error code of the
 // host command that failed).
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
 #include "base/HostTypes.h"
 #include "base/K2Vector.h"
 #include "base/PMPoint.h"
@@ -168,14 +173,22 @@ protected:
     // ---- Labeller helpers ----
     // Reads the setting copies from the preferences.
     void copySettings(ITWTGPrefs* prefs);
-    // Walks the linked graphics and the stories below one item, calling
-    // labelOne on each linked graphic (label or reset walk).
+    // Walks the linked graphics and the stories below one item: labels each
+    // linked graphic, or with reset clears its frame's facts.
     int32 walk(IDataBase* db, IHierarchy* item, ISpread* spread, bool16 reset);
-    // Reset walk's work on one linked graphic: 0, or 1 for a failed command.
-    int32 resetOne(IDataBase* db, IDataLinkReference* image);
+    // Reset walk's work on one linked graphic: 0, or 1 for a failed command;
+    // endStep is set when no facts command could be had (the walk then goes
+    // on with the stories).
+    int32 resetOne(IDataBase* db, IDataLinkReference* image, bool16& endStep);
     // Erases the first pair (label, holder) of fOldLabelMap. A pair of the
     // holder that names another frame stays, so that frame goes as a leftover.
     void forgetOldPair(const UID& label, const UID& holder);
+    // Appends a pair to fNewLabelMap.
+    void addNewPair(const UID& label, const UID& holder);
+    // The run indexes fOldLabelMap before its walk and marks the pairs it
+    // erases, then drops them in one pass before the leftovers.
+    void indexOldMap();
+    void compactOldMap();
     // True when the item exists, carries a set label marker and is not the
     // label of any pair of fNewLabelMap: only such items are deleted as stale
     // labels.
@@ -203,9 +216,12 @@ protected:
     bool16 labelLayerVanished();
     // Clears the label and story UIDs of the facts on the holder.
     ErrorCode clearLabelUIDs(IDataBase* db, const UID& holder);
-    // The pair handling of the run's leftovers.
+    // Deletes the old label frames the run neither kept nor rebuilt, and
+    // clears the facts that would still name them.
     void handleLeftovers();
-    // One spread list walk; a non-zero status stops the run.
+    // The walk of the master spreads or of the spreads; a non-zero status
+    // (a failed label, or a spread or label layer that cannot be had) stops
+    // the run.
     int32 walkSpreads(bool16 masters);
 
     // ---- Data-version migration ----
@@ -233,10 +249,12 @@ protected:
     // document has no layer list; layer is kInvalidUID when there is no label layer.
     static bool16 FindLabelLayer(IDocument* document, UID& layer);
     // Stroke the label frame gets: 0 with the no-stroke setting, else the
-    // stroke weight (a negative weight counts as 0).
+    // stroke weight (a negative or undefined weight counts as 0).
     static PMReal StrokeAllowance(ITWTGPrefs* prefs);
     // The inner margin when it is used, else 0 (a negative margin counts as 0).
     static PMReal InnerMarginOf(ITWTGPrefs* prefs);
+    // The length, or 0 when it is negative or not a finite number.
+    static PMReal LengthOrNone(const PMReal& length);
     // A new unnamed colour in the document's workspace from CMYK percentages.
     UID NewColor(PMReal c, PMReal m, PMReal y, PMReal k);
     // applyCharStyle and applyParaStyle: the named style of that table
@@ -264,8 +282,22 @@ protected:
     K2Vector<TWTGLabelStyle> fLabelStyles;
     LabelMap fNewLabelMap;
     LabelMap fOldLabelMap;
-    // Old label frames this run has deleted to replace them.
-    K2Vector<UID> fReplacedLabels;
+    // Lookups into the label maps, so that a label costs the same however
+    // many labels the document has.
+    struct MapIndex {
+        // Pairs of fOldLabelMap by label frame: (labelled frame, position);
+        // only while a run has indexed the map.
+        bool16 fOldIndexed = kFalse;
+        std::unordered_map<UID, std::vector<std::pair<UID, size_t>>> fOldByLabel;
+        std::vector<bool> fOldErased;
+        // The label frames of fNewLabelMap.
+        std::unordered_set<UID> fNewLabels;
+        // Old label frames this run has deleted to replace them.
+        std::unordered_set<UID> fReplacedLabels;
+        // Labelled frames this run has already handled.
+        std::unordered_set<UID> fHandledFrames;
+    };
+    MapIndex fMapIndex;
     // Set by the run when the label layer was missing before the run began.
     bool16 fLabelLayerWasMissing = kFalse;
 

@@ -2,7 +2,7 @@
 // label marker), the position lock, and the unnamed colours labels use.
 #include "TWTGTagwise.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "ITWTGLabel.h"
 #include "ITWTGPrefs.h"
@@ -49,13 +49,17 @@ ICommand* CreateGraphicAttrsCmd(const UIDRef& frame, IGraphicAttrList** attrs) {
 
 PMReal TWTGTagwise::StrokeAllowance(ITWTGPrefs* prefs) {
     if (!prefs || prefs->GetUseNoStrokeColor()) return 0.0;
-    // A negative weight from a damaged setting counts as no stroke.
-    return std::max(prefs->GetStrokeWeight(), PMReal(0.0));
+    return LengthOrNone(prefs->GetStrokeWeight());
 }
 
 PMReal TWTGTagwise::InnerMarginOf(ITWTGPrefs* prefs) {
     if (!prefs || !prefs->GetUseInnerMargin()) return 0.0;
-    return std::max(prefs->GetInnerMargin(), PMReal(0.0));
+    return LengthOrNone(prefs->GetInnerMargin());
+}
+
+PMReal TWTGTagwise::LengthOrNone(const PMReal& length) {
+    // A negative or undefined length from a damaged setting counts as none.
+    return length > 0 && std::isfinite(length) ? length : PMReal(0.0);
 }
 
 ErrorCode TWTGTagwise::CreateFrame(IDataBase* db, const UID& parentLayer, const PMPoint& firstCorner,
@@ -88,28 +92,35 @@ ErrorCode TWTGTagwise::CreateFrame(IDataBase* db, const UID& parentLayer, const 
     story = UIDRef(storyOutput->GetDataBase(), storyOutput->GetUID());
     const UIDList* made = create->GetItemList();
     if (made && !made->IsEmpty()) frame = made->GetRef(0);
+    // A creation the host reports as failed is not decorated into a label;
+    // the caller gets what was made so that it can take it away again.
+    if (status != kSuccess) return status;
 
+    // Every label frame carries the option; without it the frame is no label.
     InterfacePtr<ICommand> option(CmdUtils::CreateCommand(kTextFrameOptionCmdBoss));
     InterfacePtr<ITextFrameOption> optionData(option, UseDefaultIID());
     if (!option || !optionData) {
         TW_FAIL(kFile);
-        return status;
+        return kFailure;
     }
     optionData->Set(kLabelFrameOption);
     option->SetItemList(UIDList(frame));
     status = CmdUtils::ProcessCommand(option);
 
-    InterfacePtr<ITWTGPrefs> prefs(TWTGUtils::QueryPrefs(fDocument));
-    if (!prefs) {
-        TW_FAIL(kFile);
-        return status;
-    }
     // A frame may come out without some decoration; the label is still usable.
-    drawBorder(frame, prefs->GetUseNoStrokeColor());
-    if (prefs->GetUseInnerMargin()) setInsets(frame);
-    TWTGUtils::ChangeTextWrapMode(frame, IStandOff::kNone);
-    fillFrame(frame);
+    InterfacePtr<ITWTGPrefs> prefs(TWTGUtils::QueryPrefs(fDocument));
+    if (prefs) {
+        drawBorder(frame, prefs->GetUseNoStrokeColor());
+        if (prefs->GetUseInnerMargin()) setInsets(frame);
+        TWTGUtils::ChangeTextWrapMode(frame, IStandOff::kNone);
+        fillFrame(frame);
+    } else {
+        TW_FAIL(kFile);
+    }
     setLabel(frame);
+    // Without its marker the frame could never again be found, nor deleted, as a label.
+    InterfacePtr<ITWTGLabel> marker(frame, UseDefaultIID());
+    if (!marker || !marker->isLabel()) return kFailure;
     return status;
 }
 
@@ -139,7 +150,7 @@ ErrorCode TWTGTagwise::drawBorder(const UIDRef& frame, int16 noStroke) {
     }
     // The stroke colour is applied even when the stroke has no weight.
     attrs->ApplyAttribute(attrUtils->CreateStrokeRenderingAttribute(CreateColor(1, 0)));
-    PMReal weight = noStroke ? PMReal(0.0) : std::max(prefs->GetStrokeWeight(), PMReal(0.0));
+    PMReal weight = noStroke ? PMReal(0.0) : LengthOrNone(prefs->GetStrokeWeight());
     attrs->ApplyAttribute(attrUtils->CreateStrokeWeightAttribute(weight));
     CmdUtils::ProcessCommand(cmd);
     return kSuccess;
@@ -153,7 +164,7 @@ ErrorCode TWTGTagwise::setInsets(const UIDRef& frame) {
     }
     InterfacePtr<ITextInset> frameInsets(frame, UseDefaultIID());
     if (!frameInsets) return kFailure;
-    const PMReal margin = std::max(prefs->GetInnerMargin(), PMReal(0.0));
+    const PMReal margin = LengthOrNone(prefs->GetInnerMargin());
     PMRect insets = frameInsets->GetRectInset();
     insets = PMRect(insets.Left() + margin, insets.Top() + margin, insets.Right() + margin, insets.Bottom() + margin);
 

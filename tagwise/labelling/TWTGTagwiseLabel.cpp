@@ -90,6 +90,10 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
     InterfacePtr<IGeometry> frameGeometry(frame, UseDefaultIID());
     if (!frameGeometry) return 0;
 
+    // A story threaded through several page items is walked from each of
+    // them; its images are labelled once per run.
+    if (!fMapIndex.fHandledFrames.insert(holder).second) return 0;
+
     LabelContent content;
     if (!composeLabelContent(prefs, facts, link, image, baseName, content)) return 0;
 
@@ -137,7 +141,7 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
 
     if (!fForceUpdate && ownsOldLabel && !hasLabelChanged(frame, image, content.fText)) {
         forgetOldPair(labelUID, holder);
-        fNewLabelMap.push_back(KeyValuePair<UID, UID>(labelUID, holder));
+        addNewPair(labelUID, holder);
         return 0;
     }
 
@@ -175,7 +179,7 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
         const ErrorCode deleted = DeletePageItem(UIDRef(db, labelUID));
         // The frame stays when the host refused; the facts and maps still name it.
         if (deleted != kSuccess) return deleted;
-        fReplacedLabels.push_back(labelUID);
+        fMapIndex.fReplacedLabels.insert(labelUID);
         oldGone = kTrue;
     }
     forgetOldPair(labelUID, holder);
@@ -278,7 +282,7 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
     // Facts that failed to take the new label would still name the deleted one.
     const ErrorCode recorded = CmdUtils::ProcessCommand(record);
     if (recorded != kSuccess) return abandonLabel(db, holder, labelFrame, recorded, oldGone);
-    fNewLabelMap.push_back(KeyValuePair<UID, UID>(labelFrame.GetUID(), holder));
+    addNewPair(labelFrame.GetUID(), holder);
     return status;
 }
 
@@ -331,6 +335,17 @@ UID TWTGTagwise::getLabelInfoUID(IPMUnknown* item) {
 }
 
 void TWTGTagwise::forgetOldPair(const UID& label, const UID& holder) {
+    if (fMapIndex.fOldIndexed) {
+        auto found = fMapIndex.fOldByLabel.find(label);
+        if (found == fMapIndex.fOldByLabel.end()) return;
+        for (const auto& entry : found->second) {
+            if (entry.first == holder && !fMapIndex.fOldErased[entry.second]) {
+                fMapIndex.fOldErased[entry.second] = true;
+                return;
+            }
+        }
+        return;
+    }
     for (auto it = fOldLabelMap.begin(); it != fOldLabelMap.end(); ++it) {
         if (it->Key() == label && it->Value() == holder) {
             fOldLabelMap.erase(it);
@@ -339,21 +354,50 @@ void TWTGTagwise::forgetOldPair(const UID& label, const UID& holder) {
     }
 }
 
+void TWTGTagwise::addNewPair(const UID& label, const UID& holder) {
+    fNewLabelMap.push_back(KeyValuePair<UID, UID>(label, holder));
+    fMapIndex.fNewLabels.insert(label);
+}
+
+void TWTGTagwise::indexOldMap() {
+    fMapIndex.fOldByLabel.clear();
+    fMapIndex.fOldErased.assign(fOldLabelMap.size(), false);
+    for (size_t i = 0; i < fOldLabelMap.size(); ++i)
+        fMapIndex.fOldByLabel[fOldLabelMap[i].Key()].push_back(std::make_pair(fOldLabelMap[i].Value(), i));
+    fMapIndex.fOldIndexed = kTrue;
+}
+
+void TWTGTagwise::compactOldMap() {
+    if (!fMapIndex.fOldIndexed) return;
+    LabelMap open;
+    for (size_t i = 0; i < fOldLabelMap.size(); ++i)
+        if (!fMapIndex.fOldErased[i]) open.push_back(fOldLabelMap[i]);
+    fOldLabelMap.swap(open);
+    fMapIndex.fOldByLabel.clear();
+    fMapIndex.fOldErased.clear();
+    fMapIndex.fOldIndexed = kFalse;
+}
+
 bool16 TWTGTagwise::isDeletableLabel(IDataBase* db, const UID& item) {
     if (!db || item == kInvalidUID || !db->IsValidUID(item)) return kFalse;
     InterfacePtr<ITWTGLabel> marker(db, item, UseDefaultIID());
     if (!marker || !marker->isLabel()) return kFalse;
-    for (const auto& pair : fNewLabelMap)
-        if (pair.Key() == item) return kFalse;
-    return kTrue;
+    return fMapIndex.fNewLabels.count(item) == 0;
 }
 
 bool16 TWTGTagwise::labelClaimedElsewhere(const UID& label, const UID& holder) {
-    for (const auto& pair : fNewLabelMap)
-        if (pair.Key() == label) return kTrue;
-    for (const UID& replaced : fReplacedLabels)
-        if (replaced == label) return kTrue;
+    if (fMapIndex.fNewLabels.count(label) || fMapIndex.fReplacedLabels.count(label)) return kTrue;
     bool16 pairedElsewhere = kFalse;
+    if (fMapIndex.fOldIndexed) {
+        auto found = fMapIndex.fOldByLabel.find(label);
+        if (found == fMapIndex.fOldByLabel.end()) return kFalse;
+        for (const auto& entry : found->second) {
+            if (fMapIndex.fOldErased[entry.second]) continue;
+            if (entry.first == holder) return kFalse;
+            pairedElsewhere = kTrue;
+        }
+        return pairedElsewhere;
+    }
     for (const auto& pair : fOldLabelMap) {
         if (pair.Key() != label) continue;
         if (pair.Value() == holder) return kFalse;

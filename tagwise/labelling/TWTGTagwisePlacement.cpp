@@ -3,7 +3,6 @@
 // the spread, a user's move, and the spread's bounds.
 #include "TWTGTagwise.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "ITWTGLabelInfo.h"
@@ -62,10 +61,18 @@ bool LiesInside(const PMRect& area, const PMRect& r) {
            area.Left() <= r.Left() + kTolerance && area.Right() >= r.Right() - kTolerance;
 }
 
-// Processes a command a utility made; no command counts as done.
+// A coordinate from a damaged document that is not a number counts as 0.
+PMReal Finite(const PMReal& v) { return std::isfinite(v) ? v : PMReal(0.0); }
+PMPoint Finite(const PMPoint& p) { return PMPoint(Finite(p.X()), Finite(p.Y())); }
+
+// Processes a command a utility made; no command is a failure.
 ErrorCode ProcessMade(ICommand* made) {
     InterfacePtr<ICommand> cmd(made);
-    return cmd ? CmdUtils::ProcessCommand(cmd) : kSuccess;
+    if (!cmd) {
+        TW_FAIL(kFile);
+        return kFailure;
+    }
+    return CmdUtils::ProcessCommand(cmd);
 }
 }  // namespace
 
@@ -171,10 +178,11 @@ ErrorCode TWTGTagwise::resizeAndPlace(IGeometry* frameGeometry, ITWTGLabelInfo* 
 
     // A size below what FitBox measures (a damaged width setting) still makes a usable frame.
     const PMReal margin = InnerMarginOf(prefs);
-    const PMReal contentWidth = std::max(size.X(), PMReal(kMinTextSize)) + 2 * margin;
-    const PMReal contentHeight = std::max(size.Y(), PMReal(kMinTextSize)) + 2 * margin;
+    auto textSize = [](PMReal v) { return v > kMinTextSize && std::isfinite(v) ? v : PMReal(kMinTextSize); };
+    const PMReal contentWidth = textSize(size.X()) + 2 * margin;
+    const PMReal contentHeight = textSize(size.Y()) + 2 * margin;
 
-    PMPoint displacement = prefs->GetDisPlacement();
+    PMPoint displacement = Finite(prefs->GetDisPlacement());
     int16 position = prefs->GetRelativeTo();
     const bool relative = facts && facts->GetMoveLabelRelative();
     if (relative) {
@@ -201,9 +209,10 @@ ErrorCode TWTGTagwise::resizeAndPlace(IGeometry* frameGeometry, ITWTGLabelInfo* 
                 pageSetup->GetBleed(&l, &t, &r, &b);
             else
                 pageSetup->GetSlug(&l, &t, &r, &b);
-            area = PMRect(area.Left() - l, area.Top() - t, area.Right() + r, area.Bottom() + b);
+            area = PMRect(area.Left() - Finite(l), area.Top() - Finite(t), area.Right() + Finite(r),
+                          area.Bottom() + Finite(b));
         }
-        area.Inset(fMargin, fMargin);
+        area.Inset(Finite(fMargin), Finite(fMargin));
         if (!LiesInside(area, label) && (LiesInside(area, frameBox) || Intersect(frameBox, area))) {
             PMPoint shift = CalcDisplaceVector(area, label);
             label.MoveRel(shift.X(), shift.Y());
@@ -223,19 +232,23 @@ ErrorCode TWTGTagwise::resizeAndPlace(IGeometry* frameGeometry, ITWTGLabelInfo* 
     }
     const PMRect spreadBox = spreadGeometry->GetStrokeBoundingBox(InnerToPasteboardMatrix(spreadGeometry));
     if (relative) {
-        PMPoint offset = facts->GetMoveLabelRelativeVector();
+        PMPoint offset = Finite(facts->GetMoveLabelRelativeVector());
         label.MoveRel(offset.X(), offset.Y());
     }
     MoveInside(label, spreadBox);
 
+    // A label left at the size it was made with (the full label width, 2000
+    // points high) is not placed: a resize that cannot be had fails it.
     InterfacePtr<IResizeUtils> resize(QueryUtils<IResizeUtils>());
-    if (resize) {
-        const UIDList items(labelFrame);
-        ErrorCode status = ProcessMade(resize->CreateResizeWidthCmd(items, width, 0, 1, 0));
-        if (status != kSuccess) return status;
-        status = ProcessMade(resize->CreateResizeHeightCmd(items, height, 0, 1, 0));
-        if (status != kSuccess) return status;
+    if (!resize) {
+        TW_FAIL(kFile);
+        return kFailure;
     }
+    const UIDList items(labelFrame);
+    ErrorCode status = ProcessMade(resize->CreateResizeWidthCmd(items, width, 0, 1, 0));
+    if (status != kSuccess) return status;
+    status = ProcessMade(resize->CreateResizeHeightCmd(items, height, 0, 1, 0));
+    if (status != kSuccess) return status;
 
     InterfacePtr<ICommand> move(CmdUtils::CreateCommand(kMoveAbsoluteCmdBoss));
     InterfacePtr<IPointListData> target(move, UseDefaultIID());

@@ -43,7 +43,9 @@ int32 TWTGTagwise::AddLabels(int16 force) {
     if (migration != 0) return migration;
 
     fNewLabelMap.clear();
-    fReplacedLabels.clear();
+    fMapIndex.fNewLabels.clear();
+    fMapIndex.fReplacedLabels.clear();
+    fMapIndex.fHandledFrames.clear();
     fLabelStyles = prefs->getLabelStyles();
 
     // The run must not trigger the document observer with its own commands.
@@ -71,6 +73,7 @@ int32 TWTGTagwise::AddLabels(int16 force) {
     sequence->SetName(PMString(kTWTGAddAdornmentsCmdNameKey, PMString::kTranslateLater));
 
     fOldLabelMap = docPrefs->GetLabelMap();
+    indexOldMap();
 
     UID existingLayer = kInvalidUID;
     fLabelLayerWasMissing = FindLabelLayer(fDocument, existingLayer) && existingLayer == kInvalidUID;
@@ -86,6 +89,7 @@ int32 TWTGTagwise::AddLabels(int16 force) {
         SetTypographersQuotes(kFalse);
         status = walkSpreads(kTrue);
         if (status == 0) status = walkSpreads(kFalse);
+        compactOldMap();
         if (quotesWereOn) SetTypographersQuotes(kTrue);
 
         if (status == 0) {
@@ -102,6 +106,7 @@ int32 TWTGTagwise::AddLabels(int16 force) {
         }
     }
 
+    compactOldMap();
     CmdUtils::EndCommandSequence(sequence);
     if (status != 0) TWTGUtils::InformationDialog(PMString("Error, aborting", PMString::kNoTranslate));
     restoreObserver();
@@ -161,7 +166,9 @@ int32 TWTGTagwise::walkSpreads(bool16 masters) {
             UIDList items(db);
             spread->GetItemsOnPage(p, &items, kTrue, kTrue);
             for (int32 i = 0; i < items.Length(); ++i) {
-                if (!masters && !db->IsValidUID(items[i])) continue;
+                // A label frame listed here may be gone already, replaced by
+                // the label of an image before it: skip it, on master spreads too.
+                if (!db->IsValidUID(items[i])) continue;
                 InterfacePtr<IHierarchy> item(db, items[i], UseDefaultIID());
                 if (!item) {
                     if (masters) TW_FAIL(kFile);

@@ -47,8 +47,10 @@ int32 TWTGTagwise::walk(IDataBase* db, IHierarchy* item, ISpread* spread, bool16
             break;
         }
         if (reset) {
-            int32 r = resetOne(db, image);
+            bool16 endStep = kFalse;
+            int32 r = resetOne(db, image, endStep);
             if (r != 0) return r;
+            if (endStep) break;
             continue;
         }
         InterfacePtr<IHierarchy> hierarchy(image, UseDefaultIID());
@@ -100,7 +102,7 @@ int32 TWTGTagwise::walk(IDataBase* db, IHierarchy* item, ISpread* spread, bool16
     return 0;
 }
 
-int32 TWTGTagwise::resetOne(IDataBase* db, IDataLinkReference* image) {
+int32 TWTGTagwise::resetOne(IDataBase* db, IDataLinkReference* image, bool16& endStep) {
     UID holder = getLabelInfoUID(image);
     InterfacePtr<ITWTGLabelInfo> facts(db, holder, UseDefaultIID());
     if (!facts) return 0;
@@ -108,6 +110,7 @@ int32 TWTGTagwise::resetOne(IDataBase* db, IDataLinkReference* image) {
     InterfacePtr<ITWTGLabelInfo> change(cmd, UseDefaultIID());
     if (!cmd || !change) {
         TW_FAIL(kFile);
+        endStep = kTrue;
         return 0;
     }
     change->SetLabelUID(kInvalidUID, kInvalidUID);

@@ -123,12 +123,21 @@ TEST_F(ThreadedStoryTest, DeletingAFrameKeepsTheStoryUntilItsLastFrameGoes) {
         del->SetItemList(l);
         return CmdUtils::ProcessCommand(del);
     };
+    auto layerOfGraphic = [&] {
+        InterfacePtr<IHierarchy> h(fDB, fGraphic, UseDefaultIID());
+        return h ? h->GetLayerUID() : kInvalidUID;
+    };
+    InterfacePtr<IHierarchy> second(fDB, fFrames[1], UseDefaultIID());
+    const UID layer = layerOfGraphic();
+    ASSERT_EQ(layer, second->GetLayerUID());
     ASSERT_EQ(remove({fFrames[0]}), kSuccess);
     EXPECT_TRUE(InterfacePtr<ITextModel>(fDB, story, UseDefaultIID()));
     EXPECT_EQ(FramesOf(story), (std::vector<UID>{fFrames[1], fFrames[2]}));
     EXPECT_TRUE(fDB->IsValidUID(fGraphic)) << "anchored in a story that stays";
+    EXPECT_EQ(layerOfGraphic(), layer) << "still on the layer of the thread's (new) first frame";
     ASSERT_EQ(host::CommandProcessor::Get().Undo(), kSuccess);
     EXPECT_EQ(FramesOf(story), fFrames);
+    EXPECT_EQ(layerOfGraphic(), layer);
 
     ASSERT_EQ(remove({fFrames[1], fFrames[2], fFrames[0]}), kSuccess);
     EXPECT_FALSE(InterfacePtr<ITextModel>(fDB, story, UseDefaultIID()));

@@ -6,6 +6,7 @@
 #include "LabelDocFixture.h"
 #include "TWTGID.h"
 #include "commands/CmdUtils.h"
+#include "commands/CommandFaults.h"
 #include "graphics/IGraphicAttributes.h"
 #include "graphics/IStandOff.h"
 #include "ids/HostClassIDs.h"
@@ -164,10 +165,10 @@ TEST_F(LabelFrame, MissingHostPiecesEndOrSkipTheirStep) {
     };
     const Case cases[] = {
         {"no create-text-frame command: nothing is made", kCreateMultiColumnItemCmdBoss, kFailure, false, false, false},
-        {"no option command: the frame stays undecorated", kTextFrameOptionCmdBoss, kSuccess, true, false, false},
-        {"no graphic-attributes command: no border, still marked", kApplyGraphicAttrsCmdBoss, kSuccess, true, true,
+        {"no option command: made, undecorated, failed", kTextFrameOptionCmdBoss, kFailure, true, false, false},
+        {"no graphic-attributes command: no border, still a label", kApplyGraphicAttrsCmdBoss, kSuccess, true, true,
          false},
-        {"no marker command: decorated, not marked", kTWTGSetLabelInfoCmdBoss, kSuccess, true, false, true},
+        {"no marker command: not a label, failed", kTWTGSetLabelInfoCmdBoss, kFailure, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,4 +201,46 @@ TEST_F(LabelFrame, CreationIsUndoneAndRedoneAsOneStep) {
     Decoration d = Read(frame);
     EXPECT_TRUE(d.marked);
     EXPECT_EQ(Components(d.stroke), (CMYK{0.1, 0.2, 0.3, 0.4}));
+}
+
+// Whichever command fails, the frame is either reported or not made at all,
+// so the caller can always take a half-made label away again.
+TEST_F(LabelFrame, EveryFailingCommandLeavesNoUnreportedFrame) {
+    auto children = [&] { return InterfacePtr<IHierarchy>(fDB, fLayer, UseDefaultIID())->GetChildCount(); };
+    host::ClearCommandFaults();
+    NewLabelFrame();
+    const int32 created = host::CreateCommandCalls(), processed = host::ProcessedCommandCalls();
+    ASSERT_GT(processed, 5);
+    struct Fault {
+        int32 k;
+        int kind;  // 0: not created, 1: fails without running, 2: runs and fails
+    };
+    std::vector<Fault> faults;
+    for (int32 k = 1; k <= created; ++k) faults.push_back({k, 0});
+    for (int32 k = 1; k <= processed; ++k) faults.push_back({k, 1}), faults.push_back({k, 2});
+    for (const Fault& f : faults) {
+        SCOPED_TRACE("command " + std::to_string(f.k) + " fault " + std::to_string(f.kind));
+        const int32 before = children();
+        host::ClearCommandFaults();
+        if (f.kind == 0)
+            host::FailNthCreatedCommand(f.k);
+        else
+            host::FailNthProcessedCommand(f.k, kFailure, f.kind == 2);
+        UIDRef story, frame(fDB, kInvalidUID);
+        const ErrorCode status = Labeller().CreateFrame(fDB, fLayer, PMPoint(0, 0), PMPoint(100, 2000), story, frame);
+        host::ClearCommandFaults();
+        const int32 added = children() - before;
+        ASSERT_LE(added, 1);
+        if (added == 1) {
+            EXPECT_TRUE(frame.GetUID() != kInvalidUID && frame.ExistsInDB()) << "a made frame is reported";
+            EXPECT_TRUE(InterfacePtr<ITextModel>(story, UseDefaultIID())) << "with its story";
+        } else {
+            EXPECT_NE(status, kSuccess) << "no frame is no success";
+        }
+        if (status == kSuccess) {
+            EXPECT_EQ(added, 1);
+            EXPECT_EQ(Read(frame).option, 1) << "a frame reported as made is a label frame";
+            EXPECT_TRUE(Read(frame).marked);
+        }
+    }
 }

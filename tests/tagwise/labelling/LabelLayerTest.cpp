@@ -80,6 +80,15 @@ TEST_F(LabelLayer, IsMadeOnceAndLockedOnEveryLaterCall) {
     EXPECT_TRUE(LayerLocked(layer));
     EXPECT_EQ(LabelLayerUID(), layer);
     EXPECT_EQ(LayerCount(), before + 1);
+
+    // Each call is a step of its own that undo takes back.
+    ASSERT_EQ(Processor().Undo(), kSuccess);
+    EXPECT_FALSE(LayerLocked(layer));
+    ASSERT_EQ(Processor().Undo(), kSuccess);
+    EXPECT_EQ(LabelLayerUID(), kInvalidUID);
+    ASSERT_EQ(Processor().Redo(), kSuccess);
+    EXPECT_EQ(LabelLayerUID(), layer);
+    EXPECT_TRUE(LayerLocked(layer));
 }
 
 TEST_F(LabelLayer, ALayerOfThatNameMadeByTheUserIsReusedAndLocked) {

@@ -3,9 +3,12 @@
 // a user's move and the spread's bounds.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ITWTGLabelInfo.h"
 #include "LabelDocFixture.h"
 #include "commands/CmdUtils.h"
+#include "commands/CommandFaults.h"
 #include "ids/HostClassIDs.h"
 #include "json/DocumentJson.h"
 #include "layout/IHierarchy.h"
@@ -210,6 +213,20 @@ TEST_F(LabelPlacement, DamagedSizesStillGiveAUsableFrame) {
     }
     fPrefs->SetRelativeTo(0);
     ExpectRect(Place(fFrame, PMPoint(-50, 0)), PMRect(f.Left(), f.Top(), f.Left() + 7, f.Top() + 1));
+    // Values that are no numbers at all count as none.
+    const PMReal nan = std::numeric_limits<double>::quiet_NaN();
+    fPrefs->SetDisPlacement(PMPoint(nan, 0));
+    fPrefs->SetUseNoStrokeColor(kFalse);
+    fPrefs->SetStrokeWeight(nan);
+    fPrefs->SetUseInnerMargin(kTrue);
+    fPrefs->SetInnerMargin(nan);
+    SetMoved(fFrame, PMPoint(nan, nan), -1);
+    ExpectRect(Place(fFrame, PMPoint(nan, 20)), PMRect(f.Left(), f.Top(), f.Left() + 7, f.Top() + 20));
+    InterfacePtr<ITWTGLabelInfo>(Facts(fFrame))->SetMoveLabelRelative(kFalse);
+    fPrefs->SetDisPlacement(PMPoint(0, 0));
+    fPrefs->SetUseNoStrokeColor(kTrue);
+    fPrefs->SetUseInnerMargin(kFalse);
+
     PMRect huge = Place(fFrame, PMPoint(1e6, 20));
     EXPECT_NEAR(huge.Width(), 1e6 + 6, 1e-3);
     EXPECT_NEAR(huge.Right(), SpreadBox().Right(), 1e-6) << "pulled back as far as the spread's right edge";
@@ -239,6 +256,46 @@ TEST_F(LabelPlacement, FailuresOfTheHostCommands) {
     InterfacePtr<IGeometry> geometry(fDB, fFrame, UseDefaultIID());
     EXPECT_EQ(Labeller().resizeAndPlace(geometry, nullptr, NewLabelFrame(), PMPoint(50, 20)), kSuccess)
         << "no label facts: placed as an unmoved label";
+}
+
+TEST_F(LabelPlacement, PlacementIsUndoneAndRedone) {
+    fLabel = NewLabelFrame();
+    const PMRect made = Box(fLabel.GetUID());
+    InterfacePtr<IGeometry> geometry(fDB, fFrame, UseDefaultIID());
+    {
+        CmdUtils::SequenceContext seq;
+        ASSERT_EQ(Labeller().resizeAndPlace(geometry, nullptr, fLabel, PMPoint(50, 20)), kSuccess);
+    }
+    const PMRect placed = Box(fLabel.GetUID());
+    ASSERT_EQ(Processor().Undo(), kSuccess);
+    ExpectRect(Box(fLabel.GetUID()), made);
+    ASSERT_EQ(Processor().Redo(), kSuccess);
+    ExpectRect(Box(fLabel.GetUID()), placed);
+}
+
+// Placement is one width, one height and one move command: whichever of
+// them cannot be made or fails, the label does not count as placed.
+TEST_F(LabelPlacement, NoFailingCommandIsReportedAsPlaced) {
+    fLabel = NewLabelFrame();
+    InterfacePtr<IGeometry> geometry(fDB, fFrame, UseDefaultIID());
+    host::ClearCommandFaults();
+    ASSERT_EQ(Labeller().resizeAndPlace(geometry, nullptr, fLabel, PMPoint(50, 20)), kSuccess);
+    const int32 created = host::CreateCommandCalls(), processed = host::ProcessedCommandCalls();
+    ASSERT_EQ(processed, 3);
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int32 k = 1; k <= (kind == 0 ? created : processed); ++k) {
+            SCOPED_TRACE("command " + std::to_string(k) + " fault " + std::to_string(kind));
+            const UIDRef label = NewLabelFrame();
+            host::ClearCommandFaults();
+            if (kind == 0)
+                host::FailNthCreatedCommand(k);
+            else
+                host::FailNthProcessedCommand(k, kFailure, kind == 2);
+            const ErrorCode status = Labeller().resizeAndPlace(geometry, nullptr, label, PMPoint(50, 20));
+            host::ClearCommandFaults();
+            EXPECT_NE(status, kSuccess);
+        }
+    }
 }
 
 namespace {

@@ -228,6 +228,31 @@ TEST_F(LabelStyling, AnAttributeThatCannotBeMadeLeavesTheRootStyles) {
     EXPECT_NE(Effective(0, kTextAttrAlignmentBoss).fInt, host::text::kAlignCenter);
 }
 
+// Whichever attribute object cannot be made, that one line keeps the root
+// styles over its whole range and the other line is styled in full.
+TEST_F(LabelStyling, AFailedAttributeCostsOnlyItsOwnLine) {
+    Labeller().fLabelStyles = {OwnFont("key0", 8), OwnFont("key1", 20)};
+    MakeLabel({u"AB", u"\rCD"});
+    host::ClearObjectFaults();
+    Style();
+    const int32 objects = host::CreateObjectCalls();
+    ASSERT_GE(objects, 8) << "four attributes for each line";
+    for (int32 k = 1; k <= objects; ++k) {
+        SCOPED_TRACE(k);
+        MakeLabel({u"AB", u"\rCD"});
+        const int32 colours = ColourCount();
+        host::ClearObjectFaults();
+        host::FailNthCreateObject(k);
+        Style();
+        host::ClearObjectFaults();
+        const std::vector<double> sizes = PointSizes();
+        const bool firstStyled = sizes[0] == 8, secondStyled = sizes[3] == 20;
+        EXPECT_NE(firstStyled, secondStyled) << "exactly one line fell back";
+        EXPECT_EQ(sizes, (std::vector<double>{sizes[0], sizes[0], sizes[0], sizes[3], sizes[3], sizes[3]}));
+        EXPECT_EQ(ColourCount(), colours + 1) << "a colour only for the line that was styled";
+    }
+}
+
 namespace {
 // A labelling run over an image whose name gives barcode digits.
 class LabelStylingRun : public TagwiseDocFixture {

@@ -10,6 +10,7 @@
 #include "base/PMMatrix.h"
 #include "layout/ITransform.h"
 #include "links/IDataLink.h"
+#include "units/IUnitPrefs.h"
 #include "links/IImageAttributes.h"
 #include "links/ImageFileInfo.h"
 #include "object/ObjectFaults.h"
@@ -89,6 +90,15 @@ TEST_F(TagwiseContent, LinesFollowTheKeyOrderAndOnlyTheFirstHasNoReturn) {
     // A key listed twice gives two lines; unknown keys and the default-style key none.
     Keys({kTWTGDefaultTagwiseStyleStringKey, kTWTGShowSizeKey, "0x5E2A0kNoSuchKey", kTWTGShowSizeKey});
     EXPECT_EQ(Text(), u"Size: 14.4 pt x 9.6 pt\rSize: 14.4 pt x 9.6 pt");
+}
+
+TEST_F(TagwiseContent, SizeIsInTheDocumentsHorizontalAndVerticalRulerUnits) {
+    Keys({kTWTGShowSizeKey});
+    ShowOnly({&InspectLabeller::fShowSize});
+    InterfacePtr<IUnitPrefs> units(fDoc->GetDocWorkSpace(), UseDefaultIID());
+    units->SetHorizontalUnitIndex(3);  // millimetres
+    units->SetVerticalUnitIndex(2);    // inches
+    EXPECT_EQ(Text(), u"Size: 5.08 mm x 0.134 in");
 }
 
 TEST_F(TagwiseContent, PathKeepsItsLastCharactersAndShowsTheFolderOfAnExistingFile) {

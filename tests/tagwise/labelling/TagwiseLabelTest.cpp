@@ -35,43 +35,63 @@ protected:
     UID fImage = kInvalidUID, fFrame = kInvalidUID;
 };
 
+// A label the user moved keeps its place when rebuilt, however the
+// placement had displaced it (the displacement setting, the pull into the
+// margin area), and follows its image by that offset afterwards.
 TEST_F(TagwiseLabel, AMovedLabelKeepsItsPlaceWhenRebuilt) {
-    ChangePrefs([](ITWTGPrefs* p) {
-        p->SetRelativeTo(6);  // below the frame, flush left
-        p->SetDisPlacement(PMPoint(4, 3));
-        p->SetUseMargin(kFalse);
-    });
-    ASSERT_EQ(Run(0), 0);
-    const PMPoint placed = LabelTopLeft();
+    const struct { const char* what; int16 position; PMPoint displacement; bool16 useMargin; PMPoint vector; } cases[] = {
+        {"displaced", 6, PMPoint(4, 3), kFalse, PMPoint(14, 8)},
+        // Above the frame, pulled down into the margin area.
+        {"pulled into the margin area", 5, PMPoint(0, 0), kTrue, PMPoint(10, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open("labeller-one-image.json");
+        ShowFileNameOnly();
+        fFrame = Frames()[0];
+        ChangePrefs([&](ITWTGPrefs* p) {
+            p->SetRelativeTo(c.position);
+            p->SetDisPlacement(c.displacement);
+            p->SetUseMargin(c.useMargin);
+            p->SetMargin(80);
+        });
+        ASSERT_EQ(Run(0), 0);
+        const PMPoint placed = LabelTopLeft();
 
-    // Unlocked but not moved: rebuilt, no move recorded.
-    Unlock();
-    ASSERT_EQ(Run(0), 0);
-    EXPECT_FALSE(Facts(fFrame)->GetMoveLabelRelative());
-    EXPECT_NEAR(LabelTopLeft().X(), placed.X(), kEps);
-    EXPECT_FALSE(Facts(fFrame)->GetUnlocked()) << "a rebuilt label is locked again";
+        // Unlocked but not moved: rebuilt in place, no move recorded.
+        Unlock();
+        ASSERT_EQ(Run(0), 0);
+        EXPECT_FALSE(Facts(fFrame)->GetMoveLabelRelative());
+        EXPECT_NEAR(LabelTopLeft().X(), placed.X(), kEps);
+        EXPECT_NEAR(LabelTopLeft().Y(), placed.Y(), kEps);
+        EXPECT_FALSE(Facts(fFrame)->GetUnlocked()) << "a rebuilt label is locked again";
 
-    Unlock();
-    MoveBy(LabelOf(fFrame), 10, 5);
-    ASSERT_EQ(Run(0), 0);
-    EXPECT_TRUE(Facts(fFrame)->GetMoveLabelRelative());
-    // The offset from the undisplaced anchor: the drag plus the displacement.
-    EXPECT_NEAR(Facts(fFrame)->GetMoveLabelRelativeVector().X(), 14, kEps);
-    EXPECT_NEAR(Facts(fFrame)->GetMoveLabelRelativeVector().Y(), 8, kEps);
-    EXPECT_NEAR(LabelTopLeft().X(), placed.X() + 10, kEps);
-    EXPECT_NEAR(LabelTopLeft().Y(), placed.Y() + 5, kEps);
+        Unlock();
+        MoveBy(LabelOf(fFrame), 10, 5);
+        ASSERT_EQ(Run(0), 0);
+        EXPECT_TRUE(Facts(fFrame)->GetMoveLabelRelative());
+        EXPECT_NEAR(LabelTopLeft().X(), placed.X() + 10, kEps);
+        EXPECT_NEAR(LabelTopLeft().Y(), placed.Y() + 5, kEps);
+        if (!c.useMargin) {
+            // The offset from the undisplaced anchor: the drag plus the displacement.
+            EXPECT_NEAR(Facts(fFrame)->GetMoveLabelRelativeVector().X(), c.vector.X(), kEps);
+            EXPECT_NEAR(Facts(fFrame)->GetMoveLabelRelativeVector().Y(), c.vector.Y(), kEps);
+        }
 
-    Unlock();
-    MoveBy(LabelOf(fFrame), 2, 0);
-    ASSERT_EQ(Run(0), 0);
-    EXPECT_NEAR(Facts(fFrame)->GetMoveLabelRelativeVector().X(), 16, kEps);
-    EXPECT_NEAR(LabelTopLeft().X(), placed.X() + 12, kEps);
-    EXPECT_NEAR(LabelTopLeft().Y(), placed.Y() + 5, kEps);
+        // Moved again: the offsets add up.
+        const PMPoint vector = Facts(fFrame)->GetMoveLabelRelativeVector();
+        Unlock();
+        MoveBy(LabelOf(fFrame), 2, 0);
+        ASSERT_EQ(Run(0), 0);
+        EXPECT_NEAR(Facts(fFrame)->GetMoveLabelRelativeVector().X(), vector.X() + 2, kEps);
+        EXPECT_NEAR(LabelTopLeft().X(), placed.X() + 12, kEps);
+        EXPECT_NEAR(LabelTopLeft().Y(), placed.Y() + 5, kEps);
 
-    // Locked, the label follows its image by the same offset.
-    MoveBy(fFrame, 20, 0);
-    ASSERT_EQ(Run(0), 0);
-    EXPECT_NEAR(LabelTopLeft().X(), placed.X() + 32, kEps);
+        // Locked, the label follows its image by the same offset.
+        MoveBy(fFrame, 20, 0);
+        ASSERT_EQ(Run(0), 0);
+        EXPECT_NEAR(LabelTopLeft().X(), placed.X() + 32, kEps);
+    }
 }
 
 TEST_F(TagwiseLabel, ChangedImagesAndValuesMakeTheLabelStale) {

@@ -153,6 +153,20 @@ TEST_F(TagwiseRun, TypographersQuotesAreOffDuringTheRunAndRestored) {
     }
 }
 
+// The label layer lies between the images' layers, so a master page lists a
+// label frame that the rebuild of the image before it has already deleted.
+TEST_F(TagwiseRun, ALabelFrameGoneDuringTheWalkDoesNotEndItsPage) {
+    Open("labeller-master-layers.json");
+    ShowFileNameOnly();
+    ChangePrefs([](ITWTGPrefs* p) { p->SetOmitMasterPages(kFalse); });
+    for (int16 force : {0, 1}) {
+        ASSERT_EQ(Run(force), 0);
+        for (UID frame : Frames(true)) EXPECT_TRUE(IsLabelFrame(LabelOf(frame))) << "force " << force;
+        EXPECT_EQ(Map().size(), 2u);
+        ExpectSoundMap();
+    }
+}
+
 TEST_F(TagwiseRun, HiddenLayerImagesLoseTheirLabelsAndGetThemBackWhenShown) {
     OpenWalk();
     ASSERT_EQ(Run(0), 0);
@@ -239,6 +253,8 @@ TEST_F(TagwiseRun, AFailedRunKeepsTheOldMapAndLabelsAndReportsOnce) {
         std::function<void()> fault;
         bool labelsGoneBefore = false;  // the fault itself takes the labels away
     } cases[] = {
+        {"the text options cannot be had",
+         [this] { host::HideInterface(fDoc->GetDocWorkSpace(), IID_ITEXTOPTIONS); }},
         {"a label frame cannot be made",
          [] { host::CommandProcessor::Get().FailCreate(kCreateMultiColumnItemCmdBoss); }},
         {"the placement fails", [] { host::CommandProcessor::Get().FailCreate(kMoveAbsoluteCmdBoss); }},
@@ -321,16 +337,56 @@ TEST_F(TagwiseRun, EveryInjectedCommandFaultLeavesASoundDocument) {
     }
 }
 
+// Rotated, mirrored, empty and off-page frames, a missing file on a locked
+// layer, and settings out of their ranges still give one sound label each.
+TEST_F(TagwiseRun, AwkwardFramesAndSettingsGiveSoundLabels) {
+    Open("labeller-bad-input.json");
+    // The third frame shrinks to nothing.
+    InterfacePtr<IGeometry> empty(fDB, Frames()[2], UseDefaultIID());
+    const PMRect own = empty->GetPathBoundingBox();
+    empty->SetPathBoundingBox(PMRect(own.Left(), own.Top(), own.Left(), own.Top()));
+    ChangePrefs([](ITWTGPrefs* p) {
+        p->SetRelativeTo(42);
+        p->SetStrokeWeight(-3);
+        p->SetUseMaxLabelWidth(kTrue);
+        p->SetMaxLabelWidth(1e12);
+        p->SetUseInnerMargin(kTrue);
+        p->SetInnerMargin(-5);
+        p->SetStrokeColor(250, -10, 0, 1000);
+        p->SetMaxChars(-4);
+        p->SetDisPlacement(PMPoint(-1e6, 1e6));
+    });
+    for (int16 force : {1, 0, 1}) {
+        ASSERT_EQ(Run(force), 0) << force;
+        ExpectSoundMap();
+        EXPECT_EQ(Map().size(), 4u);
+        for (UID frame : Frames()) EXPECT_TRUE(IsLabelFrame(LabelOf(frame)));
+    }
+    ChangePrefs([](ITWTGPrefs* p) { p->SetMaxLabelWidth(-20); });
+    ASSERT_EQ(Run(1), 0);
+    ExpectSoundMap();
+    EXPECT_EQ(Map().size(), 4u);
+}
+
 TEST_F(TagwiseRun, GuardsStopBeforeAnyChange) {
     OpenWalk();
     {
         TWTGTagwise owner(fDoc);
-        TWTGTagwise nested(fDoc);
-        EXPECT_EQ(nested.AddLabels(1), 1) << "a labeller built while another is alive is inert";
+        twtest::InspectLabeller nested(fDoc);
+        EXPECT_FALSE(nested.fOwnsMutex);
+        EXPECT_EQ(nested.fDocument, nullptr) << "an inert labeller takes no document";
+        EXPECT_FALSE(nested.fShowFilename) << "and copies no setting";
+        EXPECT_EQ(nested.AddLabels(1), 1);
         EXPECT_EQ(nested.RemoveLabels(), 1);
     }
     EXPECT_TRUE(LabelFrames().empty());
-    EXPECT_EQ(Run(0), 0) << "the busy flag is free again";
+    {
+        // The busy flag is free again; the first form works on the front document.
+        twtest::InspectLabeller front;
+        EXPECT_EQ(front.fDocument, fDoc);
+        EXPECT_EQ(front.AddLabels(0), 0);
+    }
+    EXPECT_FALSE(LabelFrames().empty());
 
     host::SetFrontDocument(nullptr);
     TWTGTagwise noDocument;

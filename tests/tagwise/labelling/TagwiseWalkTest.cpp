@@ -57,6 +57,22 @@ TEST_F(TagwiseWalk, ReachesImagesInGroupsAndInlineGraphicsTwoDeepOnce) {
     EXPECT_EQ(LabelText(lamp), u"lamp.png");
 }
 
+// A story threaded through two page items is walked from each, yet its
+// image gets one label per run.
+TEST_F(TagwiseWalk, AnImageReachedFromTwoItemsIsLabelledOnce) {
+    Open("labeller-threaded-apart.json");
+    ShowFileNameOnly();
+    const UIDList items = PageItems();
+    UID story = kInvalidUID;
+    for (int32 i = 0; i < items.Length() && story == kInvalidUID; ++i) story = host::layout::StoryOf(fDB, items[i]);
+    const UID chair = AnchorImage(story, "chair.png");
+    for (int16 force : {0, 1, 0}) {
+        ASSERT_EQ(Run(force), 0);
+        EXPECT_EQ(MappedFrames(), std::vector<UID>({chair})) << "force " << force;
+        EXPECT_EQ(LabelFrames(), std::vector<UID>({LabelOf(chair)}));
+    }
+}
+
 TEST_F(TagwiseWalk, AnItemWithoutImagesOrTextGivesNothing) {
     Open("labeller-one-image.json");
     UID group = host::layout::NewGroup(fDB, FirstLayer());
