@@ -9,12 +9,14 @@
 
 #include <ctime>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchPlugIn.h"
 #include "ITWTGDocPrefs.h"
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
@@ -87,9 +89,10 @@ void StartHostWithPlugIn() {
     if (started && host::Host::Get().IsRunning()) return;
     if (host::Host::Get().IsRunning()) host::Host::Get().Shutdown();
     host::Host::Get().Start();
-    std::vector<std::string> messages;
-    host::Host::Get().LoadPlugInsFrom(TW_BENCH_PLUGIN_DIR, &messages);
-    for (const std::string& m : messages) std::fprintf(stderr, "%s\n", m.c_str());
+    static BenchPlugIn linked;
+    std::string message;
+    if (!host::Host::Get().LoadLinkedPlugIn(std::string(TW_BENCH_PLUGIN_DIR) + "/Tagwise.framework", &linked, &message))
+        std::fprintf(stderr, "%s\n", message.c_str());
     host::Host::Get().CreateSessionWorkspace();
     started = true;
 }
@@ -503,17 +506,20 @@ const bool gRegistered = [] {
                           {"BM_BareWalk", BM_BareWalk},
                           {"BM_OwnCost", BM_OwnCost},
                           {"BM_OwnCostWithColours", BM_OwnCostWithColours}};
+    // TW_BENCH_SMOKE set: only the smallest document, for a quick run in the tests.
+    const bool smoke = std::getenv("TW_BENCH_SMOKE") != nullptr;
     for (int n : kSizes)
         for (const Kind& k : kinds)
+            if (!smoke || n == kSizes[0])
             benchmark::RegisterBenchmark(k.name, k.fn)
                 ->Arg(n)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(n >= 10000 && (k.fn == BM_ForcedRun || k.fn == BM_OwnCostWithColours) ? 1 : 2);
     benchmark::RegisterBenchmark("BM_RelabelAfterOneMove", BM_RelabelAfterOneMove)
-        ->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+        ->Arg(smoke ? kSizes[0] : 10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::RegisterBenchmark("BM_MemoryPerLabel", BM_MemoryPerLabel)
-        ->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+        ->Arg(smoke ? kSizes[0] : 1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("BM_LabellingSummary", BM_LabellingSummary)->UseManualTime()->Iterations(1);
     return true;
 }();
