@@ -4,6 +4,13 @@
 #include "base/HostTypes.h"
 
 class ISession;
+struct FactoryEntry;
+
+// Installs every factory of a list (an image's own, as ImageFactoryListHead
+// gives it) into the session's implementation registry, the entry registered
+// last first, leaving out those `skip` answers true for.
+ErrorCode InstallFactoryList(PluginID plugin, ISession* session, const FactoryEntry* head,
+                             bool (*skip)(ImplementationID) = nullptr);
 
 class IPlugIn {
 public:

@@ -8,10 +8,5 @@
 DEFINE_IMAGE_FACTORY_LIST
 
 ErrorCode PlugIn::LoadFactories(PluginID plugin, ISession* session) {
-    if (!session) return kFailure;
-    InterfacePtr<IImplementationRegistry> registry(session, UseDefaultIID());
-    if (!registry) return kFailure;
-    for (const FactoryEntry* e = ImageFactoryListHead(); e; e = e->fNext)
-        registry->InstallImplementation(plugin, e->fImplID, e->fCreate, e->fDestroy, e->fSize, e->fStream);
-    return kSuccess;
+    return InstallFactoryList(plugin, session, ImageFactoryListHead());
 }
