@@ -14,7 +14,8 @@
 //             "observers": [iid, ...], "children": [widget, ...] }
 //           class: the panel's class (default the host's palette panel class
 //           0x0B08); observers: the observer interfaces of the panel object
-//           that get AutoAttach when it is shown and AutoDetach when hidden.
+//           that get AutoAttach when it is shown and AutoDetach when hidden
+//           (default [0x11A]).
 //   dialog: { "resource": n, "class": id, "title": key, "observers": [iid, ...],
 //             "children": [widget, ...] }   (the 'VIEW' resource n of the
 //           file's plug-in; class: the dialog panel's class, derived from the

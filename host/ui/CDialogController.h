@@ -6,6 +6,7 @@
 // controller's own dialog panel when the panel is nil; a missing widget or
 // interface reads as 0, "" or 0.0 and is recorded as a diagnostic
 // (host::ui::Diagnostics).
+#include "IControlView.h"  // kDefaultWidgetId, the OK and Cancel widget IDs
 #include "IDialogController.h"
 #include "base/PMReal.h"
 #include "base/PMString.h"

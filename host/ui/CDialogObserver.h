@@ -9,6 +9,7 @@
 // so a derived observer that calls the base Update first still does its own
 // OK or Cancel work afterwards.
 #include "commands/CObserver.h"
+#include "ui/IControlView.h"  // the OK and Cancel widget IDs
 
 class IPanelControlData;
 

@@ -191,8 +191,10 @@ TEST_F(UiPanelTest, DropDownChoiceOutsideTheListChoosesNothingAndClearingForgets
     EXPECT_EQ(items->GetIndex(PMString("two")), -1);
     ASSERT_TRUE(ui::Choose(kChoice, 2));
     EXPECT_EQ(choice->GetSelected(), 2);
+    ui::ClearDiagnostics();
     ASSERT_TRUE(ui::Choose(kChoice, 7));
     EXPECT_EQ(choice->GetSelected(), -1);
+    EXPECT_EQ(ui::Diagnostics().size(), 1u);
     EXPECT_EQ(PanelHeard().size(), 2u);  // both choices were notified
 
     choice->Select(1, kFalse, kFalse);
@@ -212,7 +214,12 @@ TEST_F(UiPanelTest, HoverShowsTheTipTranslatedAndNothingOnHiddenWidgets) {
     // The caption's own text is stored as the key and shown translated.
     InterfacePtr<ITextControlData> caption = Data<ITextControlData>(kCaption);
     EXPECT_EQ(caption->GetString().GetUTF8String(), "0x5E2A0kTWTGTWLayerStringKey");
-    EXPECT_TRUE(caption->GetString().IsTranslatable());
+    EXPECT_EQ(ui::ShownText(kCaption), "Tagwise layer");
+    PMString literal("0x5E2A0kTWTGTWLayerStringKey");
+    literal.SetTranslatable(kFalse);
+    caption->SetString(literal, kFalse, kFalse, kTrue);
+    EXPECT_EQ(ui::ShownText(kCaption), "0x5E2A0kTWTGTWLayerStringKey");
+    EXPECT_EQ(ui::ShownText(kChoice), "One");
 }
 
 TEST_F(UiPanelTest, ResizePassesThroughThePanelViewsConstraint) {

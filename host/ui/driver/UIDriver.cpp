@@ -15,6 +15,7 @@
 #include "ui/IListBoxController.h"
 #include "ui/ILayoutUIUtils.h"
 #include "ui/IPanelControlData.h"
+#include "ui/IStringListControlData.h"
 #include "ui/ITextControlData.h"
 #include "ui/ITip.h"
 #include "ui/ITriStateControlData.h"
@@ -105,6 +106,19 @@ void RunDialogAnswer(IDialog* dialog) {
 IControlView* FindWidget(WidgetID id) {
     std::vector<IControlView*> path;
     return FindPath(id, &path) ? path.back() : nullptr;
+}
+
+std::string ShownText(WidgetID id) {
+    IControlView* w = FindWidget(id);
+    PMString shown;
+    if (InterfacePtr<ITextControlData> text(w, UseDefaultIID()); text) {
+        shown = text->GetString();
+    } else if (InterfacePtr<IStringListControlData> list(w, UseDefaultIID()); list) {
+        InterfacePtr<IDropDownListController> choice(w, UseDefaultIID());
+        shown = list->GetString(choice ? choice->GetSelected() : -1);
+    }
+    if (shown.IsTranslatable()) shown.Translate();
+    return shown.GetUTF8String();
 }
 
 bool Click(WidgetID id) {

@@ -39,6 +39,10 @@ PMPoint ResizePanel(WidgetID panel, const PMPoint& size);
 // The first widget with the ID where the user works (not referenced).
 IControlView* FindWidget(WidgetID widget);
 
+// What a widget shows where the user works: a text widget's or field's text,
+// a drop-down's chosen entry ("" when none), translated when translatable.
+std::string ShownText(WidgetID widget);
+
 // Check box: a selected box becomes unselected (0x767), any other selected
 // (0x768). Button: a press, kTrueStateMessage on protocols 0x62B and 0x602.
 bool Click(WidgetID widget);

@@ -1,5 +1,6 @@
 // The data interfaces of the host's widgets.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "commands/ISubject.h"
@@ -18,6 +19,7 @@
 #include "ui/ITip.h"
 #include "ui/ITriStateControlData.h"
 #include "ui/Layout.h"
+#include "ui/dialogs/DialogHost.h"
 #include "ui/widgets/WidgetInternals.h"
 
 namespace {
@@ -32,6 +34,12 @@ void Redraw(const IPMUnknown* self, bool16 invalidate) {
 void Notify(const IPMUnknown* self, ClassID change, PMIID protocol) {
     InterfacePtr<ISubject> subject(self, UseDefaultIID());
     if (subject) subject->Change(change, protocol, nullptr);
+}
+
+// An index outside the list selects nothing; the caller likely erred.
+void OutOfRange(const char* what, int32 index, int32 count) {
+    host::ui::Diagnose(std::string(what) + ": index " + std::to_string(index) + " outside 0 to " +
+                       std::to_string(count - 1) + ", nothing selected");
 }
 
 class PanelControlDataImpl : public CPMUnknown<IPanelControlData> {
@@ -142,6 +150,7 @@ public:
         InterfacePtr<IStringListControlData> list(this, UseDefaultIID());
         int32 n = list ? list->Length() : 0;
         fSelected = index >= 0 && index < n ? index : -1;
+        if (index < -1 || index >= n) OutOfRange("drop-down", index, n);
         Redraw(this, invalidate);
         if (notify) Notify(this, kPopupChangeStateMessage, IID_ISTRINGLISTCONTROLDATA);
     }
@@ -193,7 +202,9 @@ public:
         return fSelected >= 0 && fSelected < RowCount() ? fSelected : -1;
     }
     void Select(int32 row, bool16 invalidate, bool16 notify) override {
-        fSelected = row >= 0 && row < RowCount() ? row : -1;
+        const int32 n = RowCount();
+        fSelected = row >= 0 && row < n ? row : -1;
+        if (row < -1 || row >= n) OutOfRange("list box", row, n);
         Redraw(this, invalidate);
         if (notify) Notify(this, kListSelectionChangedMessage, IID_ILISTCONTROLDATA);
     }
