@@ -1,5 +1,5 @@
 #pragma once
-// A string on an object (0x1017). Host implementations: kStringDataImpl
+// A string on an object (0x1007). Host implementations: kStringDataImpl
 // (plain), kPersistStringDataImpl (persistent).
 #include "object/IPMUnknown.h"
 #include "base/PMString.h"

@@ -7,7 +7,7 @@
 constexpr PMIID IID_IPMSTREAM = 0x0070;
 constexpr PMIID IID_ISESSION = 0x0100;
 constexpr PMIID IID_IIMPLEMENTATIONREGISTRY = 0x0104;
-constexpr PMIID IID_IWORKSPACE = 0x0108;
+constexpr PMIID IID_IWORKSPACE = 0x2201;  // session and document workspaces
 constexpr PMIID IID_IPLUGINLIST = 0x010E;
 constexpr PMIID IID_IAPPLICATION = 0x0110;
 
@@ -77,7 +77,7 @@ constexpr PMIID IID_ISUBJECT = 0x0119;
 constexpr PMIID IID_IDOCUMENT_COMMAND_PROTOCOL = 0x1012;  // protocol of document command notifications
 constexpr PMIID IID_IOBSERVER = 0x011A;
 constexpr PMIID IID_ICOMMANDSEQUENCE = 0x1016;
-constexpr PMIID IID_ISTRINGDATA = 0x1017;
+constexpr PMIID IID_ISTRINGDATA = 0x1007;
 
 // User interface utilities
 constexpr PMIID IID_ILAYOUTUIUTILS = 0x1D03E;

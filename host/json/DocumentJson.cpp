@@ -205,7 +205,7 @@ private:
                "unknown item type \"" + type + "\" (frame, text or group)");
         std::set<std::string> keys{"type", "layer", "bounds", "rotate", "scale", "locked", "wrap"};
         if (type == "frame") keys.insert("image");
-        if (type == "text") keys.insert("text");
+        if (type == "text") keys.insert({"text", "story"});
         if (type == "group") keys = {"type", "layer", "items", "locked", "wrap"};
         Keys(it, place, keys);
         if (parent == kInvalidUID) {
@@ -240,6 +240,7 @@ private:
             } else {
                 UID story = kInvalidUID;
                 item = layout::NewTextFrame(fDB, parent, inner, m, &story);
+                if (it.contains("story")) story = Thread(it, place, item, story);
                 if (it.contains("text")) {
                     std::u16string text = UTF8ToUTF16(String(it["text"], place + "/text"));
                     for (char16_t& ch : text)
@@ -258,6 +259,25 @@ private:
             InterfacePtr<IStandOff> so(fDB, item, UseDefaultIID());
             if (so) so->SetMode(static_cast<IStandOff::mode>(static_cast<int>(w)));
         }
+    }
+
+    // A text frame naming a story: the first one's story is the story of
+    // that name, later ones are threaded onto it. Only one may give its text.
+    UID Thread(const json& it, const std::string& place, UID frame, UID ownStory) {
+        std::string name = String(it["story"], place + "/story");
+        Expect(!name.empty(), place + "/story", "the story name is empty");
+        if (it.contains("text")) {
+            Expect(fStoriesWithText.insert(name).second, place + "/text",
+                   "story \"" + name + "\" has its text given twice");
+        }
+        auto known = fStories.find(name);
+        if (known == fStories.end()) {
+            fStories[name] = ownStory;
+            return ownStory;
+        }
+        Expect(layout::ThreadTextFrame(fDB, known->second, frame), place + "/story",
+               "the frame cannot show story \"" + name + "\"");
+        return known->second;
     }
 
     void Image(const json& im, const std::string& place, UID frame) {
@@ -286,7 +306,8 @@ private:
     IDocument* fDoc = nullptr;
     IDataBase* fDB = nullptr;
     std::pair<double, double> fPageSize{612, 792};
-    std::map<std::string, UID> fLayers, fMasters;
+    std::map<std::string, UID> fLayers, fMasters, fStories;
+    std::set<std::string> fStoriesWithText;
     std::string fTopLayer;
     int32 fPageNumber = 0;
     static constexpr int32 kMaxGroupDepth = 100;

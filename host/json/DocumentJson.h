@@ -19,6 +19,10 @@
 //                     "pixelSize": [w, h], "resolution": [x, y] } (both read
 //                     from the file's header when not given),
 //   text: "text": "plain text" (paragraphs separated by "\n"),
+//         "story": "name" (optional): text frames naming the same story show
+//         one threaded story, flowing through them in the order they are
+//         described (master spreads first, then spreads; depth first); at
+//         most one of them gives "text",
 //   group: "items": [ ... ] (groups nest at most 100 deep) }
 // An error refuses the whole description with one message
 // "<file>: at <place>: <what>" (or "<file>:<line>:<column>: <what>" for bad JSON).

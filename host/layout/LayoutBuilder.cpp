@@ -300,6 +300,22 @@ UID StoryOf(IDataBase* db, UID frame) {
     return tf ? tf->GetTextModelUID() : kInvalidUID;
 }
 
+bool ThreadTextFrame(IDataBase* db, UID story, UID frame) {
+    auto& hooks = GetStoryHooks();
+    if (!db || !hooks.fFramesOfStory || !hooks.fAddFrame || !hooks.fRemoveFrame) return false;
+    InterfacePtr<ITextFrame> tf(db, TextColumnOf(db, frame), UseDefaultIID());
+    if (!tf || story == kInvalidUID || !db->IsValidUID(story) || db->GetClass(story) != kTextStoryBoss) return false;
+    UID old = tf->GetTextModelUID();
+    if (old == story) return true;
+    tf->SetTextModelUID(story);
+    hooks.fAddFrame(db, story, frame);
+    if (old != kInvalidUID && db->IsValidUID(old)) {
+        hooks.fRemoveFrame(db, old, frame);
+        if (hooks.fFramesOfStory(db, old).empty() && hooks.fDeleteStory) hooks.fDeleteStory(db, old);
+    }
+    return true;
+}
+
 void Unlink(IDataBase* db, UID image) {
     InterfacePtr<IDataLinkReference> ref(db, image, UseDefaultIID());
     if (!ref || ref->GetUID() == kInvalidUID) return;
@@ -335,7 +351,15 @@ void DeletePageItem(IDataBase* db, UID item) {
     if (cls == kMultiColumnItemBoss) {
         InterfacePtr<ITextFrame> tf(db, item, UseDefaultIID());
         UID story = tf ? tf->GetTextModelUID() : kInvalidUID;
-        if (story != kInvalidUID && db->IsValidUID(story)) {
+        auto& threads = GetStoryHooks();
+        std::vector<UID> frames =
+            story != kInvalidUID && threads.fFramesOfStory ? threads.fFramesOfStory(db, story) : std::vector<UID>();
+        UID frame = tf ? tf->GetFrameUID() : kInvalidUID;
+        bool othersShowIt = std::any_of(frames.begin(), frames.end(), [&](UID f) { return f != frame && db->IsValidUID(f); });
+        if (othersShowIt && threads.fRemoveFrame) {
+            // Other frames of the thread keep the story and what is anchored in it.
+            threads.fRemoveFrame(db, story, frame);
+        } else if (story != kInvalidUID && db->IsValidUID(story)) {
             // The text model deletes a story with the inline graphics anchored in it.
             auto& hooks = GetStoryHooks();
             if (hooks.fDeleteStory) {

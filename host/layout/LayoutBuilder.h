@@ -57,6 +57,11 @@ UID NewTextFrame(IDataBase* db, UID parent, const PMRect& bounds, const PMMatrix
 // Returns the image item; its link is made too (kInvalidUID for an empty path).
 UID NewImage(IDataBase* db, UID frame, const std::string& path, int32 pixelWidth = 0, int32 pixelHeight = 0,
              double xppi = 0, double yppi = 0);
+// Threads a text frame onto a story: the frame shows the story after the
+// story's last frame (a threaded story flows through several frames, each of
+// which names it). The frame's own story goes when no other frame shows it.
+// False when `frame` is no text frame or `story` no story.
+bool ThreadTextFrame(IDataBase* db, UID story, UID frame);
 // The column (ITextFrame) of a text frame, kInvalidUID when it is none.
 UID TextColumnOf(IDataBase* db, UID frame);
 // The story a text frame shows.
@@ -65,7 +70,9 @@ UID StoryOf(IDataBase* db, UID frame);
 void FitGroup(IDataBase* db, UID group);
 
 // Deletes an item with its children, the stories of its text frames with the
-// inline graphics anchored in them, and the links of its images.
+// inline graphics anchored in them, and the links of its images. A threaded
+// story that other frames still show stays (with its inline graphics); the
+// frame only leaves its thread.
 void DeletePageItem(IDataBase* db, UID item);
 // Removes the image's link (kept embedded): make-independent.
 void Unlink(IDataBase* db, UID image);

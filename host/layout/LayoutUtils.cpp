@@ -26,11 +26,17 @@ void CollectBelow(IDataBase* db, UID node, UIDList* out, int32 depth = 0) {
         UID c = h->GetChildUID(i);
         out->Append(c);
         CollectBelow(db, c, out, depth + 1);
-        // Inline graphics of a column's story, with what they hold.
+        // Inline graphics of a column's story, with what they hold; a
+        // threaded story's once, at its first frame.
         InterfacePtr<ITextFrame> tf(db, c, UseDefaultIID());
         const auto& hooks = host::GetStoryHooks();
-        if (tf && tf->GetTextModelUID() != kInvalidUID && hooks.fInlinesOfStory)
-            for (UID inl : hooks.fInlinesOfStory(db, tf->GetTextModelUID())) CollectBelow(db, inl, out, depth + 1);
+        UID story = tf ? tf->GetTextModelUID() : kInvalidUID;
+        if (story == kInvalidUID || !hooks.fInlinesOfStory) continue;
+        if (hooks.fFramesOfStory) {
+            std::vector<UID> frames = hooks.fFramesOfStory(db, story);
+            if (!frames.empty() && frames.front() != node) continue;
+        }
+        for (UID inl : hooks.fInlinesOfStory(db, story)) CollectBelow(db, inl, out, depth + 1);
     }
 }
 

@@ -21,6 +21,12 @@ struct StoryHooks {
     std::function<std::vector<UID>(IDataBase* db, UID story)> fInlinesOfStory;
     // Deletes a story whose last frame is being deleted (through DeleteUID).
     std::function<void(IDataBase* db, UID story)> fDeleteStory;
+    // The text frames a story flows through, in thread order (empty when
+    // there is no such story).
+    std::function<std::vector<UID>(IDataBase* db, UID story)> fFramesOfStory;
+    // Appends a text frame to a story's thread, or takes it out.
+    std::function<void(IDataBase* db, UID story, UID frame)> fAddFrame;
+    std::function<void(IDataBase* db, UID story, UID frame)> fRemoveFrame;
     // Replaces a story's text with plain text (the JSON loader uses it;
     // U+000D separates paragraphs). Not a command: the caller is building.
     std::function<void(IDataBase* db, UID story, const std::u16string& text)> fSetPlainText;

@@ -2,6 +2,9 @@
 #include "ITWTGLabellingUtils.h"
 
 #include "application/Host.h"
+#include "base/K2Vector.h"
+#include "base/KeyValuePair.h"
+#include "base/UID.h"
 #include "application/HostSetup.h"
 #include "commands/CmdUtils.h"
 #include "commands/CommandProcessor.h"
@@ -26,19 +29,29 @@ constexpr PMIID kLabellingStateIID = kLabellingPrefix + 2;       // the command'
 constexpr PMIID kRelabelRequestProtocol = kLabellingPrefix + 2;  // on the document's subject
 constexpr ClassID kRelabelRequestChange = kLabellingPrefix + 1;
 const char* const kLabelLayerName = "Tarnwick Tagwise";
+}  // namespace
 
-// The first slots of the plug-in's labelling-state interface, in its order;
-// the switch calls only SetEnabled on the command's change record.
-class ILabellingStateRecord : public IPMUnknown {
+// The plug-in's labelling-state interface as its description gives it (slot
+// order after IPMUnknown's three, then the two destructor slots), under the
+// plug-in's name for it, as every caller of an interface declares it. The
+// switch calls only SetEnabled, on the command's change record.
+typedef K2Vector<KeyValuePair<UID, UID>> LabelMap;
+class ITWTGDocPrefs : public IPMUnknown {
 public:
     virtual bool16 GetChangeEnabled() = 0;
     virtual bool16 GetEnabled() = 0;
     virtual void SetEnabled(bool16 enabled) = 0;
+    virtual bool16 IsSmartDisable() = 0;
+    virtual void SetSmartDisable() = 0;
+    virtual bool16 GetChangeLabelMap() = 0;
+    virtual LabelMap GetLabelMap() = 0;
+    virtual void SetLabelMap(const LabelMap& map) = 0;
 
 protected:
-    ~ILabellingStateRecord() = default;
+    virtual ~ITWTGDocPrefs() = default;
 };
 
+namespace {
 // Makes the label layer (visible, locked) or locks it.
 void LockLabelLayer(IDocument* doc) {
     InterfacePtr<ILayerList> layers(doc, UseDefaultIID());
@@ -76,7 +89,7 @@ public:
         if (!document) return kFailure;
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kLabellingStateCmdClass));
         if (!cmd) return kFailure;
-        InterfacePtr<ILabellingStateRecord> record(static_cast<ILabellingStateRecord*>(cmd->QueryInterface(kLabellingStateIID)));
+        InterfacePtr<ITWTGDocPrefs> record(cmd, kLabellingStateIID);
         if (!record) return kFailure;
         cmd->SetItemList(UIDList(document->GetDocWorkSpace()));
         record->SetEnabled(enable ? kTrue : kFalse);

@@ -56,6 +56,12 @@ host::ClassDeclarer gStoryHooks([] {
         return out;
     };
     h.fDeleteStory = [](IDataBase* db, UID story) { DeleteStory(db, story); };
+    h.fFramesOfStory = [](IDataBase* db, UID story) {
+        text::StoryImpl* s = text::StoryOf(db, story);
+        return s ? s->Frames() : std::vector<UID>();
+    };
+    h.fAddFrame = [](IDataBase* db, UID story, UID frame) { AddFrameToStory(db, story, frame); };
+    h.fRemoveFrame = [](IDataBase* db, UID story, UID frame) { RemoveFrameFromStory(db, story, frame); };
     h.fSetPlainText = [](IDataBase* db, UID story, const std::u16string& t) { SetPlainText(db, story, t); };
     h.fComposeStory = [](IDataBase* db, UID story) {
         text::StoryImpl* s = text::StoryOf(db, story);

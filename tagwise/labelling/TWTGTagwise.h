@@ -173,12 +173,17 @@ protected:
     int32 walk(IDataBase* db, IHierarchy* item, ISpread* spread, bool16 reset);
     // Reset walk's work on one linked graphic: 0, or 1 for a failed command.
     int32 resetOne(IDataBase* db, IDataLinkReference* image);
-    // Erases the first pair of fOldLabelMap whose value is holder.
-    void forgetOldPair(const UID& holder);
+    // Erases the first pair (label, holder) of fOldLabelMap. A pair of the
+    // holder that names another frame stays, so that frame goes as a leftover.
+    void forgetOldPair(const UID& label, const UID& holder);
     // True when the item exists, carries a set label marker and is not the
     // label of any pair of fNewLabelMap: only such items are deleted as stale
     // labels.
     bool16 isDeletableLabel(IDataBase* db, const UID& item);
+    // True when the label frame that facts name belongs to another image:
+    // another image of this run has taken or replaced it, or the old map
+    // pairs it with another frame only (a frame copied with its facts).
+    bool16 labelClaimedElsewhere(const UID& label, const UID& holder);
     // A label could not be completed: deletes the half-built new frame (when
     // there is one) and, when the old label frame is already gone, clears the
     // holder's label and story UIDs. Returns status when it is non-zero, else
@@ -259,6 +264,8 @@ protected:
     K2Vector<TWTGLabelStyle> fLabelStyles;
     LabelMap fNewLabelMap;
     LabelMap fOldLabelMap;
+    // Old label frames this run has deleted to replace them.
+    K2Vector<UID> fReplacedLabels;
     // Set by the run when the label layer was missing before the run began.
     bool16 fLabelLayerWasMissing = kFalse;
 

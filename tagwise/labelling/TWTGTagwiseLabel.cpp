@@ -95,6 +95,12 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
 
     UID labelUID = facts->GetLabelUID();
     UID storyUID = facts->GetLabelStoryUID();
+    // Facts copied with their frame name the original's label: this image
+    // has no label of its own yet.
+    if (labelUID != kInvalidUID && labelClaimedElsewhere(labelUID, holder)) {
+        labelUID = kInvalidUID;
+        storyUID = kInvalidUID;
+    }
     // Once the old label frame is gone, every stop must leave the facts
     // without its UIDs; otherwise the next run takes the missing frame for
     // one the user deleted and hides the label for good.
@@ -105,7 +111,7 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
     if (storyUID != kInvalidUID) {
         InterfacePtr<ITextModel> oldStory(db, storyUID, UseDefaultIID());
         if (!oldStory) {
-            forgetOldPair(holder);
+            forgetOldPair(labelUID, holder);
             if (!labelLayerVanished()) {
                 InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, holder)));
                 InterfacePtr<ITWTGLabelInfo> change(cmd, UseDefaultIID());
@@ -130,7 +136,7 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
     const bool16 ownsOldLabel = labelUID != kInvalidUID && isDeletableLabel(db, labelUID);
 
     if (!fForceUpdate && ownsOldLabel && !hasLabelChanged(frame, image, content.fText)) {
-        forgetOldPair(holder);
+        forgetOldPair(labelUID, holder);
         fNewLabelMap.push_back(KeyValuePair<UID, UID>(labelUID, holder));
         return 0;
     }
@@ -169,9 +175,10 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
         const ErrorCode deleted = DeletePageItem(UIDRef(db, labelUID));
         // The frame stays when the host refused; the facts and maps still name it.
         if (deleted != kSuccess) return deleted;
+        fReplacedLabels.push_back(labelUID);
         oldGone = kTrue;
     }
-    forgetOldPair(holder);
+    forgetOldPair(labelUID, holder);
 
     // Label width.
     int32 width = kLabelFrameExtent;
@@ -268,7 +275,9 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
     const PMString storedName = facts->GetImageName();
     change->SetImageName(baseName);
     if (!storedName.IsEmpty() && storedName != baseName) change->SetComment(PMString());
-    CmdUtils::ProcessCommand(record);
+    // Facts that failed to take the new label would still name the deleted one.
+    const ErrorCode recorded = CmdUtils::ProcessCommand(record);
+    if (recorded != kSuccess) return abandonLabel(db, holder, labelFrame, recorded, oldGone);
     fNewLabelMap.push_back(KeyValuePair<UID, UID>(labelFrame.GetUID(), holder));
     return status;
 }
@@ -321,9 +330,9 @@ UID TWTGTagwise::getLabelInfoUID(IPMUnknown* item) {
     return facts ? ::GetUID(facts) : kInvalidUID;
 }
 
-void TWTGTagwise::forgetOldPair(const UID& holder) {
+void TWTGTagwise::forgetOldPair(const UID& label, const UID& holder) {
     for (auto it = fOldLabelMap.begin(); it != fOldLabelMap.end(); ++it) {
-        if (it->Value() == holder) {
+        if (it->Key() == label && it->Value() == holder) {
             fOldLabelMap.erase(it);
             return;
         }
@@ -337,6 +346,20 @@ bool16 TWTGTagwise::isDeletableLabel(IDataBase* db, const UID& item) {
     for (const auto& pair : fNewLabelMap)
         if (pair.Key() == item) return kFalse;
     return kTrue;
+}
+
+bool16 TWTGTagwise::labelClaimedElsewhere(const UID& label, const UID& holder) {
+    for (const auto& pair : fNewLabelMap)
+        if (pair.Key() == label) return kTrue;
+    for (const UID& replaced : fReplacedLabels)
+        if (replaced == label) return kTrue;
+    bool16 pairedElsewhere = kFalse;
+    for (const auto& pair : fOldLabelMap) {
+        if (pair.Key() != label) continue;
+        if (pair.Value() == holder) return kFalse;
+        pairedElsewhere = kTrue;
+    }
+    return pairedElsewhere;
 }
 
 ErrorCode TWTGTagwise::clearLabelUIDs(IDataBase* db, const UID& holder) {

@@ -43,6 +43,7 @@ int32 TWTGTagwise::AddLabels(int16 force) {
     if (migration != 0) return migration;
 
     fNewLabelMap.clear();
+    fReplacedLabels.clear();
     fLabelStyles = prefs->getLabelStyles();
 
     // The run must not trigger the document observer with its own commands.

@@ -40,11 +40,17 @@ TEST(LabelRect, NinePositionsWithAStroke) {
         PMRect(241, 177, 297, 197),  // above, flush right
         PMRect(241, 401, 297, 421),  // below, flush right
     };
+    // Without a stroke: flush with the corner or the centre.
+    const PMRect unstroked[] = {
+        PMRect(100, 200, 156, 220), PMRect(100, 380, 156, 400), PMRect(244, 200, 300, 220),
+        PMRect(244, 380, 300, 400), PMRect(172, 290, 228, 310), PMRect(100, 180, 156, 200),
+        PMRect(100, 400, 156, 420), PMRect(244, 180, 300, 200), PMRect(244, 400, 300, 420),
+    };
     for (int16 p = 0; p < 9; ++p) {
         SCOPED_TRACE(p);
         ExpectRect(TWTGTagwise::CalcLabelRect(p, tl, tr, bl, br, none, 56, 20, 2), expected[p]);
+        ExpectRect(TWTGTagwise::CalcLabelRect(p, tl, tr, bl, br, none, 56, 20, 0), unstroked[p]);
     }
-    ExpectRect(TWTGTagwise::CalcLabelRect(0, tl, tr, bl, br, none, 56, 20, 0), PMRect(100, 200, 156, 220));
     ExpectRect(TWTGTagwise::CalcLabelRect(8, tl, tr, bl, br, PMPoint(5, -3), 56, 20, 0), PMRect(249, 397, 305, 417));
     for (int16 unknown : {int16(9), int16(-1), int16(100), int16(-32768)}) {
         SCOPED_TRACE(unknown);
@@ -195,6 +201,14 @@ TEST_F(LabelPlacement, AMovedLabelKeepsItsOffsetFromTheUndisplacedAnchor) {
 
 TEST_F(LabelPlacement, DamagedSizesStillGiveAUsableFrame) {
     const PMRect f = Box(fFrame);
+    const UID point = host::layout::NewFrame(fDB, fLayer, PMRect(150, 250, 150, 250));
+    fPrefs->SetRelativeTo(3);
+    const PMPoint at = Box(point).LeftTop();
+    {
+        SCOPED_TRACE("a frame without size: the label sits at its one point");
+        ExpectRect(Place(point, PMPoint(50, 20)), PMRect(at.X() - 56, at.Y() - 20, at.X(), at.Y()));
+    }
+    fPrefs->SetRelativeTo(0);
     ExpectRect(Place(fFrame, PMPoint(-50, 0)), PMRect(f.Left(), f.Top(), f.Left() + 7, f.Top() + 1));
     PMRect huge = Place(fFrame, PMPoint(1e6, 20));
     EXPECT_NEAR(huge.Width(), 1e6 + 6, 1e-3);

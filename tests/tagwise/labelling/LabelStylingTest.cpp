@@ -2,7 +2,10 @@
 // the four style kinds, fonts and faces, centring, and the fallbacks.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "LabelDocFixture.h"
+#include "TagwiseTestSupport.h"
 #include "TWTGStringKeys.h"
 #include "commands/CmdUtils.h"
 #include "fonts/IFontMgr.h"
@@ -223,4 +226,60 @@ TEST_F(LabelStyling, AnAttributeThatCannotBeMadeLeavesTheRootStyles) {
     EXPECT_NE(Labeller().allignCenter(model, 0, 2, 1), kSuccess);
     host::ClearObjectFaults();
     EXPECT_NE(Effective(0, kTextAttrAlignmentBoss).fInt, host::text::kAlignCenter);
+}
+
+namespace {
+// A labelling run over an image whose name gives barcode digits.
+class LabelStylingRun : public TagwiseDocFixture {
+protected:
+    void SetUp() override {
+        TagwiseDocFixture::SetUp();
+        const std::string images = std::string(TW_SOURCE_DIR) + "/examples/catalogue/images/";
+        std::ifstream in(images + "chair.png", std::ios::binary);
+        std::ofstream(fTemp + "/4711.png", std::ios::binary) << in.rdbuf();
+        std::ofstream(fTemp + "/doc.json") << R"({ "name": "Barcode label", "pageSize": [420, 595],
+            "spreads": [ { "pages": [ {} ], "items": [
+              { "type": "frame", "bounds": [40, 60, 200, 180], "image": { "file": "4711.png" } } ] } ] })";
+        std::string error;
+        fDoc = host::LoadDocumentJson(fTemp + "/doc.json", &error);
+        ASSERT_NE(fDoc, nullptr) << error;
+        fDB = fDoc->GetDocumentDataBase();
+        host::SetFrontDocument(fDoc);
+        fPrefs.reset(TWTGUtils::QueryPrefs(fDoc));
+    }
+};
+}  // namespace
+
+TEST_F(LabelStylingRun, LinesAfterAnInlineBarcodeKeepTheirOwnParagraphs) {
+    ChangePrefs([](ITWTGPrefs* p) {
+        p->SetShowFilename(kTrue);
+        p->SetShowScale(kTrue);
+        for (auto off : {&ITWTGPrefs::SetShowPath, &ITWTGPrefs::SetShowLinkStatus, &ITWTGPrefs::SetShowLastMod,
+                         &ITWTGPrefs::SetShowResolution, &ITWTGPrefs::SetShowSize, &ITWTGPrefs::SetShowComment})
+            (p->*off)(kFalse);
+        p->SetUseSubString(kTrue);
+        p->SetUseSubStringDelimeter(kTrue);
+        p->SetSubStringDelimeter(PMString("."));
+        p->setUseI25Barcode(kTrue);
+        p->setLabelStrings({PMString(kTWTGFileNameStringKey), PMString(kTWTGUseBarcodeStringKey),
+                            PMString(kTWTGShowScaleKey)});
+        p->setLabelStyles({OwnFont(kTWTGFileNameStringKey, 8), OwnFont(kTWTGUseBarcodeStringKey, 10),
+                           OwnFont(kTWTGShowScaleKey, 20)});
+    });
+    ASSERT_EQ(Run(1), 0);
+    const UID frame = Frames()[0];
+    const std::u16string text = LabelText(frame);
+    const size_t anchor = text.find(u'\xFFFC');
+    ASSERT_NE(anchor, std::u16string::npos) << "the barcode is anchored in the label";
+    ASSERT_EQ(text.substr(0, anchor), u"4711.png\r");
+
+    InterfacePtr<IStoryAttributes> attrs(fDB, Facts(frame)->GetLabelStoryUID(), UseDefaultIID());
+    auto size = [&](size_t position) {
+        host::text::AttrValue v;
+        attrs->GetEffective(static_cast<int32>(position), kTextAttrPointSizeBoss, &v);
+        return v.fReal;
+    };
+    for (size_t i = 0; i < anchor; ++i) EXPECT_EQ(size(i), 8) << i;
+    EXPECT_EQ(size(anchor + 1), 10) << "the return that ends the barcode paragraph";
+    for (size_t i = anchor + 2; i <= text.size(); ++i) EXPECT_EQ(size(i), 20) << i << ", the scale line to its end";
 }

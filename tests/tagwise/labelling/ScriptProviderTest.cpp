@@ -7,6 +7,7 @@
 #include "application/UtilsBoss.h"
 #include "document/DocumentManager.h"
 #include "ids/HostClassIDs.h"
+#include "layout/ILayerList.h"
 #include "scripting/IScript.h"
 #include "scripting/IScriptProvider.h"
 #include "scripting/ScriptEvents.h"
@@ -66,6 +67,18 @@ TEST_F(ScriptProviderTest, SwitchingOffStopsLabellingAndSwitchingOnAgainRelabels
     EXPECT_EQ(LabellingRuns(), 1);
     EXPECT_TRUE(TWTGTagwise::IsTagwiseLayerLocked(fDoc));
     EXPECT_EQ(MapOf(fDoc).size(), 2u);
+}
+
+TEST_F(ScriptProviderTest, SwitchingOnWithLabelsOnTheImagesLayersMakesNoLabelLayer) {
+    PMString imageLayer("0x5E2A0kTWTGImageLayerStringKey");
+    imageLayer.Translate();
+    PrefsOf(fDoc)->setLayerName(imageLayer);
+    ASSERT_EQ(Send(kTWTGEnableLabellingScriptEvent, fDoc), kSuccess);
+    EXPECT_EQ(MapOf(fDoc).size(), 2u);
+    EXPECT_EQ(LabellingRuns(), 1);
+    InterfacePtr<ILayerList> layers(fDoc, UseDefaultIID());
+    ASSERT_TRUE(layers);
+    EXPECT_EQ(layers->FindByName(PMString("Tarnwick Tagwise")), kInvalidUID);
 }
 
 TEST_F(ScriptProviderTest, ResetCopiesTheApplicationSettingsAndRebuildsEveryLabelOnlyWhileLabellingIsOn) {

@@ -5,9 +5,12 @@
 #include <functional>
 
 #include "commands/ErrorUtils.h"
+#include "commands/IObserver.h"
+#include "graphics/IColorList.h"
 #include "layout/IDocumentLayer.h"
 #include "layout/LayoutBuilder.h"
 #include "links/IDataLinkReference.h"
+#include "commands/CommandFaults.h"
 #include "object/ObjectFaults.h"
 #include "text/ITextOptions.h"
 #include "TWTGStringKeys.h"
@@ -39,6 +42,10 @@ protected:
     void SetLinked(UID image, UID link) {
         InterfacePtr<IDataLinkReference> ref(fDB, image, UseDefaultIID());
         ref->SetUID(link);
+    }
+    int32 ColourCount() const {
+        InterfacePtr<IColorList> colours(fDoc->GetDocWorkSpace(), UseDefaultIID());
+        return colours ? colours->GetColorCount() : -1;
     }
     UID LinkOf(UID image) const {
         InterfacePtr<IDataLinkReference> ref(fDB, image, UseDefaultIID());
@@ -81,11 +88,29 @@ TEST_F(TagwiseRun, LabelsEveryVisibleImageInOneNamedStepOnTheLockedLabelLayer) {
     EXPECT_EQ(Processor().UndoName(), name.GetUTF8String());
     EXPECT_EQ(AlertCount(), 0u);
 
-    // One undo takes the whole run back.
+    // One undo takes the whole run back; redo makes it again.
+    const LabelMap labelled = Map();
     ASSERT_EQ(Processor().Undo(), kSuccess);
     EXPECT_TRUE(LabelFrames().empty());
     EXPECT_TRUE(Map().empty());
     EXPECT_EQ(Layer(kLabelLayer), kInvalidUID);
+    ASSERT_EQ(Processor().Redo(), kSuccess);
+    EXPECT_EQ(Map(), labelled);
+    ExpectSoundMap();
+}
+
+TEST_F(TagwiseRun, TheDocumentObserverKeepsItsState) {
+    OpenWalk();
+    InterfacePtr<IObserver> observer(fDoc, IID_ITWTGDOCOBSERVER);
+    ASSERT_TRUE(observer);
+    for (bool16 on : {kTrue, kFalse}) {
+        observer->SetEnabled(on);
+        ASSERT_EQ(Run(1), 0);
+        EXPECT_EQ(observer->IsEnabled(), on);
+        TWTGTagwise labeller(fDoc);
+        labeller.RemoveLabels();
+        EXPECT_EQ(observer->IsEnabled(), on);
+    }
 }
 
 TEST_F(TagwiseRun, UnchangedLabelsCostNoCommandUnlessForced) {
@@ -103,7 +128,10 @@ TEST_F(TagwiseRun, UnchangedLabelsCostNoCommandUnlessForced) {
     EXPECT_EQ(Processor().JournalCount(kDeleteCmdBoss), 0);
     EXPECT_EQ(counters.fProcessed - processedBefore, Processor().JournalCount(kTypographersQuotesCmdBoss) + 1);
 
+    const int32 colours = ColourCount();
     ASSERT_EQ(Run(1), 0);
+    // Stroke, fill and the one line's text colour, new for each label.
+    EXPECT_EQ(ColourCount(), colours + 3 * static_cast<int32>(before.size()));
     const LabelMap forced = Map();
     ASSERT_EQ(forced.size(), before.size());
     for (size_t i = 0; i < forced.size(); ++i) {
@@ -257,6 +285,39 @@ TEST_F(TagwiseRun, AFailedRunKeepsTheOldMapAndLabelsAndReportsOnce) {
             EXPECT_TRUE(IsLabelFrame(LabelOf(pair.Value())));
         }
         ExpectSoundMap();
+    }
+}
+
+// Whatever single command fails or cannot be made, or object cannot be
+// created, during a forced run, the
+// next run leaves a sound document: every label frame named by one pair,
+// every pair's facts naming its frame, and no image hidden.
+TEST_F(TagwiseRun, EveryInjectedCommandFaultLeavesASoundDocument) {
+    OpenWalk();
+    ASSERT_EQ(Run(0), 0);
+    host::ClearCommandFaults();
+    host::ClearObjectFaults();
+    ASSERT_EQ(Run(1), 0);
+    const int32 processed = host::ProcessedCommandCalls();
+    const int32 created = host::CreateCommandCalls();
+    const int32 objects = host::CreateObjectCalls();
+    ASSERT_GT(processed, 10);
+    for (int32 k = 1; k <= processed + created + objects; ++k) {
+        SCOPED_TRACE(k);
+        OpenWalk();
+        ASSERT_EQ(Run(0), 0);
+        host::ClearCommandFaults();
+        host::ClearObjectFaults();
+        if (k <= processed) host::FailNthProcessedCommand(k);
+        else if (k <= processed + created) host::FailNthCreatedCommand(k - processed);
+        else host::FailNthCreateObject(k - processed - created);
+        Run(1);
+        host::ClearCommandFaults();
+        host::ClearObjectFaults();
+        ASSERT_EQ(Run(0), 0);
+        ExpectSoundMap();
+        EXPECT_EQ(Map().size(), 3u);
+        for (UID frame : {Frames()[0], Frames()[1], Frames(true)[0]}) EXPECT_FALSE(Facts(frame)->GetNoLabel());
     }
 }
 

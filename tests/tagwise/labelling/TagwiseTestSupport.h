@@ -202,6 +202,11 @@ protected:
         InterfacePtr<ILayerList> layers(fDoc, UseDefaultIID());
         return layers ? layers->FindByName(PMString(name)) : kInvalidUID;
     }
+    // The spread layer that holds the item.
+    UID SpreadLayerOf(UID item) const {
+        InterfacePtr<IHierarchy> hierarchy(fDB, item, UseDefaultIID());
+        return hierarchy ? hierarchy->GetLayerUID() : kInvalidUID;
+    }
     // The document layer that holds the item.
     UID DocLayerOf(UID item) const {
         InterfacePtr<IHierarchy> hierarchy(fDB, item, UseDefaultIID());
