@@ -39,6 +39,47 @@
 namespace dialogtest {
 namespace ui = host::ui;
 
+// Widgets of the dialog the user works in.
+inline IControlView* W(WidgetID id) { return ui::FindWidget(id); }
+inline int16 State(WidgetID id) {
+    InterfacePtr<ITriStateControlData> d(W(id), UseDefaultIID());
+    return d ? d->GetState() : -1;
+}
+inline bool Enabled(WidgetID id) { return W(id) && W(id)->IsEnabled(); }
+inline std::string Shown(const PMString& text) {
+    PMString s(text);
+    if (s.IsTranslatable()) s.Translate();
+    return s.GetUTF8String();
+}
+inline std::string Text(WidgetID id) {
+    InterfacePtr<ITextControlData> d(W(id), UseDefaultIID());
+    return d ? Shown(d->GetString()) : std::string("<no field>");
+}
+inline std::string Chosen(WidgetID id) {
+    InterfacePtr<IDropDownListController> c(W(id), UseDefaultIID());
+    InterfacePtr<IStringListControlData> l(W(id), UseDefaultIID());
+    return c && l && c->GetSelected() >= 0 ? Shown(l->GetString(c->GetSelected())) : std::string("<none>");
+}
+inline int32 SelectedRow(WidgetID list) {
+    InterfacePtr<IListBoxController> c(W(list), UseDefaultIID());
+    return c ? c->GetSelected() : -2;
+}
+// The text of one cell widget in every row of a list box, as shown.
+inline std::vector<std::string> Rows(WidgetID list, WidgetID cell) {
+    std::vector<std::string> out;
+    for (int32 row = 0;; ++row) {
+        IControlView* v = TWTGUtils::GetCellWidget(W(list), row, cell);
+        if (!v) return out;
+        InterfacePtr<ITextControlData> d(v, UseDefaultIID());
+        out.push_back(d ? Shown(d->GetString()) : std::string());
+    }
+}
+inline std::vector<std::string> Alerts() {
+    std::vector<std::string> out;
+    for (const auto& a : host::AlertRecorder::Alerts()) out.push_back(a.fMessage);
+    return out;
+}
+
 class DialogFixture : public twtest::HostFixture {
 protected:
     void TearDown() override {
@@ -95,46 +136,6 @@ protected:
     // Whether a labelling run rebuilt labels of the document.
     static bool Relabelled(IDocument* doc) { return Processed(kTWTGSetLabelInfoCmdBoss, doc) > 0; }
 
-    // Widgets of the dialog the user works in.
-    static IControlView* W(WidgetID id) { return ui::FindWidget(id); }
-    static int16 State(WidgetID id) {
-        InterfacePtr<ITriStateControlData> d(W(id), UseDefaultIID());
-        return d ? d->GetState() : -1;
-    }
-    static bool Enabled(WidgetID id) { return W(id) && W(id)->IsEnabled(); }
-    static std::string Shown(const PMString& text) {
-        PMString s(text);
-        if (s.IsTranslatable()) s.Translate();
-        return s.GetUTF8String();
-    }
-    static std::string Text(WidgetID id) {
-        InterfacePtr<ITextControlData> d(W(id), UseDefaultIID());
-        return d ? Shown(d->GetString()) : std::string("<no field>");
-    }
-    static std::string Chosen(WidgetID id) {
-        InterfacePtr<IDropDownListController> c(W(id), UseDefaultIID());
-        InterfacePtr<IStringListControlData> l(W(id), UseDefaultIID());
-        return c && l && c->GetSelected() >= 0 ? Shown(l->GetString(c->GetSelected())) : std::string("<none>");
-    }
-    static int32 SelectedRow(WidgetID list) {
-        InterfacePtr<IListBoxController> c(W(list), UseDefaultIID());
-        return c ? c->GetSelected() : -2;
-    }
-    // The text of one cell widget in every row of a list box, as shown.
-    static std::vector<std::string> Rows(WidgetID list, WidgetID cell) {
-        std::vector<std::string> out;
-        for (int32 row = 0;; ++row) {
-            IControlView* v = TWTGUtils::GetCellWidget(W(list), row, cell);
-            if (!v) return out;
-            InterfacePtr<ITextControlData> d(v, UseDefaultIID());
-            out.push_back(d ? Shown(d->GetString()) : std::string());
-        }
-    }
-    static std::vector<std::string> Alerts() {
-        std::vector<std::string> out;
-        for (const auto& a : host::AlertRecorder::Alerts()) out.push_back(a.fMessage);
-        return out;
-    }
 };
 
 inline std::vector<std::string> Texts(const K2Vector<PMString>& list) {
