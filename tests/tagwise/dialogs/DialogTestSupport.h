@@ -81,7 +81,7 @@ inline std::vector<std::string> Alerts() {
 }
 
 class DialogFixture : public twtest::HostFixture {
-protected:
+public:
     void TearDown() override {
         host::SelectNothing();
         HostFixture::TearDown();
