@@ -40,7 +40,11 @@ TEST_F(ReportColumnsDialog, FreshPreferencesShowEveryColumnAndOKStoresTheEditedC
         EXPECT_TRUE(ui::SelectRow(kTWTGRapportListWidgetID, 1));
         EXPECT_TRUE(ui::Click(kTWTGRapportMoveUpWidgetID));
         EXPECT_EQ(SelectedRow(kTWTGRapportListWidgetID), 0);
+        // A box left mixed counts as off.
+        InterfacePtr<ITriStateControlData> scale(W(kTWTGRapportScaleWidgetID), UseDefaultIID());
+        scale->SetUnknown(kTrue, kFalse);
         EXPECT_TRUE(ui::PressOK());
+        EXPECT_FALSE(ui::PressOK()) << "the dialog has closed";
     });
     EXPECT_EQ(TWTGUtils::InvokeRapportDialog(), kTrue);
 
@@ -54,6 +58,7 @@ TEST_F(ReportColumnsDialog, FreshPreferencesShowEveryColumnAndOKStoresTheEditedC
     auto app = Prefs(nullptr);
     EXPECT_EQ(app->getUseRapportSize(), kFalse);
     EXPECT_EQ(app->getUseRapportPage(), kTrue);
+    EXPECT_EQ(app->getUseRapportScale(), kFalse);
     // Only the application preferences change, in one undo step.
     EXPECT_EQ(Processed(kTWTGSetPrefsCmdBoss, fDoc), 0);
     EXPECT_TRUE(Prefs(fDoc)->getRapportStrings().empty());

@@ -2,7 +2,12 @@
 // summaries, the selected line's style, its kinds, fonts, sizes and colours
 // with their ranges, text styles, moves and the reset, the label frame's
 // settings, OK as one undo step on the dialog's document, Cancel.
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "DialogTestSupport.h"
+#include "ui/Layout.h"
 #include "TWTGStringKeys.h"
 #include "ids/HostClassIDs.h"
 
@@ -232,6 +237,37 @@ TEST_F(StyleDialog, CancelKeepsEverySettingAndWithoutADocumentTheApplicationsAre
     EXPECT_EQ(Prefs(nullptr)->GetNoBGColor(), kTrue);
     EXPECT_EQ(Prefs(fDoc)->GetCenterContent(), kFalse);
     EXPECT_FALSE(Relabelled(fDoc));
+}
+
+TEST_F(StyleDialog, WithAFrameFieldMissingNoFrameSettingIsStoredButTheLinesAre) {
+    // The plug-in's own layout without the stroke weight field.
+    std::ifstream in(std::string(TW_SOURCE_DIR) + "/tagwise/resources/Tagwise.json");
+    nlohmann::json resources = nlohmann::json::parse(in);
+    nlohmann::json layout;
+    for (const auto& d : resources["dialogs"])
+        if (d["resource"] == kTWTGStyleDialogResourceID) layout = d;
+    auto& children = layout["children"];
+    for (auto it = children.begin(); it != children.end(); ++it)
+        if ((*it)["id"] == "0x9A700 + 26") {
+            children.erase(it);
+            break;
+        }
+    std::string message;
+    ASSERT_TRUE(ui::AddLayouts(kTWTGPluginID, nlohmann::json{{"dialogs", {layout}}}.dump(), &message)) << message;
+
+    SwitchLabellingOn(fDoc);
+    StartRecording();
+    ui::AnswerNextDialog([](IDialog*) {
+        EXPECT_EQ(W(kTWTGStyleStrokeWeightWidgetID), nullptr);
+        ui::Click(kTWTGStyleUseBGColorWidgetID);
+        ui::Click(kTWTGStyleCenterContentWidgetID);
+        ui::PressOK();
+    });
+    TWTGUtils::InvokeStyleDialog();
+    EXPECT_EQ(Prefs(fDoc)->GetNoBGColor(), kFalse);
+    EXPECT_EQ(Prefs(fDoc)->GetCenterContent(), kTrue);
+    EXPECT_EQ(Processed(kTWTGSetPrefsCmdBoss, fDoc), 1);
+    EXPECT_TRUE(Relabelled(fDoc));
 }
 
 }  // namespace

@@ -195,6 +195,8 @@ TEST_F(SubStringDialog, WholeNumbersAreTruncatedAndKeptInTheFieldsRange) {
         TWTGUtils::InvokeSubStringDialog();
         EXPECT_EQ(Prefs(fDoc)->GetSubStringMaxLength(), c.second) << c.first;
     }
+    // The height went through its field in millimetres on every OK and came back the same.
+    EXPECT_NEAR(Prefs(fDoc)->getBarcodeHeight(), 15, 1e-6);
 }
 
 TEST_F(SubStringDialog, WithoutADocumentTheApplicationPreferencesAndCancelKeepsThem) {
