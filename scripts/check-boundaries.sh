@@ -14,7 +14,8 @@ cd "$(dirname "$0")/.."
 internal_headers=(
   application/Host.h application/HostSetup.h application/ResourceFile.h
   base/StringTables.h
-  commands/CommandProcessor.h commands/CommandHistory.h commands/CommandJournal.h commands/CommandFaults.h
+  commands/CommandProcessor.h commands/CommandChanges.h commands/UndoHistory.h commands/CommandJournal.h
+  commands/CommandListener.h commands/CommandFaults.h
   document/DocumentCompare.h document/DocumentManager.h
   json/DocumentJson.h
   layout/LayoutBuilder.h layout/PersistUtils.h layout/StoryHooks.h

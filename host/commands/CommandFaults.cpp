@@ -1,4 +1,4 @@
-#include "CommandFaults.h"
+#include "commands/CommandFaults.h"
 
 #include "application/HostSetup.h"
 
@@ -42,12 +42,47 @@ int32 BeginSequenceCalls() { return S().fSequence.fCalls; }
 
 void ClearCommandFaults() { S() = State(); }
 
-bool TakeCreateCommandFault(ClassID) { return S().fCreate.Take(); }
-bool TakeProcessCommandFault(ClassID, ErrorCode& error, bool& runDo) {
-    if (!S().fProcess.Take()) return false;
-    error = S().fError;
-    runDo = S().fRunDo;
+void CommandFaults::FailCreate(ClassID cls, int32 times) {
+    if (times == 0) fFailCreate.erase(cls);
+    else fFailCreate[cls] = times < 0 ? -1 : times;
+}
+
+void CommandFaults::FailNextProcess(ClassID cls, ErrorCode error, bool runDo) { fFailProcess[cls] = {error, runDo}; }
+
+void CommandFaults::Clear() {
+    fFailCreate.clear();
+    fFailProcess.clear();
+    fFailSequence = 0;
+    ClearCommandFaults();
+}
+
+bool CommandFaults::TakeCreateFault(ClassID cls) {
+    const bool nth = S().fCreate.Take();
+    auto it = fFailCreate.find(cls);
+    if (it == fFailCreate.end()) return nth;
+    if (it->second > 0 && --it->second == 0) fFailCreate.erase(it);
     return true;
 }
-bool TakeBeginSequenceFault() { return S().fSequence.Take(); }
+
+bool CommandFaults::TakeProcessFault(ClassID cls, ProcessFault* fault) {
+    const bool nth = S().fProcess.Take();
+    auto it = fFailProcess.find(cls);
+    if (it != fFailProcess.end()) {
+        *fault = it->second;
+        fFailProcess.erase(it);
+        return true;
+    }
+    if (!nth) return false;
+    fault->fError = S().fError;
+    fault->fRunDo = S().fRunDo;
+    return true;
+}
+
+bool CommandFaults::TakeSequenceFault() {
+    const bool nth = S().fSequence.Take();
+    if (fFailSequence <= 0) return nth;
+    --fFailSequence;
+    return true;
+}
+
 }  // namespace host

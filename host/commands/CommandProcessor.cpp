@@ -1,16 +1,9 @@
 #include "commands/CommandProcessor.h"
 
 #include <algorithm>
-#include <set>
-#include <sstream>
 
 #include "application/HostSetup.h"
 #include "commands/Command.h"
-#include "commands/CommandFaults.h"
-#include "commands/IBoolData.h"
-#include "commands/IIntData.h"
-#include "commands/IRangeData.h"
-#include "commands/IStringData.h"
 #include "commands/ISubject.h"
 #include "commands/IUIDData.h"
 #include "ids/HostClassIDs.h"
@@ -21,33 +14,7 @@
 
 namespace host {
 
-// ---------------------------------------------------------------------------
-// Records
-
-namespace {
-// What one command did to one object.
-struct ObjChange {
-    DataBase* fDB = nullptr;
-    UID fUID = kInvalidUID;
-    bool fExistedBefore = true;
-    bool fExistsAfter = true;
-    bool fReplaced = false;  // deleted and created again under the same UID
-    ClassID fClassBefore = kInvalidClass;
-    ClassID fClassAfter = kInvalidClass;
-    std::set<ImplementationID> fTouched;
-    std::map<ImplementationID, std::vector<uchar>> fBefore, fAfter;
-};
-
-void FillBefore(ObjChange& oc, ImplementationID impl) {
-    if (!oc.fExistedBefore || oc.fBefore.count(impl)) return;
-    if (const std::vector<uchar>* b = oc.fDB->CommittedBytes(oc.fUID, impl)) oc.fBefore[impl] = *b;
-}
-
-void FillBeforeAll(ObjChange& oc, Boss* boss) {
-    for (ImplementationID i : oc.fDB->PersistentImplementations(boss)) FillBefore(oc, i);
-}
-}  // namespace
-
+// A command being processed: the changes it makes, and the error code set meanwhile.
 struct CommandProcessor::Frame {
     ICommand* fCmd = nullptr;
     Command* fImpl = nullptr;
@@ -73,129 +40,6 @@ struct CommandProcessor::Frame {
 };
 
 namespace {
-struct Entry {
-    bool fOwn = false;
-    ICommand* fCmd = nullptr;  // referenced for own-undo entries
-    std::string fName;
-    std::vector<ObjChange> fChanges;
-    std::set<DataBase*> fDBs;
-};
-}  // namespace
-
-struct CommandProcessor::Step {
-    std::string fName;
-    std::vector<Entry> fEntries;
-    ~Step() {
-        for (Entry& e : fEntries)
-            if (e.fCmd) e.fCmd->Release();
-    }
-    bool Touches(DataBase* db) const {
-        for (const Entry& e : fEntries)
-            if (e.fDBs.count(db)) return true;
-        return false;
-    }
-};
-
-class CommandProcessor::Sequence final : public ICommandSequence {
-public:
-    IPMUnknown* QueryInterface(PMIID iid) const override {
-        if (iid == IID_ICOMMANDSEQUENCE || iid == IID_IUNKNOWN) return const_cast<Sequence*>(this);
-        return nullptr;
-    }
-    void AddRef() const override {}
-    void Release() const override {}
-    void SetName(const PMString& name) override { fName = name; }
-    PMString GetName() const override { return fName; }
-    PMString GetDisplayName() const override {
-        PMString s = fName;
-        if (s.IsTranslatable()) s.Translate();
-        return s;
-    }
-    int32 GetNestingLevel() const override { return fLevel; }
-
-    PMString fName;
-    int32 fLevel = 1;
-    size_t fMark = 0;
-    bool fOpen = true;
-};
-
-// ---------------------------------------------------------------------------
-
-namespace {
-std::vector<std::unique_ptr<CommandProcessor::Sequence>>& Graveyard() {
-    static std::vector<std::unique_ptr<CommandProcessor::Sequence>> g;
-    return g;
-}
-int32& BusyDepth() {
-    static int32 d = 0;
-    return d;
-}
-
-void RestoreChange(const ObjChange& oc, bool toBefore) {
-    DataBase* db = oc.fDB;
-    bool existsThen = toBefore ? oc.fExistedBefore : oc.fExistsAfter;
-    bool existsNow = toBefore ? oc.fExistsAfter : oc.fExistedBefore;
-    ClassID cls = toBefore ? oc.fClassBefore : oc.fClassAfter;
-    const auto& bytes = toBefore ? oc.fBefore : oc.fAfter;
-    if (!existsThen) {
-        if (existsNow) db->DeleteUID(oc.fUID);
-        db->SetModified(kTrue);
-        return;
-    }
-    Boss* b = existsNow ? db->FindBoss(oc.fUID) : nullptr;
-    if (b && oc.fReplaced) {
-        db->DeleteUID(oc.fUID);
-        b = nullptr;
-    }
-    if (!b) {
-        b = db->FindBoss(oc.fUID);  // should be gone; recreate
-        if (!b) b = db->CreateWithUID(oc.fUID, cls);
-        if (!b) return;
-    }
-    for (const auto& e : bytes) {
-        db->RestoreImplementation(b, e.first, e.second);
-        db->CommitImplementation(b, e.first);
-    }
-    db->SetModified(kTrue);
-}
-
-void ReplayEntry(Entry& e, bool undo) {
-    if (e.fOwn) return;  // own-undo entries: CommandProcessor::ReplayStep
-    if (undo) {
-        for (auto it = e.fChanges.rbegin(); it != e.fChanges.rend(); ++it) RestoreChange(*it, true);
-    } else {
-        for (ObjChange& oc : e.fChanges) RestoreChange(oc, false);
-    }
-}
-
-std::string Utf8(const PMString& s) { return s.GetUTF8String(); }
-
-std::string DescribeData(ICommand* cmd) {
-    std::ostringstream o;
-    const char* sep = "";
-    if (InterfacePtr<IIntData> d(cmd, IID_IINTDATA); d) {
-        o << sep << "int=" << d->GetInt32();
-        sep = " ";
-    }
-    if (InterfacePtr<IBoolData> d(cmd, IID_IBOOLDATA); d) {
-        o << sep << "bool=" << d->GetBool();
-        sep = " ";
-    }
-    if (InterfacePtr<IUIDData> d(cmd, IID_IUIDDATA); d) {
-        o << sep << "uid=" << d->Get();
-        sep = " ";
-    }
-    if (InterfacePtr<IRangeData> d(cmd, IID_IRANGEDATA); d) {
-        o << sep << "range=" << d->Start() << "," << d->End() << "," << d->GetLean();
-        sep = " ";
-    }
-    if (InterfacePtr<IStringData> d(cmd, IID_ISTRINGDATA); d) {
-        o << sep << "string=" << Utf8(d->GetString());
-        sep = " ";
-    }
-    return o.str();
-}
-
 // The database a command acts on: its target, else its item list's, else its UID data's.
 IDataBase* CommandDataBase(ICommand* cmd) {
     if (IDataBase* t = cmd->GetTarget()) return t;
@@ -231,8 +75,17 @@ void CommandProcessor::InstallListeners() {
     SetDataBaseGoneListener([this](DataBase* db) { OnDataBaseGone(db); });
 }
 
+void CommandProcessor::AddListener(CommandListener* listener) {
+    if (listener && std::find(fListeners.begin(), fListeners.end(), listener) == fListeners.end())
+        fListeners.push_back(listener);
+}
+
+void CommandProcessor::RemoveListener(CommandListener* listener) {
+    fListeners.erase(std::remove(fListeners.begin(), fListeners.end(), listener), fListeners.end());
+}
+
 // ---------------------------------------------------------------------------
-// Listeners
+// Recording what commands change
 
 void CommandProcessor::OnDirty(DataBase* db, Boss* boss, ImplementationID impl) {
     if (!db || !boss) return;
@@ -310,66 +163,69 @@ void CommandProcessor::OnDataBaseGone(DataBase* db) {
         f->fIndex.clear();
         for (size_t i = 0; i < f->fChanges.size(); ++i) f->fIndex[{f->fChanges[i].fDB, f->fChanges[i].fUID}] = i;
     }
-    auto purge = [db](std::vector<std::unique_ptr<Step>>& v) {
-        v.erase(std::remove_if(v.begin(), v.end(), [db](const std::unique_ptr<Step>& s) { return s->Touches(db); }),
-                v.end());
-    };
-    purge(fUndo);
-    purge(fRedo);
-    if (fOpen) {
-        // Entries on the database go; the marks of open sequences are kept
-        // within range.
-        auto& en = fOpen->fEntries;
-        std::vector<Entry> kept;
-        for (Entry& e : en) {
-            if (e.fDBs.count(db)) {
-                if (e.fCmd) e.fCmd->Release();
-                e.fCmd = nullptr;
-            } else {
-                kept.push_back(std::move(e));
-                e.fCmd = nullptr;
-            }
-        }
-        en = std::move(kept);
-        for (Sequence* s : fSequences) s->fMark = std::min(s->fMark, en.size());
+    fHistory.ForgetDataBase(db);
+}
+
+ChangeEntry CommandProcessor::TakeChanges(Frame& frame, const std::string& name) {
+    ChangeEntry entry;
+    entry.fName = name;
+    for (ObjChange& oc : frame.fChanges) {
+        if (!TakeAfterState(oc)) continue;
+        entry.fDBs.insert(oc.fDB);
+        entry.fChanges.push_back(std::move(oc));
     }
+    return entry;
+}
+
+ChangeEntry CommandProcessor::OwnUndoEntry(ICommand* cmd, const std::string& name) {
+    ChangeEntry own;
+    own.fOwn = true;
+    own.fName = name;
+    own.fCmd = cmd;
+    cmd->AddRef();
+    if (const UIDList* l = cmd->GetItemList())
+        if (auto* d = dynamic_cast<DataBase*>(l->GetDataBase())) own.fDBs.insert(d);
+    if (auto* d = dynamic_cast<DataBase*>(cmd->GetTarget())) own.fDBs.insert(d);
+    return own;
 }
 
 // ---------------------------------------------------------------------------
 // Commands
 
 ICommand* CommandProcessor::CreateCommand(ClassID cls) {
-    bool nthFault = TakeCreateCommandFault(cls);
-    auto it = fFailCreate.find(cls);
-    if (nthFault && it == fFailCreate.end()) {
-        ++fCounters.fCreateFailed;
-        return nullptr;
-    }
-    if (it != fFailCreate.end()) {
-        if (it->second > 0 && --it->second == 0) fFailCreate.erase(it);
-        ++fCounters.fCreateFailed;
+    if (fFaults.TakeCreateFault(cls)) {
+        Tell([&](CommandListener* l) { l->OnCreate(cls, false); });
         return nullptr;
     }
     IPMUnknown* obj = ::CreateObject(cls, IID_ICOMMAND);
-    if (!obj) {
-        ++fCounters.fCreateFailed;
-        return nullptr;
-    }
-    ++fCounters.fCreated;
+    Tell([&](CommandListener* l) { l->OnCreate(cls, obj != nullptr); });
     return static_cast<ICommand*>(obj);
 }
 
-namespace {
-void SendDocumentNotification(IDataBase* db, ClassID change, ICommand* cmd, int32& counter) {
+void CommandProcessor::SendDocumentNotification(IDataBase* db, ClassID change, ICommand* cmd) {
     if (!db) return;
     UID root = db->GetRootUID();
     if (root == kInvalidUID) return;
     InterfacePtr<ISubject> subject(db, root, IID_ISUBJECT);
     if (!subject) return;
-    ++counter;
+    Tell([](CommandListener* l) { l->OnNotification(); });
     subject->Change(change, IID_IDOCUMENT_COMMAND_PROTOCOL, static_cast<IPMUnknown*>(cmd));
 }
-}  // namespace
+
+ErrorCode CommandProcessor::ProcessDuringReplay(ICommand* cmd, Command* c) {
+    ++fBusyDepth;
+    Frame frame;
+    frame.fCmd = cmd;
+    frame.fImpl = c;
+    fFrames.push_back(&frame);
+    c->Do();
+    if (frame.fError == kSuccess) c->DoNotify();
+    fFrames.pop_back();
+    --fBusyDepth;
+    c->fError = frame.fError;
+    c->fState = ICommand::kDone;
+    return frame.fError;
+}
 
 ErrorCode CommandProcessor::ProcessCommand(ICommand* cmd) {
     if (!cmd) return kFailure;
@@ -377,117 +233,60 @@ ErrorCode CommandProcessor::ProcessCommand(ICommand* cmd) {
     if (!c) return kFailure;
     InterfacePtr<ICommand> keep(cmd, IID_ICOMMAND);  // alive until we return
     ClassID cls = ::GetClass(cmd);
-    ++fCounters.fProcessed;
-    ++fProcessedPerClass[cls];
-
-    JournalEntry je;
-    je.fKind = JournalEntry::kCommand;
-    je.fClass = cls;
-    je.fName = Utf8(cmd->GetName());
-    if (const UIDList* l = cmd->GetItemList()) {
-        je.fDataBase = l->GetDataBase();
-        for (int32 i = 0; i < l->Length(); ++i) je.fItems.push_back(l->At(i));
-    }
-    je.fData = DescribeData(cmd);
-    je.fDepth = BusyDepth() + 1;
-    size_t jIndex = fJournal.size();
-    fJournal.push_back(je);
+    const std::string name = cmd->GetName().GetUTF8String();
+    Tell([&](CommandListener* l) { l->OnProcessBegin(cmd, cls, fBusyDepth + 1); });
 
     // During undo or redo (an own Undo processing commands): run, record nothing.
     if (fReplaying) {
-        c->Do();
-        c->DoNotify();
-        c->fState = ICommand::kDone;
-        return kSuccess;
+        ErrorCode err = ProcessDuringReplay(cmd, c);
+        Tell([&](CommandListener* l) { l->OnProcessEnd(cmd, err); });
+        return err;
     }
 
-    ++BusyDepth();
-    bool injected = false;
-    Injected inj{kSuccess, false};
-    auto fit = fFailProcess.find(cls);
-    if (fit != fFailProcess.end()) {
-        injected = true;
-        inj = fit->second;
-        fFailProcess.erase(fit);
-    }
-    ErrorCode nthError = kSuccess;
-    bool nthRunDo = false;
-    if (TakeProcessCommandFault(cls, nthError, nthRunDo) && !injected) {
-        injected = true;
-        inj = {nthError, nthRunDo};
-    }
+    ++fBusyDepth;
+    CommandFaults::ProcessFault fault;
+    const bool injected = fFaults.TakeProcessFault(cls, &fault);
+    const bool skipDo = injected && !fault.fRunDo;
 
     ErrorCode err = kSuccess;
     IDataBase* notifyDB = CommandDataBase(cmd);
-    if (injected && !inj.fRunDo) {
-        err = inj.fError;
+    if (skipDo) {
+        err = fault.fError;
         SetGlobalErrorCode(err);
     } else {
-        SendDocumentNotification(notifyDB, kBeforeDoMessage, cmd, fCounters.fNotifications);
+        SendDocumentNotification(notifyDB, kBeforeDoMessage, cmd);
         Frame frame;
         frame.fCmd = cmd;
         frame.fImpl = c;
         if (fFrames.empty()) FlushPending();
         fFrames.push_back(&frame);
         c->Do();
-        if (injected) SetGlobalErrorCode(inj.fError);
+        if (injected) SetGlobalErrorCode(fault.fError);
         err = frame.fError;
         if (err == kSuccess) c->DoNotify();
         fFrames.pop_back();
 
-        // The after-states; commit what the command changed.
-        Entry entry;
-        entry.fName = je.fName;
-        for (ObjChange& oc : frame.fChanges) {
-            DataBase* db = oc.fDB;
-            Boss* b = db->FindBoss(oc.fUID);
-            oc.fExistsAfter = b != nullptr;
-            if (!oc.fExistedBefore && !oc.fExistsAfter) continue;
-            if (b) {
-                oc.fClassAfter = b->GetClass();
-                if (!oc.fExistedBefore || oc.fReplaced) {
-                    for (ImplementationID i : db->PersistentImplementations(b))
-                        oc.fAfter[i] = db->StreamImplementation(b, i);
-                } else {
-                    for (ImplementationID i : oc.fTouched) oc.fAfter[i] = db->StreamImplementation(b, i);
-                }
-                for (const auto& a : oc.fAfter) db->SetCommittedBytes(oc.fUID, a.first, a.second);
-            }
-            entry.fDBs.insert(db);
-            entry.fChanges.push_back(std::move(oc));
-        }
+        // The after-states, committed; the step records them, or the command itself.
+        ChangeEntry entry = TakeChanges(frame, name);
         if (c->GetUndoability() != ICommand::kUndoNotRequired) {
-            if (!fOpen) fOpen = std::make_unique<Step>();
-            if (c->HasOwnUndo()) {
-                Entry own;
-                own.fOwn = true;
-                own.fName = je.fName;
-                own.fCmd = cmd;
-                cmd->AddRef();
-                if (const UIDList* l = cmd->GetItemList())
-                    if (auto* d = dynamic_cast<DataBase*>(l->GetDataBase())) own.fDBs.insert(d);
-                if (auto* d = dynamic_cast<DataBase*>(cmd->GetTarget())) own.fDBs.insert(d);
-                fOpen->fEntries.push_back(std::move(own));
-            } else if (!entry.fChanges.empty()) {
-                fOpen->fEntries.push_back(std::move(entry));
-            }
+            UndoStep& step = fHistory.Open();
+            if (c->HasOwnUndo()) step.fEntries.push_back(OwnUndoEntry(cmd, name));
+            else if (!entry.fChanges.empty()) step.fEntries.push_back(std::move(entry));
         }
     }
 
     c->fError = err;
     c->fState = ICommand::kDone;
-    if (err != kSuccess) ++fCounters.fFailed;
-    if (const UIDList* l = cmd->GetItemList())
-        for (int32 i = 0; i < l->Length(); ++i) fJournal[jIndex].fItemsAfter.push_back(l->At(i));
-    fJournal[jIndex].fError = err;
+    Tell([&](CommandListener* l) { l->OnProcessEnd(cmd, err); });
 
-    if (err == kSuccess && !(injected && !inj.fRunDo)) {
+    if (err == kSuccess && !skipDo) {
         if (!notifyDB) notifyDB = CommandDataBase(cmd);
-        SendDocumentNotification(notifyDB, kAfterDoMessage, cmd, fCounters.fNotifications);
+        SendDocumentNotification(notifyDB, kAfterDoMessage, cmd);
     }
 
-    --BusyDepth();
-    if (BusyDepth() == 0 && fSequences.empty() && fOpen && fOpen->fName.empty()) fOpen->fName = je.fName;
+    --fBusyDepth;
+    UndoStep* open = fHistory.OpenStep();
+    if (fBusyDepth == 0 && fSequences.empty() && open && open->fName.empty()) open->fName = name;
     BecomeIdleIfDone();
     return err;
 }
@@ -495,22 +294,12 @@ ErrorCode CommandProcessor::ProcessCommand(ICommand* cmd) {
 void CommandProcessor::SetGlobalErrorCode(ErrorCode code, const PMString* s1) {
     fGlobalError = code;
     for (Frame* f : fFrames) f->fError = code;
-    JournalEntry je;
-    je.fKind = JournalEntry::kErrorSet;
-    je.fError = code;
-    if (s1) je.fName = Utf8(*s1);
-    je.fDepth = BusyDepth();
-    fJournal.push_back(je);
+    Tell([&](CommandListener* l) { l->OnErrorSet(code, s1, fBusyDepth); });
 }
 
 void CommandProcessor::BecomeIdleIfDone() {
-    if (BusyDepth() != 0 || !fSequences.empty()) return;
-    if (fOpen && !fOpen->fEntries.empty()) {
-        if (fOpen->fName.empty()) fOpen->fName = fOpen->fEntries.front().fName;
-        fUndo.push_back(std::move(fOpen));
-        fRedo.clear();
-    }
-    fOpen.reset();
+    if (fBusyDepth != 0 || !fSequences.empty()) return;
+    fHistory.CloseOpen();
     fGlobalError = kSuccess;
 }
 
@@ -518,24 +307,14 @@ void CommandProcessor::BecomeIdleIfDone() {
 // Sequences
 
 ICommandSequence* CommandProcessor::BeginSequence() {
-    if (TakeBeginSequenceFault()) return nullptr;
-    if (fFailSequence > 0) {
-        --fFailSequence;
-        return nullptr;
-    }
-    if (!fOpen) fOpen = std::make_unique<Step>();
-    auto s = std::make_unique<Sequence>();
+    if (fFaults.TakeSequenceFault()) return nullptr;
+    UndoStep& step = fHistory.Open();
+    Sequence* s = fHistory.NewSequence();
     s->fLevel = static_cast<int32>(fSequences.size()) + 1;
-    s->fMark = fOpen->fEntries.size();
-    Sequence* raw = s.get();
-    Graveyard().push_back(std::move(s));
-    fSequences.push_back(raw);
-    ++fCounters.fSequencesBegun;
-    JournalEntry je;
-    je.fKind = JournalEntry::kSequenceBegin;
-    je.fDepth = raw->fLevel;
-    fJournal.push_back(je);
-    return raw;
+    s->fMark = step.fEntries.size();
+    fSequences.push_back(s);
+    Tell([&](CommandListener* l) { l->OnSequenceBegin(s->fLevel); });
+    return s;
 }
 
 namespace {
@@ -548,14 +327,12 @@ ErrorCode CommandProcessor::EndSequence(ICommandSequence* seq) {
     while (!fSequences.empty()) {
         Sequence* top = fSequences.back();
         fSequences.pop_back();
-        top->fOpen = false;
-        ++fCounters.fSequencesEnded;
-        JournalEntry je;
-        je.fKind = JournalEntry::kSequenceEnd;
-        je.fName = Utf8(top->GetDisplayName());
-        je.fDepth = top->fLevel;
-        fJournal.push_back(je);
-        if (fSequences.empty() && BusyDepth() == 0 && fOpen) fOpen->fName = je.fName;
+        const std::string name = top->GetDisplayName().GetUTF8String();
+        const int32 level = top->fLevel;
+        fHistory.Retire(top);
+        Tell([&](CommandListener* l) { l->OnSequenceClose(name, level, false); });
+        UndoStep* open = fHistory.OpenStep();
+        if (fSequences.empty() && fBusyDepth == 0 && open) open->fName = name;
         if (top == seq) break;
     }
     BecomeIdleIfDone();
@@ -570,36 +347,23 @@ void CommandProcessor::AbortSequence(ICommandSequence* seq) {
     while (!fSequences.empty()) {
         Sequence* top = fSequences.back();
         fSequences.pop_back();
-        top->fOpen = false;
-        JournalEntry je;
-        je.fKind = top == s ? JournalEntry::kSequenceAbort : JournalEntry::kSequenceEnd;
-        je.fName = Utf8(top->GetDisplayName());
-        je.fDepth = top->fLevel;
-        fJournal.push_back(je);
+        const std::string name = top->GetDisplayName().GetUTF8String();
+        const int32 level = top->fLevel;
+        fHistory.Retire(top);
+        Tell([&](CommandListener* l) { l->OnSequenceClose(name, level, top == s); });
         if (top == s) break;
-        ++fCounters.fSequencesEnded;
     }
-    ++fCounters.fSequencesAborted;
     BecomeIdleIfDone();
 }
 
 void CommandProcessor::RollBack(size_t mark) {
-    if (!fOpen) return;
-    auto& en = fOpen->fEntries;
+    UndoStep* open = fHistory.OpenStep();
+    if (!open) return;
+    auto& en = open->fEntries;
     bool was = fReplaying;
     fReplaying = true;
     while (en.size() > mark) {
-        Entry& e = en.back();
-        if (e.fOwn) {
-            if (Command* c = e.fCmd ? e.fCmd->GetCommandImpl() : nullptr) {
-                c->Undo();
-                c->fState = ICommand::kUndone;
-            }
-            if (e.fCmd) e.fCmd->Release();
-            e.fCmd = nullptr;
-        } else {
-            ReplayEntry(e, true);
-        }
+        ReplayOne(en.back(), true);
         en.pop_back();
     }
     fReplaying = was;
@@ -609,116 +373,79 @@ void CommandProcessor::RollBack(size_t mark) {
 // ---------------------------------------------------------------------------
 // Undo and redo
 
-bool CommandProcessor::CanUndo() const { return IsIdleNow() && !fUndo.empty(); }
-bool CommandProcessor::CanRedo() const { return IsIdleNow() && !fRedo.empty(); }
-int32 CommandProcessor::UndoDepth() const { return static_cast<int32>(fUndo.size()); }
-int32 CommandProcessor::RedoDepth() const { return static_cast<int32>(fRedo.size()); }
-std::string CommandProcessor::UndoName() const { return fUndo.empty() ? std::string() : fUndo.back()->fName; }
-std::string CommandProcessor::RedoName() const { return fRedo.empty() ? std::string() : fRedo.back()->fName; }
-void CommandProcessor::ClearUndo() {
-    fUndo.clear();
-    fRedo.clear();
-}
-bool CommandProcessor::IsIdleNow() const { return BusyDepth() == 0 && fSequences.empty() && fFrames.empty(); }
+bool CommandProcessor::CanUndo() const { return IsIdleNow() && fHistory.HasUndo(); }
+bool CommandProcessor::CanRedo() const { return IsIdleNow() && fHistory.HasRedo(); }
+int32 CommandProcessor::UndoDepth() const { return fHistory.UndoDepth(); }
+int32 CommandProcessor::RedoDepth() const { return fHistory.RedoDepth(); }
+std::string CommandProcessor::UndoName() const { return fHistory.UndoName(); }
+std::string CommandProcessor::RedoName() const { return fHistory.RedoName(); }
+void CommandProcessor::ClearUndo() { fHistory.ClearStacks(); }
+bool CommandProcessor::IsIdleNow() const { return fBusyDepth == 0 && fSequences.empty() && fFrames.empty(); }
 
-void CommandProcessor::ReplayStep(Step& step, bool undo) {
+ErrorCode CommandProcessor::ReplayOne(ChangeEntry& e, bool undo) {
+    if (!e.fOwn) return ReplayChanges(e, undo);
+    Command* c = e.fCmd ? e.fCmd->GetCommandImpl() : nullptr;
+    if (!c) return kSuccess;
+    if (undo) {
+        c->Undo();
+        c->fState = ICommand::kUndone;
+    } else {
+        c->Redo();
+        c->fState = ICommand::kDone;
+    }
+    return kSuccess;
+}
+
+ErrorCode CommandProcessor::ReplayStep(Step& step, bool undo) {
     bool was = fReplaying;
     fReplaying = true;
-    auto one = [&](Entry& e) {
-        if (e.fOwn) {
-            Command* c = e.fCmd ? e.fCmd->GetCommandImpl() : nullptr;
-            if (!c) return;
-            if (undo) {
-                c->Undo();
-                c->fState = ICommand::kUndone;
-            } else {
-                c->Redo();
-                c->fState = ICommand::kDone;
-            }
-        } else {
-            ReplayEntry(e, undo);
-        }
+    fGlobalError = kSuccess;
+    ErrorCode first = kSuccess;
+    auto one = [&](ChangeEntry& e) {
+        ErrorCode err = ReplayOne(e, undo);
+        // An own Undo or Redo, or a command it processes, reports through the global error code.
+        if (err == kSuccess) err = fGlobalError;
+        if (first == kSuccess) first = err;
     };
     if (undo) {
         for (auto it = step.fEntries.rbegin(); it != step.fEntries.rend(); ++it) one(*it);
     } else {
-        for (Entry& e : step.fEntries) one(e);
+        for (ChangeEntry& e : step.fEntries) one(e);
     }
     fReplaying = was;
+    fGlobalError = kSuccess;
     FlushPending();
+    return first;
 }
 
 ErrorCode CommandProcessor::Undo() {
     if (!CanUndo()) return kFailure;
-    std::unique_ptr<Step> s = std::move(fUndo.back());
-    fUndo.pop_back();
-    ReplayStep(*s, true);
-    ++fCounters.fUndos;
-    JournalEntry je;
-    je.fKind = JournalEntry::kUndo;
-    je.fName = s->fName;
-    fJournal.push_back(je);
-    fRedo.push_back(std::move(s));
-    return kSuccess;
+    std::unique_ptr<Step> s = fHistory.TakeUndo();
+    ErrorCode err = ReplayStep(*s, true);
+    Tell([&](CommandListener* l) { l->OnUndo(s->fName, err); });
+    fHistory.PushRedo(std::move(s));
+    return err;
 }
 
 ErrorCode CommandProcessor::Redo() {
     if (!CanRedo()) return kFailure;
-    std::unique_ptr<Step> s = std::move(fRedo.back());
-    fRedo.pop_back();
-    ReplayStep(*s, false);
-    ++fCounters.fRedos;
-    JournalEntry je;
-    je.fKind = JournalEntry::kRedo;
-    je.fName = s->fName;
-    fJournal.push_back(je);
-    fUndo.push_back(std::move(s));
-    return kSuccess;
-}
-
-// ---------------------------------------------------------------------------
-// Journal, faults, counters
-
-int32 CommandProcessor::JournalCount(ClassID cls) const {
-    int32 n = 0;
-    for (const JournalEntry& e : fJournal)
-        if (e.fKind == JournalEntry::kCommand && e.fClass == cls) ++n;
-    return n;
-}
-
-void CommandProcessor::FailCreate(ClassID cls, int32 times) {
-    if (times == 0) fFailCreate.erase(cls);
-    else fFailCreate[cls] = times < 0 ? -1 : times;
-}
-void CommandProcessor::FailNextProcess(ClassID cls, ErrorCode error, bool runDo) { fFailProcess[cls] = {error, runDo}; }
-void CommandProcessor::FailNextSequence(int32 times) { fFailSequence = times; }
-void CommandProcessor::ClearFaults() {
-    fFailCreate.clear();
-    fFailProcess.clear();
-    fFailSequence = 0;
-    ClearCommandFaults();
-}
-
-int32 CommandProcessor::ProcessedCount(ClassID cls) const {
-    auto it = fProcessedPerClass.find(cls);
-    return it == fProcessedPerClass.end() ? 0 : it->second;
+    std::unique_ptr<Step> s = fHistory.TakeRedo();
+    ErrorCode err = ReplayStep(*s, false);
+    Tell([&](CommandListener* l) { l->OnRedo(s->fName, err); });
+    fHistory.PushUndo(std::move(s));
+    return err;
 }
 
 void CommandProcessor::Reset() {
-    fUndo.clear();
-    fRedo.clear();
-    fOpen.reset();
+    fHistory.Reset();
     fSequences.clear();
     fFrames.clear();
-    Graveyard().clear();
-    BusyDepth() = 0;
+    fBusyDepth = 0;
     fReplaying = false;
     FlushPending();
     fGlobalError = kSuccess;
-    fJournal.clear();
-    ClearFaults();
-    fCounters = Counters();
-    fProcessedPerClass.clear();
+    Tell([](CommandListener* l) { l->OnReset(); });
+    fFaults.Clear();
 }
 
 }  // namespace host

@@ -29,39 +29,33 @@
 // subject gets Change(0x1005, 0x1012, cmd) before Do and, when Do
 // succeeded, Change(0x1006, 0x1012, cmd) after DoNotify.
 //
+// Redo (and undo) report what fails on the way: kFailure when an object
+// could not be made again, or the error code that a command's own Redo, or a
+// command processed inside it, sets; the step moves to the other stack all the same.
+//
+// The processor's parts, each in its own file: the change records and their
+// replay (CommandChanges.h), the undo history with its step limit and the
+// sequences it retires (UndoHistory.h), the journal and counters, a listener
+// (CommandJournal.h, CommandListener.h), and fault injection, a test hook
+// (CommandFaults.h). This file processes commands and sequences and keeps
+// the global error code.
+//
 // Reset on host shutdown (ShutdownHook) and through Reset().
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "commands/CommandFaults.h"
+#include "commands/CommandJournal.h"
+#include "commands/CommandListener.h"
 #include "commands/ICommand.h"
 #include "commands/ICommandSequence.h"
+#include "commands/UndoHistory.h"
 
 namespace host {
 class DataBase;
 class Boss;
-
-struct JournalEntry {
-    enum Kind {
-        kCommand,         // a processed command (fError: its result)
-        kSequenceBegin,   // fDepth: nesting level
-        kSequenceEnd,     // fName: the sequence's name
-        kSequenceAbort,   // fName: the sequence's name
-        kUndo,            // fName: the step's name
-        kRedo,
-        kErrorSet         // PMSetGlobalErrorCode: fError, fName: its first string
-    };
-    Kind fKind = kCommand;
-    ClassID fClass = kInvalidClass;
-    std::string fName;         // command name (UTF-8), sequence or step name
-    IDataBase* fDataBase = nullptr;  // item list's database
-    std::vector<UID> fItems;   // the item list when processing began
-    std::vector<UID> fItemsAfter;  // the item list after Do
-    std::string fData;         // the standard data on the command: "int=1 bool=0 uid=5 range=3,3,0 string=x"
-    ErrorCode fError = kSuccess;
-    int32 fDepth = 0;          // command nesting (1: top-level) or sequence level
-};
 
 class CommandProcessor {
 public:
@@ -97,31 +91,40 @@ public:
     int32 OpenSequenceCount() const { return static_cast<int32>(fSequences.size()); }
     bool IsIdle() const { return IsIdleNow(); }
 
+    // Steps kept on the undo stack (UndoHistory::kDefaultLimit at start; 0: no limit).
+    void SetUndoLimit(int32 steps) { fHistory.SetLimit(steps); }
+    int32 UndoLimit() const { return fHistory.Limit(); }
+    // Closed sequences still kept (see UndoHistory::Retire).
+    int32 RetiredSequenceCount() const { return fHistory.RetiredCount(); }
+
     // --- journal ---
-    const std::vector<JournalEntry>& Journal() const { return fJournal; }
-    void ClearJournal() { fJournal.clear(); }
+    const std::vector<JournalEntry>& Journal() const { return fJournal.Entries(); }
+    void ClearJournal() { fJournal.Clear(); }
     // The processed commands of a class in the journal.
-    int32 JournalCount(ClassID cls) const;
+    int32 JournalCount(ClassID cls) const { return fJournal.Count(cls); }
 
     // --- fault injection ---
     // CreateCommand of the class gives nil: for the next `times` calls (-1: until cleared).
-    void FailCreate(ClassID cls, int32 times = -1);
+    void FailCreate(ClassID cls, int32 times = -1) { fFaults.FailCreate(cls, times); }
     // The next processed command of the class returns `error` (also set as
     // the global error code). runDo false: its Do is not run.
-    void FailNextProcess(ClassID cls, ErrorCode error = kFailure, bool runDo = false);
+    void FailNextProcess(ClassID cls, ErrorCode error = kFailure, bool runDo = false) {
+        fFaults.FailNextProcess(cls, error, runDo);
+    }
     // The next `times` BeginCommandSequence calls give nil.
-    void FailNextSequence(int32 times = 1);
-    void ClearFaults();
+    void FailNextSequence(int32 times = 1) { fFaults.FailNextSequence(times); }
+    void ClearFaults() { fFaults.Clear(); }
+    CommandFaults& Faults() { return fFaults; }
 
     // --- counters ---
-    struct Counters {
-        int32 fCreated = 0, fCreateFailed = 0, fProcessed = 0, fFailed = 0;
-        int32 fSequencesBegun = 0, fSequencesEnded = 0, fSequencesAborted = 0;
-        int32 fUndos = 0, fRedos = 0, fNotifications = 0;
-    };
-    const Counters& GetCounters() const { return fCounters; }
+    using Counters = CommandCounters;
+    const Counters& GetCounters() const { return fJournal.Counters(); }
     // Commands processed per class.
-    int32 ProcessedCount(ClassID cls) const;
+    int32 ProcessedCount(ClassID cls) const { return fJournal.ProcessedCount(cls); }
+
+    // --- listeners (the journal first, then the added ones in order) ---
+    void AddListener(CommandListener* listener);
+    void RemoveListener(CommandListener* listener);
 
     // Drops everything: stacks, journal, faults, counters, the error code.
     void Reset();
@@ -131,9 +134,9 @@ public:
     void OnLifecycle(DataBase* db, UID uid, bool created);
     void OnDataBaseGone(DataBase* db);
 
-    struct Step;
+    using Step = UndoStep;
     struct Frame;
-    class Sequence;
+    using Sequence = CommandSequenceImpl;
 
 private:
     CommandProcessor();
@@ -145,24 +148,32 @@ private:
     // before or after the change, so it is committed later: when the next
     // command starts, and after undo, redo and rollbacks).
     void FlushPending();
-    void ReplayStep(Step& step, bool undo);
+    // Undoes or redoes a step: the first failure on the way, else kSuccess.
+    ErrorCode ReplayStep(Step& step, bool undo);
+    // One entry; a command with its own undo runs its Undo or Redo.
+    ErrorCode ReplayOne(ChangeEntry& e, bool undo);
+    // Runs a command processed during undo or redo: nothing is recorded.
+    ErrorCode ProcessDuringReplay(ICommand* cmd, Command* c);
+    // The after-states of what the command changed, committed, as an entry.
+    ChangeEntry TakeChanges(Frame& frame, const std::string& name);
+    // The entry of a command with its own undo: the command itself.
+    static ChangeEntry OwnUndoEntry(ICommand* cmd, const std::string& name);
+    void SendDocumentNotification(IDataBase* db, ClassID change, ICommand* cmd);
+    template <typename F>
+    void Tell(F f) {
+        f(&fJournal);
+        for (CommandListener* l : fListeners) f(l);
+    }
 
     std::vector<Frame*> fFrames;  // commands being processed, innermost last
     std::vector<Sequence*> fSequences;  // open sequences, innermost last
-    std::unique_ptr<Step> fOpen;  // the step being recorded
-    std::vector<std::unique_ptr<Step>> fUndo, fRedo;
+    UndoHistory fHistory;
     bool fReplaying = false;
+    int32 fBusyDepth = 0;  // commands being processed, replayed ones included
     ErrorCode fGlobalError = kSuccess;
-    std::vector<JournalEntry> fJournal;
-    std::map<ClassID, int32> fFailCreate;
-    struct Injected {
-        ErrorCode fError;
-        bool fRunDo;
-    };
-    std::map<ClassID, Injected> fFailProcess;
-    int32 fFailSequence = 0;
-    Counters fCounters;
-    std::map<ClassID, int32> fProcessedPerClass;
+    CommandJournal fJournal;
+    std::vector<CommandListener*> fListeners;
+    CommandFaults fFaults;
     bool fListenersInstalled = false;
     struct PendingKey {
         DataBase* fDB;

@@ -1,5 +1,8 @@
 #include "Boss.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "DataBase.h"
 #include "ObjectFaults.h"
 #include "ObjectModel.h"
@@ -24,7 +27,14 @@ IPMUnknown* Boss::QueryInterface(PMIID iid) const {
 void Boss::AddRef() const { ++fRefCount; }
 
 void Boss::Release() const {
-    if (fRefCount > 0) --fRefCount;
+    if (fRefCount > 0) {
+        --fRefCount;
+    } else if (kReleaseChecks) {
+        // A release without its reference: some caller will use a freed object.
+        std::fprintf(stderr, "host: Release of an object of class 0x%X (UID %u) that holds no reference\n",
+                     static_cast<unsigned>(fClass), static_cast<unsigned>(fUID));
+        std::abort();
+    }
     if (fRefCount == 0 && !fOwnedByDB && fConstructed) ObjectModel::Get().DestroyBoss(const_cast<Boss*>(this));
 }
 

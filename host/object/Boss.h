@@ -11,6 +11,13 @@ class IDataBase;
 namespace host {
 class DataBase;
 
+// Debug and sanitizer builds stop at a Release below zero; other builds absorb it.
+#if !defined(NDEBUG) || defined(TW_SANITIZE_BUILD)
+constexpr bool kReleaseChecks = true;
+#else
+constexpr bool kReleaseChecks = false;
+#endif
+
 class Boss final : public IPMUnknown {
 public:
     struct Slot {

@@ -24,6 +24,8 @@ public:
     PluginID GetPluginID() const { return fPlugin; }
     RsrcType GetType() const { return fType; }
     RsrcID GetRsrcID() const { return fID; }
+    // Whether the resource is looked up for the locale (the stand-in has one).
+    bool16 GetUseLocale() const { return fUseLocale; }
 
 private:
     LocaleSetting fLocale;

@@ -25,6 +25,8 @@ public:
     // `atIndex` (-2: the end).
     void AddElement(const PMString& text, WidgetID textWidget, int32 atIndex = -2);
     void RemoveElementAt(int32 index);
+    // The plug-in whose layouts hold the row template.
+    PluginID GetPluginID() const { return fPlugin; }
 
 private:
     IPMUnknown* fOwner;

@@ -146,6 +146,7 @@ protected:
     }
     void Redo() override {
         ++OwnLog().fRedos;
+        if (OwnLog().fRedoError != kSuccess) ErrorUtils::PMSetGlobalErrorCode(OwnLog().fRedoError);
         if (OwnLog().fRestore) Apply(fAfter);
     }
     PMString* CreateName() override { return new PMString("Own Undo"); }

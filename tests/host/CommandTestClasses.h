@@ -58,6 +58,7 @@ protected:
 struct OwnUndoLog {
     int32 fUndos = 0, fRedos = 0;
     bool fRestore = true;  // false: Undo and Redo do nothing
+    ErrorCode fRedoError = kSuccess;  // set as the global error code by Redo
 };
 OwnUndoLog& OwnLog();
 

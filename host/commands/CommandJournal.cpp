@@ -1,0 +1,148 @@
+#include "commands/CommandJournal.h"
+
+#include <sstream>
+
+#include "base/PMString.h"
+#include "commands/IBoolData.h"
+#include "commands/ICommand.h"
+#include "commands/IIntData.h"
+#include "commands/IRangeData.h"
+#include "commands/IStringData.h"
+#include "commands/IUIDData.h"
+#include "object/InterfacePtr.h"
+
+namespace host {
+
+namespace {
+std::string DescribeData(ICommand* cmd) {
+    std::ostringstream o;
+    const char* sep = "";
+    if (InterfacePtr<IIntData> d(cmd, IID_IINTDATA); d) {
+        o << sep << "int=" << d->GetInt32();
+        sep = " ";
+    }
+    if (InterfacePtr<IBoolData> d(cmd, IID_IBOOLDATA); d) {
+        o << sep << "bool=" << d->GetBool();
+        sep = " ";
+    }
+    if (InterfacePtr<IUIDData> d(cmd, IID_IUIDDATA); d) {
+        o << sep << "uid=" << d->Get();
+        sep = " ";
+    }
+    if (InterfacePtr<IRangeData> d(cmd, IID_IRANGEDATA); d) {
+        o << sep << "range=" << d->Start() << "," << d->End() << "," << d->GetLean();
+        sep = " ";
+    }
+    if (InterfacePtr<IStringData> d(cmd, IID_ISTRINGDATA); d) {
+        o << sep << "string=" << d->GetString().GetUTF8String();
+        sep = " ";
+    }
+    return o.str();
+}
+}  // namespace
+
+void CommandJournal::Clear() {
+    fEntries.clear();
+    for (int64_t& i : fOpen) i = -1;
+}
+
+int32 CommandJournal::Count(ClassID cls) const {
+    int32 n = 0;
+    for (const JournalEntry& e : fEntries)
+        if (e.fKind == JournalEntry::kCommand && e.fClass == cls) ++n;
+    return n;
+}
+
+int32 CommandJournal::ProcessedCount(ClassID cls) const {
+    auto it = fProcessedPerClass.find(cls);
+    return it == fProcessedPerClass.end() ? 0 : it->second;
+}
+
+void CommandJournal::OnCreate(ClassID cls, bool made) {
+    if (made) ++fCounters.fCreated;
+    else ++fCounters.fCreateFailed;
+}
+
+void CommandJournal::OnProcessBegin(ICommand* cmd, ClassID cls, int32 depth) {
+    ++fCounters.fProcessed;
+    ++fProcessedPerClass[cls];
+    JournalEntry je;
+    je.fKind = JournalEntry::kCommand;
+    je.fClass = cls;
+    je.fName = cmd->GetName().GetUTF8String();
+    if (const UIDList* l = cmd->GetItemList()) {
+        je.fDataBase = l->GetDataBase();
+        for (int32 i = 0; i < l->Length(); ++i) je.fItems.push_back(l->At(i));
+    }
+    je.fData = DescribeData(cmd);
+    je.fDepth = depth;
+    fOpen.push_back(static_cast<int64_t>(fEntries.size()));
+    fEntries.push_back(je);
+}
+
+void CommandJournal::OnProcessEnd(ICommand* cmd, ErrorCode error) {
+    if (error != kSuccess) ++fCounters.fFailed;
+    if (fOpen.empty()) return;
+    int64_t index = fOpen.back();
+    fOpen.pop_back();
+    // The journal may have been cleared while the command ran.
+    if (index < 0 || index >= static_cast<int64_t>(fEntries.size())) return;
+    JournalEntry& je = fEntries[static_cast<size_t>(index)];
+    if (const UIDList* l = cmd->GetItemList())
+        for (int32 i = 0; i < l->Length(); ++i) je.fItemsAfter.push_back(l->At(i));
+    je.fError = error;
+}
+
+void CommandJournal::OnErrorSet(ErrorCode code, const PMString* s1, int32 depth) {
+    JournalEntry je;
+    je.fKind = JournalEntry::kErrorSet;
+    je.fError = code;
+    if (s1) je.fName = s1->GetUTF8String();
+    je.fDepth = depth;
+    fEntries.push_back(je);
+}
+
+void CommandJournal::OnSequenceBegin(int32 level) {
+    ++fCounters.fSequencesBegun;
+    JournalEntry je;
+    je.fKind = JournalEntry::kSequenceBegin;
+    je.fDepth = level;
+    fEntries.push_back(je);
+}
+
+void CommandJournal::OnSequenceClose(const std::string& name, int32 level, bool aborted) {
+    if (aborted) ++fCounters.fSequencesAborted;
+    else ++fCounters.fSequencesEnded;
+    JournalEntry je;
+    je.fKind = aborted ? JournalEntry::kSequenceAbort : JournalEntry::kSequenceEnd;
+    je.fName = name;
+    je.fDepth = level;
+    fEntries.push_back(je);
+}
+
+void CommandJournal::OnUndo(const std::string& step, ErrorCode error) {
+    ++fCounters.fUndos;
+    JournalEntry je;
+    je.fKind = JournalEntry::kUndo;
+    je.fName = step;
+    je.fError = error;
+    fEntries.push_back(je);
+}
+
+void CommandJournal::OnRedo(const std::string& step, ErrorCode error) {
+    ++fCounters.fRedos;
+    JournalEntry je;
+    je.fKind = JournalEntry::kRedo;
+    je.fName = step;
+    je.fError = error;
+    fEntries.push_back(je);
+}
+
+void CommandJournal::OnReset() {
+    fEntries.clear();
+    fOpen.clear();
+    fCounters = CommandCounters();
+    fProcessedPerClass.clear();
+}
+
+}  // namespace host
