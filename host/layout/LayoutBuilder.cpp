@@ -259,13 +259,13 @@ UID NewImage(IDataBase* db, UID frame, const std::string& path, int32 pw, int32 
     if (xppi <= 0) xppi = info.xResolution > 0 ? info.xResolution : 72;
     if (yppi <= 0) yppi = info.yResolution > 0 ? info.yResolution : 72;
     PMRect fr = fg->GetPathBoundingBox();
-    // The image's own box is its size at 72 ppi; its matrix scales it to
-    // the resolution and places it at the frame's left-top.
-    PMReal w = pw > 0 ? pw : (info.widthPt > 0 ? info.widthPt : fr.Width());
-    PMReal h = ph > 0 ? ph : (info.heightPt > 0 ? info.heightPt : fr.Height());
-    PMReal sx = pw > 0 ? 72.0 / xppi : 1, sy = ph > 0 ? 72.0 / yppi : 1;
+    // The image's own box is its size at its own resolution, so an image
+    // placed at 100 % has a matrix that only moves it to the frame's
+    // left-top; scaling the image scales that matrix.
+    PMReal w = pw > 0 ? pw * 72.0 / xppi : (info.widthPt > 0 ? info.widthPt : fr.Width());
+    PMReal h = ph > 0 ? ph * 72.0 / yppi : (info.heightPt > 0 ? info.heightPt : fr.Height());
     UID img = db->NewUID(kImageItemBoss);
-    SetBounds(db, img, PMRect(0, 0, w, h), PMMatrix(sx, 0, 0, sy, fr.Left(), fr.Top()));
+    SetBounds(db, img, PMRect(0, 0, w, h), PMMatrix(1, 0, 0, 1, fr.Left(), fr.Top()));
     SetParent(db, img, frame);
     InterfacePtr<IImageAttributes> attrs(db, img, UseDefaultIID());
     if (attrs) {

@@ -43,28 +43,28 @@ protected:
         const std::string img = ImageFolder();
         const std::string placed = "2004-02-03 06:49:05";
         return {
-            {"1", "A-Master", "logo.png", img, "OK", placed, "100 pt", "50 pt", "50%", "50%", "144", "144", "288",
-             "288", "logo.png", "", ""},
-            {"1", "", "IMG_0001.png", img, "OK", placed, "144 pt", "96 pt", "24%", "24%", "300", "300", "1250", "1250",
+            {"1", "A-Master", "logo.png", img, "OK", placed, "100 pt", "50 pt", "100%", "100%", "144", "144", "144",
+             "144", "logo.png", "", ""},
+            {"1", "", "IMG_0001.png", img, "OK", placed, "144 pt", "96 pt", "100%", "100%", "300", "300", "300", "300",
              "IMG_0001.p", "", ""},
             {"1", "", "group-a.png", img, "OK", placed, "100 pt", "100 pt", "100%", "100%", "72", "72", "72", "72",
              "group-a.pn", "", ""},
-            {"1", "", "Überblick 東京 «été».png", img, "OK", placed, "72 pt", "96 pt", "48%", "96%", "150", "75",
-             "313", "78", "Überblick ", "", ""},
-            {"2", "A-Master", "logo.png", img, "OK", placed, "100 pt", "50 pt", "50%", "50%", "144", "144", "288",
-             "288", "logo.png", "", ""},
+            {"1", "", "Überblick 東京 «été».png", img, "OK", placed, "72 pt", "96 pt", "100%", "100%", "150", "75",
+             "150", "75", "Überblick ", "", ""},
+            {"2", "A-Master", "logo.png", img, "OK", placed, "100 pt", "50 pt", "100%", "100%", "144", "144", "144",
+             "144", "logo.png", "", ""},
             // A missing file: its full name, its file's time (none), and the tab in its name a blank.
             {"2", "", "\"5\"\" print proof.png\"", "\"" + img + "/5\"\" print proof.png\"", "MISSING: ",
              "1970-01-01 00:00:00", "100 pt", "100 pt", "100%", "100%", "72", "72", "72", "72", "\"5\"\" print p\"", "",
              ""},
             // Anchored inline in the caption, in a folder with a very long path.
-            {"2", "", "inline.png", fLongFolder, "OK", placed, "40 pt", "20 pt", "50%", "50%", "144", "144", "288",
-             "288", "inline.png", "", ""},
+            {"2", "", "inline.png", fLongFolder, "OK", placed, "40 pt", "20 pt", "100%", "100%", "144", "144", "144",
+             "144", "inline.png", "", ""},
             // On the hidden layer.
             {"2", "", "hidden.png", img, "OK", placed, "100 pt", "100 pt", "100%", "100%", "72", "72", "72", "72",
              "hidden.png", "", ""},
-            {"3", "A-Master", "logo.png", img, "OK", placed, "100 pt", "50 pt", "50%", "50%", "144", "144", "288",
-             "288", "logo.png", "", ""},
+            {"3", "A-Master", "logo.png", img, "OK", placed, "100 pt", "50 pt", "100%", "100%", "144", "144", "144",
+             "144", "logo.png", "", ""},
             {"3", "", "modified.png", img, "MODIFIED: ", "2009-12-31 23:59:59", "100 pt", "100 pt", "100%", "100%",
              "72", "72", "72", "72", "modified.p", "", ""},
             // Without resolution tags.
@@ -118,7 +118,7 @@ TEST_F(Rapporter, ColumnChoiceAndOrder) {
          false,
          "Effective ppi x\tEffective ppi y\tLink status\tFile path\tmaster\tSubstring\tLast modified\tScale x\tScale "
          "y\tActual ppi x\tActual ppi y\t",
-         {"1250", "1250", "OK", img, "", "IMG_0001.p", "2004-02-03 06:49:05", "24%", "24%", "300", "300", ""}},
+         {"300", "300", "OK", img, "", "IMG_0001.p", "2004-02-03 06:49:05", "100%", "100%", "300", "300", ""}},
         // The key list decides even when every use flag is off.
         {{"0x5E2A0kTWTGRapportPageStringKey"}, false, "Page\t", {"1", ""}},
     };
@@ -243,7 +243,7 @@ TEST_F(Rapporter, SizesInTheRulerUnitsAndResolutionsInFull) {
                 "0x5E2A0kTWTGRapportEffectivePPIStringKey", "0x5E2A0kTWTGRapportActualPPIStringKey"});
     Table rows = SplitReport(Report());
     ASSERT_GT(rows.size(), 2u);
-    EXPECT_EQ(rows[2], (std::vector<std::string>{"0.847 mm", "1.334 in", "0.4%", "24%", "75000", "1250", "300", "300",
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"0.204 mm", "0.32 in", "0.4%", "24%", "75000", "1250", "300", "300",
                                                  ""}));
 }
 

@@ -87,7 +87,7 @@ TEST_F(TagwiseLabel, ChangedImagesAndValuesMakeTheLabelStale) {
     ChangePrefs([](ITWTGPrefs* p) { p->SetShowScale(kTrue); });
     ASSERT_EQ(Run(0), 0);
     EXPECT_NE(LabelOf(fFrame), label);
-    EXPECT_EQ(LabelText(fFrame), u"chair.png\rScale: 24% x 24%");
+    EXPECT_EQ(LabelText(fFrame), u"chair.png\rScale: 100% x 100%");
     EXPECT_FALSE(Exists(label));
 }
 
