@@ -123,6 +123,41 @@ TEST_F(StyleDialog, EditsOfALineAndTheFrameGoToTheContextDocumentInOneStep) {
     EXPECT_EQ(StyleOf(fDoc, kTWTGFileNameStringKey).getFontFamily().GetUTF8String(), "");
 }
 
+TEST_F(StyleDialog, SelectingALineShowsItsFontWithoutChangingIt) {
+    struct Case {
+        const char* family;
+        const char* face;
+        std::string familyShown, faceShown;
+    } cases[] = {
+        {"Times", "Bold", "Times", "Roman"},          // the face list starts at the family's first face
+        {"Futura", "Book", "Arial", "<none>"},        // not installed: no faces at all
+    };
+    for (const Case& c : cases) {
+        Change(fDoc, [&](ITWTGPrefs* p) {
+            TWTGLabelStyle line{PMString(kTWTGFileNameStringKey)};
+            line.fKind = kUseOwnFont;
+            line.setFontFamily(PMString(c.family, PMString::kNoTranslate));
+            line.setFontStyle(PMString(c.face, PMString::kNoTranslate));
+            K2Vector<TWTGLabelStyle> styles;
+            styles.Append(line);
+            p->setLabelStyles(styles);
+        });
+        std::string family, face;
+        ui::AnswerNextDialog([&](IDialog*) {
+            ui::SelectRow(kTWTGStyleLineListWidgetID, 1);
+            family = Chosen(kTWTGStyleFontFamilyWidgetID);
+            face = Chosen(kTWTGStyleFontStyleWidgetID);
+            ui::PressOK();
+        });
+        TWTGUtils::InvokeStyleDialog();
+        EXPECT_EQ(family, c.familyShown) << c.family;
+        EXPECT_EQ(face, c.faceShown) << c.family;
+        const TWTGLabelStyle stored = StyleOf(fDoc, kTWTGFileNameStringKey);
+        EXPECT_EQ(stored.getFontFamily().GetUTF8String(), c.family);
+        EXPECT_EQ(stored.getFontStyle().GetUTF8String(), c.face);
+    }
+}
+
 TEST_F(StyleDialog, SizesAndColoursAreKeptWithinTheirRanges) {
     const std::pair<const char*, PMReal> sizes[] = {{"9.99", 9}, {"-3.7", 1}, {"0", 1}, {"abc", 1}, {"99999", 1296}};
     for (const auto& c : sizes) {
