@@ -1,6 +1,8 @@
 // The label style dialog's lines: filling the widgets, the rows and their
 // style summaries, the selected line's style, moves and the reset.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ITWTGPrefs.h"
 #include "TWTGDialogIDs.h"

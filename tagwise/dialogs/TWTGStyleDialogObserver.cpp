@@ -2,6 +2,7 @@
 #include "TWTGStyleDialogObserver.h"
 
 #include <optional>
+#include <utility>
 
 #include "ITWTGPrefs.h"
 #include "TWTGDialogIDs.h"
