@@ -36,8 +36,11 @@ std::string Hex(uint32 id) {
 
 // Why a widget action did nothing.
 std::string WidgetFault(uint32 id) {
-    return ui::FindWidget(id) ? "the widget " + Hex(id) + " is disabled or hidden"
-                              : "no widget " + Hex(id) + " where the user works";
+    if (ui::FindWidget(id)) return "the widget " + Hex(id) + " is disabled or hidden";
+    std::string why = "no widget " + Hex(id) + " where the user works";
+    if (!ui::IsPanelShown(kTWTGPanelWidgetID) && !ui::ShowPanel(kTWTGPanelWidgetID))
+        why += " (the plug-in's panel is not in this build)";
+    return why;
 }
 
 // One control step, in a dialog or the panel.

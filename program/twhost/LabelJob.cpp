@@ -41,7 +41,7 @@ int Fail(const std::string& message) {
 // report columns dialog, the file in the save dialog.
 bool WriteReport(const std::string& path, std::string* error) {
     if (!ui::ShowPanel(kTWTGPanelWidgetID) || !ui::FindWidget(kReportWidgetID)) {
-        *error = "the report is asked for in the plug-in's panel, which this build lacks";
+        *error = "the report is asked for in the plug-in's panel, which is not in this build";
         return false;
     }
     ui::AnswerNextDialog(host::ui::DialogEnd::kOK);
