@@ -9,6 +9,7 @@
 #include "commands/CmdUtils.h"
 #include "commands/CommandProcessor.h"
 #include "commands/ICommand.h"
+#include "document/ActiveContext.h"
 #include "document/IDocument.h"
 #include "ids/HostClassIDs.h"
 #include "layout/IHierarchy.h"
@@ -63,8 +64,14 @@ bool ActionRunner::IsLabellingOn(IDocument* doc) {
     return prefs && prefs->GetEnabled();
 }
 
-bool ActionRunner::SwitchLabellingOn(IDocument* doc, std::string* error) {
+void ActionRunner::WorkIn(IDocument* doc) {
+    // The user works in the front document: it is also the one commands and menu actions work on.
     ui::BringToFront(doc);
+    host::SetActiveContextDocument(doc);
+}
+
+bool ActionRunner::SwitchLabellingOn(IDocument* doc, std::string* error) {
+    WorkIn(doc);
     if (IsLabellingOn(doc)) return true;
     if (ui::ShowPanel(kTWTGPanelWidgetID) && ui::FindWidget(kLabellingToggleWidgetID)) {
         if (!ui::Click(kLabellingToggleWidgetID)) {

@@ -24,6 +24,8 @@ public:
     // the plug-in's panel (or, in a host without that panel, as a script does).
     static bool SwitchLabellingOn(IDocument* doc, std::string* error);
     static bool IsLabellingOn(IDocument* doc);
+    // Brings the document to the front and makes it the active context's.
+    static void WorkIn(IDocument* doc);
 
 private:
     bool Do(const JobAction& a, std::string* why);

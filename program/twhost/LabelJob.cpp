@@ -93,7 +93,7 @@ int RunLabelJob(const LabelJobOptions& o) {
     IDocument* doc = OpenDocumentFile(o.document, &error, &warning);
     if (!warning.empty()) std::fprintf(stderr, "twhost: %s\n", warning.c_str());
     if (!doc) return Fail(error);
-    ui::BringToFront(doc);
+    ActionRunner::WorkIn(doc);
 
     // Staged before the work, so an output folder that cannot be written stops the job at once.
     PendingFiles files;
@@ -112,7 +112,7 @@ int RunLabelJob(const LabelJobOptions& o) {
     // The actions may have closed it.
     const auto& open = host::DocumentManager::Get().Documents();
     if (std::find(open.begin(), open.end(), doc) == open.end()) return Fail("the actions closed the document");
-    ui::BringToFront(doc);
+    ActionRunner::WorkIn(doc);
 
     if (!reportStage.empty() && !WriteReport(reportStage, &error)) return Fail(error);
 

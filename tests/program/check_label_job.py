@@ -17,7 +17,7 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
-ZOOM = 4  # rendering scale: 4 pixels a point keeps narrow bars apart
+ZOOM = 4  # rendering zoom: about 5 pixels a point keeps narrow bars apart
 SVG = "{http://www.w3.org/2000/svg}"
 failures = []
 
@@ -70,6 +70,7 @@ def check_picture(svg, linked_digits):
     width, height, pixels = read_ppm(ppm)
     root = ET.parse(svg).getroot()
     view = [float(v) for v in root.get("viewBox").split()]
+    scale = width / view[2]  # pixels a point, as rsvg-convert sized the page
     labels = [g for g in root.iter(SVG + "g") if g.get("class") == "label"]
     for g in labels:
         m = matrix(g.get("transform"))
@@ -81,7 +82,7 @@ def check_picture(svg, linked_digits):
         samples = [(x + w * f, y + h - 1.0) for f in (0.2, 0.4, 0.6, 0.8)]
         for sx, sy in samples:
             px, py = apply(m, sx, sy)
-            ix, iy = int((px - view[0]) * ZOOM), int((py - view[1]) * ZOOM)
+            ix, iy = int((px - view[0]) * scale), int((py - view[1]) * scale)
             if 0 <= ix < width and 0 <= iy < height:
                 o = (iy * width + ix) * 3
                 if all(abs(pixels[o + i] - fill[i]) <= 8 for i in range(3)):
