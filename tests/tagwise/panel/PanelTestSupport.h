@@ -90,12 +90,19 @@ public:
         return doc;
     }
     static void ShowPanel() { ASSERT_TRUE(ui::ShowPanel(kTWTGPanelWidgetID)); }
+    // The refresh the labelling engine asks of the panel.
+    static void RefreshPanel() {
+        InterfacePtr<ISubject> panel(ui::PanelView(kTWTGPanelWidgetID), UseDefaultIID());
+        ASSERT_TRUE(panel);
+        panel->Change(kTWTGPanelRefreshMessage, IID_ITWTGPANELREFRESH, nullptr);
+    }
 
     static void SwitchLabellingOn(IDocument* doc) {
         InterfacePtr<ITWTGLabellingUtils> utils(
             static_cast<ITWTGLabellingUtils*>(UtilsBoss::QueryUtils(IID_ITWTGLABELLINGUTILS)));
         ASSERT_TRUE(utils);
         ASSERT_EQ(utils->SwitchLabelling(doc, kTrue), kSuccess);
+        if (ui::IsPanelShown(kTWTGPanelWidgetID)) RefreshPanel();
     }
     static bool LabellingOn(IDocument* doc) {
         InterfacePtr<ITWTGDocPrefs> state(TWTGUtils::QueryDocPrefs(doc));
