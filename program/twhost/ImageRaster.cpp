@@ -74,10 +74,17 @@ std::string ReadRaster(const std::string& path) {
         return std::string();
     }
 }
+
+std::map<std::string, std::string>& Cache() {
+    static std::map<std::string, std::string> cache;
+    return cache;
+}
 }  // namespace
 
+void ForgetImageDataUris() { Cache().clear(); }
+
 std::string ImageDataUri(const std::string& path) {
-    static std::map<std::string, std::string> cache;
+    auto& cache = Cache();
     auto it = cache.find(path);
     if (it != cache.end()) return it->second;
     static bool initialised = (Magick::InitializeMagick(nullptr), true);

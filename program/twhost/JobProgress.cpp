@@ -15,10 +15,15 @@ void JobProgress::Begin(const std::string& phase, int32_t total) {
 
 void JobProgress::Step(int32_t done) {
     if (!fShown) return;
+    fDone = done;
     auto now = std::chrono::steady_clock::now();
-    // At most ten updates a second, and always the last one.
-    if (done != fTotal && done != 0 && now - fLast < std::chrono::milliseconds(100)) return;
+    // At most ten updates a second; Done shows the last count.
+    if (fOpen && done != fTotal && now - fLast < std::chrono::milliseconds(100)) {
+        fPending = true;
+        return;
+    }
     fLast = now;
+    fPending = false;
     std::fprintf(stderr, "\r%s: %d of %d", fPhase.c_str(), done, fTotal);
     std::fflush(stderr);
     fOpen = true;
@@ -26,8 +31,10 @@ void JobProgress::Step(int32_t done) {
 
 void JobProgress::Done() {
     if (!fOpen) return;
+    if (fPending) std::fprintf(stderr, "\r%s: %d of %d", fPhase.c_str(), fDone, fTotal);
     std::fprintf(stderr, "\n");
     fOpen = false;
+    fPending = false;
 }
 
 double JobProgress::Seconds() const {

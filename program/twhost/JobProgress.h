@@ -22,6 +22,8 @@ public:
 private:
     bool fShown = false;
     bool fOpen = false;
+    bool fPending = false;  // a count not shown yet
+    int32_t fDone = 0;
     std::string fPhase;
     int32_t fTotal = 0;
     std::chrono::steady_clock::time_point fStart = std::chrono::steady_clock::now();

@@ -105,8 +105,11 @@ int RunLabelJob(const LabelJobOptions& o) {
     if (!o.report.empty() && (reportStage = files.Stage(o.report, &error)).empty()) return Fail(error);
 
     std::vector<UID> before = LabelFrames(doc);
+    int32 imageCount = static_cast<int32>(LinkedImages(doc).size());
+    progress.Begin("images labelled", imageCount);
     if (o.labelling && !ActionRunner::SwitchLabellingOn(doc, &error)) return Fail(error);
-    std::vector<UID> labelled = LabelFrames(doc);
+    progress.Step(static_cast<int32>(LabelFrames(doc).size()));
+    progress.Done();
     ActionRunner runner(doc, o.actions);
     if (!runner.Run(actions, &error)) return Fail(error);
     // The actions may have closed it.
@@ -148,6 +151,5 @@ int RunLabelJob(const LabelJobOptions& o) {
     if (!o.report.empty()) std::printf("Report: %s (%d row(s))\n", o.report.c_str(), ReportRows(o.report));
     for (const std::string& p : pictures) std::printf("Picture: %s\n", p.c_str());
     std::printf("Time: %.2f s\n", progress.Seconds());
-    (void)labelled;
     return 0;
 }

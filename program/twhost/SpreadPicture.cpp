@@ -319,7 +319,9 @@ private:
 
 bool WriteSpreadPicture(IDocument* doc, int32_t spread, const std::string& path, std::string* error) {
     std::ostringstream svg;
-    if (!doc || !Painter(doc, svg).Spread(spread)) {
+    bool drawn = doc && Painter(doc, svg).Spread(spread);
+    ForgetImageDataUris();
+    if (!drawn) {
         *error = "no spread " + std::to_string(spread + 1) + " to draw";
         return false;
     }
