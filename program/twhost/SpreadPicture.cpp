@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
-#include <set>
+#include <map>
 #include <sstream>
 
 #include "DocumentItems.h"
@@ -14,6 +14,7 @@
 #include "ids/HostClassIDs.h"
 #include "layout/IGeometry.h"
 #include "layout/IHierarchy.h"
+#include "layout/IMasterPage.h"
 #include "layout/IPage.h"
 #include "layout/ISpread.h"
 #include "layout/ISpreadLayer.h"
@@ -99,7 +100,8 @@ std::string Utf8(const WideString& w) {
 class Painter {
 public:
     Painter(IDocument* doc, std::ostream& out) : fDB(doc->GetDocumentDataBase()), fDoc(doc), fOut(out) {
-        for (UID label : LabelFrames(doc)) fLabels.insert(label);
+        for (const LinkedImage& li : LinkedImages(doc))
+            if (li.label != kInvalidUID) fLabels[li.label] = li.file.substr(li.file.find_last_of('/') + 1);
     }
 
     bool Spread(int32 index) {
@@ -138,6 +140,7 @@ public:
                  << Num(slug.Bottom() + 14) << "\" font-family=\"sans-serif\" font-size=\"10\" text-anchor=\"middle\">"
                  << Escape(name) << "</text>\n";
         }
+        for (int32 p = 0; p < spread->GetNumPages(); ++p) MasterItems(spread->GetNthPageUID(p));
         for (int32 l = 0; l < spread->GetNumLayers(); ++l) {
             InterfacePtr<ISpreadLayer> layer(fDB, spread->GetNthLayerUID(l), UseDefaultIID());
             if (!layer || !layer->IsVisible()) continue;
@@ -149,6 +152,29 @@ public:
     }
 
 private:
+    // The items of the page's master page, moved onto the page, below the spread's own.
+    void MasterItems(UID page) {
+        InterfacePtr<IMasterPage> master(fDB, page, UseDefaultIID());
+        InterfacePtr<ISpread> ms(fDB, master ? master->GetMasterSpreadUID() : kInvalidUID, UseDefaultIID());
+        if (!ms) return;
+        int32 index = master->GetMasterSpreadPageIndex();
+        InterfacePtr<IGeometry> masterPage(fDB, index >= 0 && index < ms->GetNumPages() ? ms->GetNthPageUID(index) : kInvalidUID,
+                                           UseDefaultIID());
+        InterfacePtr<IGeometry> own(fDB, page, UseDefaultIID());
+        if (!masterPage || !own) return;
+        PMRect from = ::PasteboardBounds(masterPage), to = ::PasteboardBounds(own);
+        UIDList items(fDB);
+        ms->GetItemsOnPage(index, &items);
+        fOut << "<g class=\"master\" transform=\"translate(" << Num(to.Left() - from.Left()) << " "
+             << Num(to.Top() - from.Top()) << ")\">\n";
+        for (int32 i = 0; i < items.Length(); ++i) {
+            InterfacePtr<IHierarchy> h(fDB, items[i], UseDefaultIID());
+            InterfacePtr<ISpreadLayer> layer(fDB, h ? h->GetLayerUID() : kInvalidUID, UseDefaultIID());
+            if (layer && layer->IsVisible()) Item(items[i]);
+        }
+        fOut << "</g>\n";
+    }
+
     void Item(UID uid) {
         ClassID cls = fDB->GetClass(uid);
         InterfacePtr<IHierarchy> h(fDB, uid, UseDefaultIID());
@@ -173,10 +199,15 @@ private:
         std::string fill = attrs ? Rgb(fDB, attrs->GetFillColor()) : "none";
         std::string stroke = attrs ? Rgb(fDB, attrs->GetStrokeColor()) : "none";
         double weight = attrs ? attrs->GetStrokeWeight() : 0;
-        bool label = fLabels.count(uid) != 0;
+        auto label = fLabels.find(uid);
+        bool isLabel = label != fLabels.end();
         std::string id = "item" + std::to_string(uid);
-        fOut << "<g id=\"" << id << "\" class=\"" << (label ? "label" : "frame") << "\" transform=\"" << Matrix(m)
-             << "\"" << (label ? " data-fill=\"" + fill + "\"" : "") << ">\n"
+        fOut << "<g id=\"" << id << "\" class=\"" << (isLabel ? "label" : "frame") << "\" transform=\"" << Matrix(m)
+             << "\"";
+        if (isLabel)
+            fOut << " data-fill=\"" << fill << "\" data-image=\"" << Escape(label->second) << "\"><title>label of "
+                 << Escape(label->second) << "</title";
+        fOut << ">\n"
              << "<clipPath id=\"clip-" << id << "\"><rect " << RectAttrs(box) << "/></clipPath>\n"
              << "<rect " << RectAttrs(box) << " fill=\"" << fill << "\"/>\n";
         for (int32 i = 0; i < h->GetChildCount(); ++i) {
@@ -313,7 +344,7 @@ private:
     IDataBase* fDB;
     IDocument* fDoc;
     std::ostream& fOut;
-    std::set<UID> fLabels;
+    std::map<UID, std::string> fLabels;  // label frame: the name of its image's file
 };
 }  // namespace
 
