@@ -113,6 +113,7 @@ def main():
         print("skipped:", r.stderr.strip())
         return 77
     check(r.returncode == 0, f"the job succeeds ({r.stderr.strip()})")
+    check(r.stderr == "", f"no progress when asked for none ({r.stderr!r})")
     print(r.stdout)
     saved = os.path.join(out, "catalogue.twdoc")
     report = os.path.join(out, "catalogue-report.txt")
@@ -136,7 +137,17 @@ def main():
     check(r2.returncode == 0 and " 0 created" in r2.stdout and " 0 removed" in r2.stdout,
           f"the saved document reopens with the same labels ({r2.stdout.strip()} {r2.stderr.strip()})")
 
+    r3 = run(twhost, ["label", saved, "--out", os.path.join(work, "progress"), "--progress", "always"])
+    check("spreads drawn: 2 of 2" in r3.stderr and "images labelled:" in r3.stderr, f"progress lines ({r3.stderr!r})")
+
     # Bad input: one message with its place, nothing written.
+    bad_doc = os.path.join(work, "bad-doc.json")
+    with open(bad_doc, "w") as f:
+        f.write('{ "name": "Bad", "spreads": [ { "pages": [ {} ], "items": [ { "type": "oval" } ] } ] }')
+    r = run(twhost, ["label", bad_doc, "--out", os.path.join(work, "bad-out")])
+    lines = r.stderr.strip().splitlines()
+    check(r.returncode != 0 and len(lines) == 1 and "/spreads/0/items/0" in lines[0], f"a bad description: {lines}")
+    check(nothing_written(os.path.join(work, "bad-out")), "a bad description writes nothing")
     bad = os.path.join(work, "bad.json")
     with open(bad, "w") as f:
         f.write('{ "actions": [ { "select": "chair.png" }, { "move": "chair.png", "by": [1] } ] }')
