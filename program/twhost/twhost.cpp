@@ -138,7 +138,13 @@ int main(int argc, char** argv) {
         "label", "Label a document: open it, switch labelling on, carry out the actions file, save it, "
                  "write the report and draw every spread as SVG.");
     AddLabelJobOptions(label, &job);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help answers 0; a usage error answers 2, as it always has.
+        app.exit(e);
+        return e.get_exit_code() == 0 ? 0 : 2;
+    }
 
     if (label->parsed()) {
         std::vector<std::string> messages;
