@@ -128,14 +128,15 @@ TEST_F(DocumentJsonTest, ImagesLinkToTheirFilesWithSizeAndResolutionFromTheHeade
     ASSERT_TRUE(tif->GetTag(IImageAttributes::kPMTagYResolution, &x));
     EXPECT_EQ(x, 200 * 65536);
     UIDList page3 = ItemsOnPage(doc, 1, 1);
-    ASSERT_EQ(page3.Length(), 2);
+    // Layer, then stacking order: the chair and the JPEG on Pictures, the missing image on Notes.
+    ASSERT_EQ(page3.Length(), 3);
     InterfacePtr<ILockPosition> lock(db, page3[0], UseDefaultIID());
     EXPECT_TRUE(lock->IsLocked());
-    InterfacePtr<IDataLinkReference> missingRef(db, ImageOf(db, page3[1]), UseDefaultIID());
+    InterfacePtr<IDataLinkReference> missingRef(db, ImageOf(db, page3[2]), UseDefaultIID());
     InterfacePtr<IDataLink> missing(db, missingRef->GetUID(), UseDefaultIID());
     EXPECT_EQ(missing->GetStoredState(nullptr, nullptr), IDataLink::kLinkMissing);
     InterfacePtr<ILinksManager> links(doc, UseDefaultIID());
-    EXPECT_EQ(links->GetLinkCount(), 6);
+    EXPECT_EQ(links->GetLinkCount(), 8);
 }
 
 TEST_F(DocumentJsonTest, TextFramesShowTheirPlainTextInOneColumn) {
