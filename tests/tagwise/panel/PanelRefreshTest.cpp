@@ -4,6 +4,7 @@
 #include "PanelTestSupport.h"
 #include "layout/IDocumentLayer.h"
 #include "layout/ILayerList.h"
+#include "object/UIDList.h"
 
 namespace paneltest {
 namespace {
@@ -147,6 +148,33 @@ TEST_F(PanelRefresh, TheRefreshMessageRereadsTheControlsAndHidingDetachesEveryth
 
     ASSERT_TRUE(ui::HidePanel(kTWTGPanelWidgetID));
     EXPECT_EQ(host::LiveAttachmentCount(), before);
+}
+
+TEST_F(PanelRefresh, DeletingLayersRefreshesThePanelThroughTheLabellingEngine) {
+    IDocument* doc = Open();
+    ShowPanel();
+    SwitchLabellingOn(doc);
+    ASSERT_TRUE(Enabled(kTWTGSmartDisableWidgetID));
+    auto deleteLayer = [&](const char* name) {
+        InterfacePtr<ILayerList> layers(doc, UseDefaultIID());
+        ASSERT_TRUE(layers);
+        UIDList items(doc->GetDocumentDataBase());
+        items.Append(layers->FindByName(PMString(name)));
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kDeleteLayerCmdBoss));
+        ASSERT_TRUE(cmd);
+        cmd->SetItemList(items);
+        ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
+    };
+    deleteLayer("Notes");
+    EXPECT_EQ(Entries(kTWTGLayerWidgetID),
+              (std::vector<std::string>{Translated(kTWTGTWLayerStringKey), Translated(kTWTGImageLayerStringKey),
+                                        "Pictures"}));
+    // Deleting the label layer switches labelling off; the panel shows it.
+    deleteLayer("Tarnwick Tagwise");
+    EXPECT_FALSE(LabellingOn(doc));
+    EXPECT_EQ(W(kTWTGLabellingToggleWidgetID)->GetRsrcID(), kTWTGLabellingOffIconRsrcID);
+    EXPECT_FALSE(Enabled(kTWTGSmartDisableWidgetID));
+    EXPECT_FALSE(Enabled(kTWTGOptionsGroupWidgetID));
 }
 
 }  // namespace
