@@ -74,10 +74,35 @@ std::vector<UID> LabelFrames(IDocument* doc) {
     return out;
 }
 
+namespace {
+std::map<IDocument*, std::map<std::string, UID>>& Names() {
+    static std::map<IDocument*, std::map<std::string, UID>> names;
+    return names;
+}
+}  // namespace
+
+void SetItemNames(IDocument* doc, const std::map<std::string, UID>& names) { Names()[doc] = names; }
+
 bool FindNamedItem(IDocument* doc, const std::string& name, UID* item, std::string* why) {
     static const std::string kLabelOf = "label of ";
     bool label = name.compare(0, kLabelOf.size(), kLabelOf) == 0;
     std::string file = label ? name.substr(kLabelOf.size()) : name;
+    IDataBase* db = doc->GetDocumentDataBase();
+    auto named = Names()[doc].find(file);
+    if (named != Names()[doc].end()) {
+        UID uid = named->second;
+        if (uid == kInvalidUID || !db->IsValidUID(uid)) {
+            *why = "the item \"" + file + "\" is not there any more";
+            return false;
+        }
+        if (!label) {
+            *item = uid;
+            return true;
+        }
+        *item = LabelOf(db, uid);
+        if (*item == kInvalidUID) *why = "the item \"" + file + "\" has no label";
+        return *item != kInvalidUID;
+    }
     int32 nth = 1;
     size_t hash = file.rfind('#');
     if (hash != std::string::npos && hash + 1 < file.size() &&

@@ -1,10 +1,12 @@
 #pragma once
 // The page items of a document as the host program names and draws them.
-// A person names an item in an actions file by its linked file: the file's
-// name ("chair.png") or its path as the document records it, with "#2" for
-// the second frame linking that file (in spread, layer and stacking order);
-// "label of chair.png" names that image's label frame.
+// A person names an item in an actions file by the "name" its JSON
+// description gave it, or by its linked file: the file's name ("chair.png")
+// or the end of its path, with "#2" for the second frame linking that file
+// (in spread, layer and stacking order); "label of chair.png" (or "label of
+// NAME") names that image's label frame.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,5 +33,7 @@ std::vector<UID> LabelFrames(IDocument* doc);
 // first, parents before children.
 void ForEachItem(IDataBase* db, UID spreadLayer, const std::function<void(UID item, int32 depth)>& visit);
 
-// The items a name stands for (one). False with a message saying why.
+// The item a name stands for. False with a message saying why.
 bool FindNamedItem(IDocument* doc, const std::string& name, UID* item, std::string* why);
+// The names a description gave its items (kept until the host stops).
+void SetItemNames(IDocument* doc, const std::map<std::string, UID>& names);

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "ActionRunner.h"
+#include "DocumentFiles.h"
+
+#include <fstream>
 #include "DocumentItems.h"
 #include "HostFixture.h"
 #include "document/DocumentManager.h"
@@ -101,5 +104,62 @@ TEST_F(ActionRunnerTest, AnActionThatCannotBeCarriedOutNamesItsPlace) {
         std::string error = Run(c.actions);
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.actions << "\n  gave: " << error;
     }
+}
+}  // namespace
+
+namespace {
+class NamedItemsTest : public twtest::HostFixture {
+protected:
+    std::string Write(const std::string& text) {
+        std::string path = fTemp + "/named.json";
+        std::ofstream(path) << text;
+        return path;
+    }
+};
+
+TEST_F(NamedItemsTest, ItemsNamedInTheDescriptionCanBeMovedAndDeletedByName) {
+    std::string error, warning;
+    IDocument* doc = OpenDocumentFile(Write(R"({ "layers": [ { "name": "A" }, { "name": "B" } ],
+        "spreads": [ { "pages": [ {} ], "items": [
+          { "type": "text", "name": "caption", "layer": "A", "bounds": [10, 10, 100, 40], "text": "Hello" },
+          { "type": "group", "name": "pair", "items": [
+            { "type": "text", "name": "inner", "bounds": [10, 50, 100, 80], "text": "a" },
+            { "type": "text", "bounds": [10, 90, 100, 120], "text": "b" } ] },
+          { "type": "text", "name": "second on A", "layer": "A", "bounds": [200, 10, 300, 40], "text": "c" } ] } ] })"),
+                                     &error, &warning);
+    ASSERT_NE(doc, nullptr) << error;
+    IDataBase* db = doc->GetDocumentDataBase();
+    auto box = [&](const std::string& name) {
+        UID uid = kInvalidUID;
+        std::string why;
+        EXPECT_TRUE(FindNamedItem(doc, name, &uid, &why)) << why;
+        InterfacePtr<IGeometry> g(db, uid, UseDefaultIID());
+        return g ? PasteboardBounds(g) : PMRect();
+    };
+    EXPECT_NEAR(box("second on A").Left(), 200, 1e-6);
+    EXPECT_NEAR(box("inner").Top() - box("caption").Top(), 40, 1e-6);  // the group child, on its own spread
+    std::vector<JobAction> actions;
+    ASSERT_TRUE(ParseActions(nlohmann::json::parse(R"({"actions": [{"move": "caption", "by": [5, 0]},
+        {"delete": "pair"}, {"move": "inner", "by": [1, 1]}]})"),
+                             "a.json", &actions, &error));
+    ActionRunner runner(doc, "a.json");
+    EXPECT_FALSE(runner.Run(actions, &error));
+    EXPECT_EQ(error, "a.json: at /actions/2 (move): the item \"inner\" is not there any more");
+    EXPECT_NEAR(box("caption").Left(), 15, 1e-6);
+}
+
+TEST_F(NamedItemsTest, ANameThatIsNotATextOrIsGivenTwiceNamesItsPlace) {
+    std::string error, warning;
+    EXPECT_EQ(OpenDocumentFile(Write(R"({ "spreads": [ { "pages": [ {} ], "items": [
+        { "type": "text", "name": "x", "bounds": [0, 0, 9, 9] },
+        { "type": "group", "items": [ { "type": "text", "name": "x", "bounds": [0, 0, 9, 9] } ] } ] } ] })"),
+                               &error, &warning),
+              nullptr);
+    EXPECT_EQ(error, fTemp + "/named.json: at /spreads/0/items/1/items/0/name: a second item named \"x\"");
+    EXPECT_EQ(OpenDocumentFile(Write(R"({ "spreads": [ { "pages": [ {} ], "items": [
+        { "type": "text", "name": 3, "bounds": [0, 0, 9, 9] } ] } ] })"),
+                               &error, &warning),
+              nullptr);
+    EXPECT_EQ(error, fTemp + "/named.json: at /spreads/0/items/0/name: an item's name is a text that is not empty");
 }
 }  // namespace
