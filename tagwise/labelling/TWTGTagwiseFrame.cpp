@@ -92,12 +92,14 @@ ErrorCode TWTGTagwise::CreateFrame(IDataBase* db, const UID& parentLayer, const 
     InterfacePtr<ICommand> option(CmdUtils::CreateCommand(kTextFrameOptionCmdBoss));
     InterfacePtr<ITextFrameOption> optionData(option, UseDefaultIID());
     if (!option || !optionData) {
+        // The frame is still made a label below: an unmarked frame would be
+        // left behind by every later run.
         TW_FAIL(kFile);
-        return status;
+    } else {
+        optionData->Set(kLabelFrameOption);
+        option->SetItemList(UIDList(frame));
+        status = CmdUtils::ProcessCommand(option);
     }
-    optionData->Set(kLabelFrameOption);
-    option->SetItemList(UIDList(frame));
-    status = CmdUtils::ProcessCommand(option);
 
     InterfacePtr<ITWTGPrefs> prefs(TWTGUtils::QueryPrefs(fDocument));
     if (!prefs) {
@@ -109,7 +111,12 @@ ErrorCode TWTGTagwise::CreateFrame(IDataBase* db, const UID& parentLayer, const 
     if (prefs->GetUseInnerMargin()) setInsets(frame);
     TWTGUtils::ChangeTextWrapMode(frame, IStandOff::kNone);
     fillFrame(frame);
-    setLabel(frame);
+    // Without its marker the frame is not known as a label: no later run
+    // would replace or delete it, so it goes again.
+    if (setLabel(frame) != kSuccess) {
+        DeletePageItem(frame);
+        return kFailure;
+    }
     return status;
 }
 
@@ -191,20 +198,20 @@ ErrorCode TWTGTagwise::fillFrame(const UIDRef& frame) {
     return CmdUtils::ProcessCommand(cmd);
 }
 
-void TWTGTagwise::setLabel(const UIDRef& frame) {
+ErrorCode TWTGTagwise::setLabel(const UIDRef& frame) {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTWTGSetLabelInfoCmdBoss));
     if (!cmd) {
         TW_FAIL(kFile);
-        return;
+        return kFailure;
     }
     cmd->SetItemList(UIDList(frame));
     InterfacePtr<ITWTGLabel> marker(cmd, UseDefaultIID());
     if (!marker) {
         TW_FAIL(kFile);
-        return;
+        return kFailure;
     }
     marker->setIsLabel(kTrue);
-    CmdUtils::ProcessCommand(cmd);
+    return CmdUtils::ProcessCommand(cmd);
 }
 
 UID TWTGTagwise::CreateColor(TWTGLabelStyle style) {

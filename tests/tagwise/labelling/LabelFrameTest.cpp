@@ -164,10 +164,12 @@ TEST_F(LabelFrame, MissingHostPiecesEndOrSkipTheirStep) {
     };
     const Case cases[] = {
         {"no create-text-frame command: nothing is made", kCreateMultiColumnItemCmdBoss, kFailure, false, false, false},
-        {"no option command: the frame stays undecorated", kTextFrameOptionCmdBoss, kSuccess, true, false, false},
+        {"no option command: the frame is still decorated and marked", kTextFrameOptionCmdBoss, kSuccess, true, true,
+         true},
         {"no graphic-attributes command: no border, still marked", kApplyGraphicAttrsCmdBoss, kSuccess, true, true,
          false},
-        {"no marker command: decorated, not marked", kTWTGSetLabelInfoCmdBoss, kSuccess, true, false, true},
+        {"no marker command: an unmarked frame would never be replaced, so it goes again", kTWTGSetLabelInfoCmdBoss,
+         kFailure, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
