@@ -113,8 +113,7 @@ int main(int argc, char** argv) {
     LabelJobOptions job;
     CLI::App app{"The stand-in host: loads the plug-ins, opens a document, carries out user actions, saves.",
                  "twhost"};
-    app.option_defaults()->always_capture_default();
-    app.add_option("--plugins", o.plugins, "folder of plug-in bundles")->type_name("DIR");
+    app.add_option("--plugins", o.plugins, "folder of plug-in bundles")->type_name("DIR")->capture_default_str();
     app.add_option("--recovery", o.host.fRecoveryFolder,
                    "the host's recovery folder, which keeps the external preferences file between runs "
                    "(default: a fresh folder)")
