@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the small images the example documents link to: PNG files with a
-resolution chunk (pHYs) and an uncompressed TIFF, so the host reads their
-pixel size and resolution from the file headers."""
+resolution chunk (pHYs) and an uncompressed TIFF written here, and a JPEG and
+a PSD written by ImageMagick's convert at a chosen density, so the host reads
+their pixel size and resolution from the files."""
 import os
 import struct
+import subprocess
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -44,6 +46,11 @@ def tiff(path, width, height, ppi):
         f.write(out)
 
 
+def convert(path, width, height, ppi, picture):
+    subprocess.run(["convert", "-size", f"{width}x{height}", *picture, "-units", "PixelsPerInch",
+                    "-density", str(ppi), path], check=True)
+
+
 if __name__ == "__main__":
     images = os.path.join(HERE, "catalogue", "images")
     os.makedirs(images, exist_ok=True)
@@ -51,3 +58,5 @@ if __name__ == "__main__":
     png(os.path.join(images, "lamp.png"), 30, 50, 150, (240, 220, 60))
     png(os.path.join(images, "logo.png"), 24, 24, 72, (20, 60, 160))
     tiff(os.path.join(images, "table.tif"), 80, 40, 200)
+    convert(os.path.join(images, "sofa-123456.jpg"), 400, 250, 240, ["gradient:#2a6f97-#a9d6e5"])
+    convert(os.path.join(images, "rug.psd"), 180, 120, 96, ["gradient:#9c6644-#ede0d4", "-rotate", "90"])

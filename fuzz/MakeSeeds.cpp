@@ -1,7 +1,7 @@
 // Writes the fuzz harnesses' seed inputs from the project's own examples:
 // the sample document saved, its JSON description, the plug-in's resource
-// file, the session data, each plug-in record of a labelled-looking
-// document, and the sample images' first bytes.
+// file, the labelling job's actions file, the session data, each plug-in
+// record of a labelled-looking document, and the sample images' first bytes.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     const fs::path catalogue = fs::path(src) / "examples/catalogue/catalogue.json";
     Put("json_document", "catalogue.json", ReadFile(catalogue));
     Put("resource_file", "Tagwise.json", ReadFile(fs::path(src) / "tagwise/resources/Tagwise.json"));
+    Put("actions_file", "actions.json", ReadFile(fs::path(src) / "examples/catalogue/actions.json"));
     for (const auto& e : fs::directory_iterator(fs::path(src) / "examples/catalogue/images")) {
         std::vector<uchar> b = ReadFile(e.path());
         if (b.size() > 4096) b.resize(4096);

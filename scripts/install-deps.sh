@@ -3,7 +3,7 @@
 # As root it installs them; otherwise it prints the apt-get line to run.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev libboost-dev nlohmann-json3-dev
-          ghostscript zbar-tools libclang-rt-14-dev)
+          ghostscript zbar-tools libclang-rt-14-dev libcli11-dev librsvg2-bin libmagick++-dev imagemagick pkg-config python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

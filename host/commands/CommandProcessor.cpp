@@ -37,7 +37,58 @@ struct CommandProcessor::Frame {
         oc.fUID = uid;
         return oc;
     }
+    // Takes one object's change out of the frame.
+    bool Take(DataBase* db, UID uid, ObjChange* out) {
+        auto it = fIndex.find(std::make_pair(db, uid));
+        if (it == fIndex.end()) return false;
+        const size_t at = it->second;
+        *out = std::move(fChanges[at]);
+        fChanges.erase(fChanges.begin() + static_cast<std::ptrdiff_t>(at));
+        fIndex.erase(it);
+        for (auto& e : fIndex)
+            if (e.second > at) --e.second;
+        return true;
+    }
 };
+
+namespace {
+// Notes a change of one persistent implementation (kInvalidImpl: all) of an object.
+void NoteDirty(CommandProcessor::Frame& f, DataBase* db, Boss* boss, ImplementationID impl) {
+    bool isNew = false;
+    ObjChange& oc = f.Get(db, boss->GetUID(), &isNew);
+    if (isNew) {
+        oc.fExistedBefore = true;
+        oc.fClassBefore = boss->GetClass();
+    }
+    if (impl == kInvalidImpl) {
+        for (ImplementationID i : db->PersistentImplementations(boss)) {
+            FillBefore(oc, i);
+            oc.fTouched.insert(i);
+        }
+    } else {
+        FillBefore(oc, impl);
+        oc.fTouched.insert(impl);
+    }
+}
+
+void NoteLifecycle(CommandProcessor::Frame& f, DataBase* db, UID uid, bool created) {
+    bool isNew = false;
+    ObjChange& oc = f.Get(db, uid, &isNew);
+    if (created) {
+        if (isNew) oc.fExistedBefore = false;
+        else if (oc.fExistedBefore) oc.fReplaced = true;
+        oc.fExistsAfter = true;
+    } else {
+        Boss* b = db->FindBoss(uid);
+        if (isNew) {
+            oc.fExistedBefore = true;
+            oc.fClassBefore = b ? b->GetClass() : db->GetClass(uid);
+        }
+        if (oc.fExistedBefore && !oc.fReplaced && b) FillBeforeAll(oc, b);
+        oc.fExistsAfter = false;
+    }
+}
+}  // namespace
 
 namespace {
 // The database a command acts on: its target, else its item list's, else its UID data's.
@@ -57,7 +108,7 @@ CommandProcessor& CommandProcessor::Get() {
     return *p;
 }
 
-CommandProcessor::CommandProcessor() { InstallListeners(); }
+CommandProcessor::CommandProcessor() : fLoose(std::make_unique<Frame>()) { InstallListeners(); }
 
 namespace {
 // Installs the listeners when the host library loads, so the committed bytes
@@ -93,6 +144,7 @@ void CommandProcessor::OnDirty(DataBase* db, Boss* boss, ImplementationID impl) 
     // recorded when the database takes it.
     if (db->FindBoss(boss->GetUID()) != boss) return;
     if (fReplaying || fFrames.empty()) {
+        if (RecordsLoose()) NoteDirty(*fLoose, db, boss, impl);
         PendingKey k{db, boss->GetUID(), impl};
         if (!fPending.count(k)) {
             fPending[k] = true;
@@ -100,22 +152,8 @@ void CommandProcessor::OnDirty(DataBase* db, Boss* boss, ImplementationID impl) 
         }
         return;
     }
-    Frame* f = fFrames.back();
-    bool isNew = false;
-    ObjChange& oc = f->Get(db, boss->GetUID(), &isNew);
-    if (isNew) {
-        oc.fExistedBefore = true;
-        oc.fClassBefore = boss->GetClass();
-    }
-    if (impl == kInvalidImpl) {
-        for (ImplementationID i : db->PersistentImplementations(boss)) {
-            FillBefore(oc, i);
-            oc.fTouched.insert(i);
-        }
-    } else {
-        FillBefore(oc, impl);
-        oc.fTouched.insert(impl);
-    }
+    SealLoose(db, boss->GetUID());
+    NoteDirty(*fFrames.back(), db, boss, impl);
 }
 
 void CommandProcessor::FlushPending() {
@@ -129,23 +167,49 @@ void CommandProcessor::FlushPending() {
 }
 
 void CommandProcessor::OnLifecycle(DataBase* db, UID uid, bool created) {
-    if (!db || fReplaying || fFrames.empty()) return;
-    Frame* f = fFrames.back();
-    bool isNew = false;
-    ObjChange& oc = f->Get(db, uid, &isNew);
-    if (created) {
-        if (isNew) oc.fExistedBefore = false;
-        else if (oc.fExistedBefore) oc.fReplaced = true;
-        oc.fExistsAfter = true;
-    } else {
-        Boss* b = db->FindBoss(uid);
-        if (isNew) {
-            oc.fExistedBefore = true;
-            oc.fClassBefore = b ? b->GetClass() : db->GetClass(uid);
-        }
-        if (oc.fExistedBefore && !oc.fReplaced && b) FillBeforeAll(oc, b);
-        oc.fExistsAfter = false;
+    if (!db || fReplaying) return;
+    if (fFrames.empty()) {
+        if (RecordsLoose()) NoteLifecycle(*fLoose, db, uid, created);
+        return;
     }
+    SealLoose(db, uid);
+    NoteLifecycle(*fFrames.back(), db, uid, created);
+}
+
+bool CommandProcessor::RecordsLoose() const {
+    return !fReplaying && fFrames.empty() && (fBusyDepth > 0 || !fSequences.empty());
+}
+
+void CommandProcessor::SealLoose(DataBase* db, UID uid) {
+    ObjChange oc;
+    if (fLoose->fChanges.empty() || !fLoose->Take(db, uid, &oc)) return;
+    // The committed bytes are the object's state when the outermost command
+    // started (what was dirty outside any command is committed then).
+    Boss* b = db->FindBoss(uid);
+    oc.fExistsAfter = b != nullptr;
+    if (!oc.fExistedBefore && !b) return;
+    if (b) {
+        oc.fClassAfter = b->GetClass();
+        std::set<ImplementationID> impls = oc.fTouched;
+        if (!oc.fExistedBefore || oc.fReplaced) {
+            const std::vector<ImplementationID> all = db->PersistentImplementations(b);
+            impls.insert(all.begin(), all.end());
+        }
+        for (ImplementationID i : impls)
+            if (const std::vector<uchar>* c = db->CommittedBytes(uid, i)) oc.fAfter[i] = *c;
+    }
+    ChangeEntry entry;
+    entry.fDBs.insert(db);
+    entry.fChanges.push_back(std::move(oc));
+    fHistory.Open().fEntries.push_back(std::move(entry));
+}
+
+void CommandProcessor::SealAllLoose() {
+    if (fLoose->fChanges.empty()) return;
+    std::unique_ptr<Frame> loose = std::move(fLoose);
+    fLoose = std::make_unique<Frame>();
+    ChangeEntry entry = TakeChanges(*loose, std::string());
+    if (!entry.fChanges.empty()) fHistory.Open().fEntries.push_back(std::move(entry));
 }
 
 void CommandProcessor::OnDataBaseGone(DataBase* db) {
@@ -156,7 +220,9 @@ void CommandProcessor::OnDataBaseGone(DataBase* db) {
         if (it->first.fDB == db) it = fPending.erase(it);
         else ++it;
     }
-    for (Frame* f : fFrames) {
+    std::vector<Frame*> frames = fFrames;
+    frames.push_back(fLoose.get());
+    for (Frame* f : frames) {
         f->fChanges.erase(std::remove_if(f->fChanges.begin(), f->fChanges.end(),
                                          [db](const ObjChange& c) { return c.fDB == db; }),
                           f->fChanges.end());
@@ -299,6 +365,7 @@ void CommandProcessor::SetGlobalErrorCode(ErrorCode code, const PMString* s1) {
 
 void CommandProcessor::BecomeIdleIfDone() {
     if (fBusyDepth != 0 || !fSequences.empty()) return;
+    SealAllLoose();
     fHistory.CloseOpen();
     fGlobalError = kSuccess;
 }
@@ -308,6 +375,10 @@ void CommandProcessor::BecomeIdleIfDone() {
 
 ICommandSequence* CommandProcessor::BeginSequence() {
     if (fFaults.TakeSequenceFault()) return nullptr;
+    // What was changed outside any command so far lies before the sequence:
+    // committed when idle, or recorded before the sequence's mark.
+    if (fFrames.empty() && fBusyDepth == 0 && fSequences.empty()) FlushPending();
+    SealAllLoose();
     UndoStep& step = fHistory.Open();
     Sequence* s = fHistory.NewSequence();
     s->fLevel = static_cast<int32>(fSequences.size()) + 1;
@@ -343,6 +414,7 @@ void CommandProcessor::AbortSequence(ICommandSequence* seq) {
     auto it = std::find(fSequences.begin(), fSequences.end(), AsSeq(seq));
     if (!seq || it == fSequences.end()) return;
     Sequence* s = AsSeq(seq);
+    SealAllLoose();
     RollBack(s->fMark);
     while (!fSequences.empty()) {
         Sequence* top = fSequences.back();
@@ -437,6 +509,7 @@ ErrorCode CommandProcessor::MoveStep(bool undo) {
 }
 
 void CommandProcessor::Reset() {
+    fLoose = std::make_unique<Frame>();
     fHistory.Reset();
     fSequences.clear();
     fFrames.clear();

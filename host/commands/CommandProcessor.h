@@ -18,8 +18,13 @@
 // whole; at the end of the command the after-state is taken and committed.
 // Undo restores the before-states (in reverse order of the commands), redo the
 // after-states. DataBase::RestoreImplementation on an object of a database
-// counts as a change like ::Dirty. Changes made inside a sequence but outside
-// any command are committed, not recorded. Undo and redo send no notifications.
+// counts as a change like ::Dirty. Changes made outside any command while a
+// step is being recorded (inside a sequence, or in a command's notification;
+// a utility that makes a colour, say) are recorded too, one change per
+// object for the whole step: its state before the first such change, and
+// after it at the end of the step, or when a command of the step changes
+// the object (its state at that command's start), whichever comes first.
+// Undo and redo send no notifications.
 // The notifications of a command are sent while it is being processed: what
 // observers process inside them joins the same undo step, and the global
 // error code set there lasts until that command returns.
@@ -153,6 +158,13 @@ private:
     void FlushPending();
     // Undoes the last step onto the redo stack, or redoes the last undone one.
     ErrorCode MoveStep(bool undo);
+    // Changes outside any command are recorded while a step is being recorded.
+    bool RecordsLoose() const;
+    // The recorded change of one object made outside any command, closed as
+    // an entry of the open step with its state at the current command's start.
+    void SealLoose(DataBase* db, UID uid);
+    // Every such change, closed with its current state.
+    void SealAllLoose();
     // Undoes or redoes a step: the first failure on the way, else kSuccess.
     ErrorCode ReplayStep(Step& step, bool undo);
     // One entry; a command with its own undo runs its Undo or Redo.
@@ -171,6 +183,7 @@ private:
     }
 
     std::vector<Frame*> fFrames;  // commands being processed, innermost last
+    std::unique_ptr<Frame> fLoose;  // changes outside any command in the open step
     std::vector<Sequence*> fSequences;  // open sequences, innermost last
     UndoHistory fHistory;
     bool fReplaying = false;

@@ -1,6 +1,7 @@
 #pragma once
-// Pixel size and resolution read from an image file's header (PNG with its
-// pHYs chunk, TIFF, EPS bounding box). Unknown formats give `ok` false.
+// Pixel size and resolution of an image file, read with Magick++ (JPEG, PNG,
+// TIFF, PSD, GIF, ...; EPS: its bounding box). A file the library cannot read
+// gives `ok` false: it has no resolution.
 #include <cstdint>
 #include <string>
 #include <vector>

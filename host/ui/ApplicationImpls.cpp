@@ -48,6 +48,7 @@ public:
         host::Boss* b = Held(gDialogMgr, kDialogMgrBoss);
         return b ? static_cast<IDialogMgr*>(b->QueryInterface(IID_IDIALOGMGR)) : nullptr;
     }
+    IActiveContext* GetActiveContext() const override { return host::GetActiveContext(); }
 };
 CREATE_PMINTERFACE(ApplicationImpl, kApplicationImpl);
 

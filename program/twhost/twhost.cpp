@@ -1,80 +1,49 @@
 // The stand-in host program: loads the plug-ins from their bundles, reports
 // what they registered, and opens a document (a JSON description or a saved
-// document), which it can save.
+// document), which it can save; its "label" job labels a document, carries
+// out a file of user actions, and writes the document, its report and a
+// picture of every spread.
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
+#include "DocumentFiles.h"
 #include "DocumentSummary.h"
-#include "application/Host.h"
-#include "document/DocumentManager.h"
-#include "json/DocumentJson.h"
-#include "object/ObjectModel.h"
-#include "ui/driver/UIDriver.h"
+#include "LabelJob.h"
 #include "PrefsPrinter.h"
 #include "UIScript.h"
+#include "application/Host.h"
+#include "document/DocumentManager.h"
+#include "object/ObjectModel.h"
+#include "ui/driver/UIDriver.h"
 
 namespace {
-void Usage() {
-    std::fprintf(stderr,
-                 "usage: twhost [--plugins DIR] [--recovery DIR] [--list] [--prefs]\n"
-                 "              [--document FILE] [--ui FILE] [--do COMMAND] [--save FILE]\n"
-                 "  --plugins DIR  folder of plug-in bundles (default: the build's plug-in folder)\n"
-                 "  --recovery DIR the host's recovery folder, which keeps the external\n"
-                 "                 preferences file between runs (default: a fresh folder)\n"
-                 "  --list         print the implementations each plug-in installed\n"
-                 "  --prefs        make the application preferences (reading or creating their\n"
-                 "                 external file) and print them\n"
-                 "  --document FILE open a document: a JSON description (.json) or a saved\n"
-                 "                 document, and print a summary of it\n"
-                 "  --ui FILE      carry out the user actions of the file, after the document\n"
-                 "                 is open (commands: program/twhost/UIScript.h)\n"
-                 "  --do COMMAND   one user action, after those of --ui (repeatable)\n"
-                 "  --save FILE    save the opened document to FILE\n");
-}
-}  // namespace
-
-int main(int argc, char** argv) {
+struct Options {
     std::string plugins = TW_DEFAULT_PLUGIN_DIR;
+    host::HostOptions host;
     bool list = false;
     bool prefs = false;
     std::string document, save, uiScript;
     std::vector<std::string> uiCommands;
-    host::HostOptions options;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--recovery") && i + 1 < argc) {
-            options.fRecoveryFolder = argv[++i];
-        } else if (!std::strcmp(argv[i], "--plugins") && i + 1 < argc) {
-            plugins = argv[++i];
-        } else if (!std::strcmp(argv[i], "--list")) {
-            list = true;
-        } else if (!std::strcmp(argv[i], "--prefs")) {
-            prefs = true;
-        } else if (!std::strcmp(argv[i], "--document") && i + 1 < argc) {
-            document = argv[++i];
-        } else if (!std::strcmp(argv[i], "--ui") && i + 1 < argc) {
-            uiScript = argv[++i];
-        } else if (!std::strcmp(argv[i], "--do") && i + 1 < argc) {
-            uiCommands.push_back(argv[++i]);
-        } else if (!std::strcmp(argv[i], "--save") && i + 1 < argc) {
-            save = argv[++i];
-        } else {
-            Usage();
-            return 2;
-        }
-    }
+};
+
+// Starts the host with the plug-ins and prints what they installed; false when it cannot start.
+bool StartHost(const Options& o, bool quiet, std::vector<std::string>* messages) {
     host::Host& h = host::Host::Get();
-    if (h.Start(options) != kSuccess) {
+    if (h.Start(o.host) != kSuccess) {
         std::fprintf(stderr, "twhost: the host could not start\n");
-        return 1;
+        return false;
     }
-    std::vector<std::string> messages;
-    int32 n = h.LoadPlugInsFrom(plugins, &messages);
-    for (const auto& m : messages) std::fprintf(stderr, "twhost: %s\n", m.c_str());
+    std::vector<std::string> loadMessages;
+    int32 n = h.LoadPlugInsFrom(o.plugins, &loadMessages);
+    for (const auto& m : loadMessages) std::fprintf(stderr, "twhost: %s\n", m.c_str());
+    messages->insert(messages->end(), loadMessages.begin(), loadMessages.end());
     h.CreateSessionWorkspace();
-    std::printf("Loaded %d plug-in(s) from %s\n", n, plugins.c_str());
+    if (quiet) return true;
+    std::printf("Loaded %d plug-in(s) from %s\n", n, o.plugins.c_str());
     for (const auto& p : h.PlugIns()) {
         int32 count = 0, persistent = 0;
         for (const auto& r : host::ObjectModel::Get().InstallLog()) {
@@ -84,19 +53,24 @@ int main(int argc, char** argv) {
         }
         std::printf("%s %s (ID 0x%X): %d implementations, %d persistent\n", p.fName.c_str(), p.fVersion.c_str(), p.fID,
                     count, persistent);
-        if (list) {
+        if (o.list) {
             for (const auto& r : host::ObjectModel::Get().InstallLog())
                 if (r.fPlugin == p.fID) std::printf("  0x%X%s\n", r.fImplID, r.fPersistent ? " (persistent)" : "");
         }
     }
+    return true;
+}
+
+// Without a job: the preferences, the document with its summary, the user actions, the save.
+int RunSession(const Options& o) {
+    std::vector<std::string> messages;
+    if (!StartHost(o, false, &messages)) return 1;
     // The session workspace made above holds the application preferences.
-    if (prefs && !PrintApplicationPrefs(stdout)) messages.push_back("no application preferences");
+    if (o.prefs && !PrintApplicationPrefs(stdout)) messages.push_back("no application preferences");
     IDocument* opened = nullptr;
-    if (!document.empty()) {
+    if (!o.document.empty()) {
         std::string error, warning;
-        bool json = document.size() > 5 && document.compare(document.size() - 5, 5, ".json") == 0;
-        IDocument* doc = json ? host::LoadDocumentJson(document, &error)
-                              : host::DocumentManager::Get().Open(document, &error, &warning);
+        IDocument* doc = OpenDocumentFile(o.document, &error, &warning);
         if (!warning.empty()) std::fprintf(stderr, "twhost: %s\n", warning.c_str());
         if (!doc) {
             std::fprintf(stderr, "twhost: %s\n", error.c_str());
@@ -107,11 +81,11 @@ int main(int argc, char** argv) {
             opened = doc;
         }
     }
-    if (!uiScript.empty() || !uiCommands.empty()) {
+    if (!o.uiScript.empty() || !o.uiCommands.empty()) {
         std::vector<std::string> lines;
         std::string error;
-        if (!uiScript.empty() && !ReadUIScript(uiScript, &lines)) error = uiScript + ": cannot be read";
-        lines.insert(lines.end(), uiCommands.begin(), uiCommands.end());
+        if (!o.uiScript.empty() && !ReadUIScript(o.uiScript, &lines)) error = o.uiScript + ": cannot be read";
+        lines.insert(lines.end(), o.uiCommands.begin(), o.uiCommands.end());
         if (error.empty()) RunUIScript(lines, stdout, &error);
         if (!error.empty()) {
             std::fprintf(stderr, "twhost: %s\n", error.c_str());
@@ -120,15 +94,63 @@ int main(int argc, char** argv) {
     }
     // The user actions may have closed it.
     const auto& open = host::DocumentManager::Get().Documents();
-    if (opened && !save.empty() && std::find(open.begin(), open.end(), opened) != open.end()) {
+    if (opened && !o.save.empty() && std::find(open.begin(), open.end(), opened) != open.end()) {
         std::string error;
-        if (host::DocumentManager::Get().SaveAs(opened, save, &error)) {
-            std::printf("Saved %s\n", save.c_str());
+        if (host::DocumentManager::Get().SaveAs(opened, o.save, &error)) {
+            std::printf("Saved %s\n", o.save.c_str());
         } else {
             std::fprintf(stderr, "twhost: %s\n", error.c_str());
             messages.push_back(error);
         }
     }
-    h.Shutdown();
+    host::Host::Get().Shutdown();
     return messages.empty() ? 0 : 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    LabelJobOptions job;
+    CLI::App app{"The stand-in host: loads the plug-ins, opens a document, carries out user actions, saves.",
+                 "twhost"};
+    app.add_option("--plugins", o.plugins, "folder of plug-in bundles")->type_name("DIR")->capture_default_str();
+    app.add_option("--recovery", o.host.fRecoveryFolder,
+                   "the host's recovery folder, which keeps the external preferences file between runs "
+                   "(default: a fresh folder)")
+        ->type_name("DIR");
+    app.add_flag("--list", o.list, "print the implementations each plug-in installed");
+    app.add_flag("--prefs", o.prefs, "make the application preferences (reading or creating their external file) "
+                                     "and print them");
+    app.add_option("--document", o.document,
+                   "open a document: a JSON description (.json) or a saved document, and print a summary of it")
+        ->type_name("FILE");
+    app.add_option("--ui", o.uiScript,
+                   "carry out the user actions of the file after the document is open "
+                   "(commands: program/twhost/UIScript.h)")
+        ->type_name("FILE");
+    app.add_option("--do", o.uiCommands, "one user action, after those of --ui (repeatable)")
+        ->type_name("COMMAND")
+        ->allow_extra_args(false);
+    app.add_option("--save", o.save, "save the opened document to FILE")->type_name("FILE");
+
+    CLI::App* label = app.add_subcommand(
+        "label", "Label a document: open it, switch labelling on, carry out the actions file, save it, "
+                 "write the report and draw every spread as SVG.");
+    AddLabelJobOptions(label, &job);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help answers 0; a usage error answers 2, as it always has.
+        app.exit(e);
+        return e.get_exit_code() == 0 ? 0 : 2;
+    }
+
+    if (label->parsed()) {
+        std::vector<std::string> messages;
+        if (!StartHost(o, true, &messages)) return 1;
+        int rc = RunLabelJob(job);
+        host::Host::Get().Shutdown();
+        return rc;
+    }
+    return RunSession(o);
 }

@@ -13,6 +13,7 @@
 #include "TWTGLabelStyle.h"
 
 class ICommand;
+class IControlView;
 class IDataBase;
 class IDocument;
 class ITWTGDocPrefs;
@@ -37,6 +38,19 @@ public:
 
     // A modal alert with the message and one OK button.
     static void InformationDialog(PMString message);
+
+    // The plug-in's modal dialogs, each made anew from its layout; they
+    // return once the dialog has closed, or at once when it cannot be made.
+    static void InvokeStyleDialog();
+    static void InvokeSubStringDialog();
+    static void InvokeCommentDialog();
+    // 1 when the user confirmed the report columns with OK, else 0.
+    static bool16 InvokeRapportDialog();
+    // The administration plug-in's about dialog with this plug-in's text and title.
+    static void InvokeAboutDialog();
+    // The widget of that ID in one row of a list box, not referenced; nil
+    // for a nil list box, a row outside the list or a missing widget.
+    static IControlView* GetCellWidget(IControlView* listBox, int32 row, const WidgetID& widget);
 
     // Label line keys and styles.
     // Completes a key list: the default-style key in front when missing, every

@@ -18,12 +18,6 @@ const char* const kFile = "TWTGUtils";
 constexpr uint32 kTextFileType = 0x54455854;  // 'TEXT'
 constexpr uint32 kAnyType = 0x3F3F3F3F;       // '????', for type and creator
 constexpr uint32 kWriteMode = 2;
-
-// Stands in for TWTGUtils::InvokeRapportDialog, which opens the report columns
-// dialog and answers whether the user confirmed it. Until that dialog exists
-// the columns stored in the application preferences are taken as confirmed.
-// TODO: replace by TWTGUtils::InvokeRapportDialog() once the dialog is built.
-bool16 AskForRapportColumns() { return kTrue; }
 }  // namespace
 
 PMString TWTGUtils::getRapportFileName(IDocument* document) {
@@ -66,7 +60,7 @@ bool16 TWTGUtils::writeRapportFile(const IDFile& file, const PMString& text) {
 
 void TWTGUtils::generateRapport() {
     TW_ENTER(kFile, "generateRapport");
-    generateRapport(AskForRapportColumns());
+    generateRapport(InvokeRapportDialog());
     TW_EXIT(kFile, "generateRapport");
 }
 

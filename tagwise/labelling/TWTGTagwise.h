@@ -120,7 +120,7 @@ public:
     ErrorCode drawBorder(const UIDRef& frame, int16 noStroke);
     ErrorCode setInsets(const UIDRef& frame);
     ErrorCode fillFrame(const UIDRef& frame);
-    void setLabel(const UIDRef& frame);
+    ErrorCode setLabel(const UIDRef& frame);
     UID CreateColor(TWTGLabelStyle style);
     UID CreateColor(int16 stroke, int16 font);
 

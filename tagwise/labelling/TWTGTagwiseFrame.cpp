@@ -202,20 +202,20 @@ ErrorCode TWTGTagwise::fillFrame(const UIDRef& frame) {
     return CmdUtils::ProcessCommand(cmd);
 }
 
-void TWTGTagwise::setLabel(const UIDRef& frame) {
+ErrorCode TWTGTagwise::setLabel(const UIDRef& frame) {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTWTGSetLabelInfoCmdBoss));
     if (!cmd) {
         TW_FAIL(kFile);
-        return;
+        return kFailure;
     }
     cmd->SetItemList(UIDList(frame));
     InterfacePtr<ITWTGLabel> marker(cmd, UseDefaultIID());
     if (!marker) {
         TW_FAIL(kFile);
-        return;
+        return kFailure;
     }
     marker->setIsLabel(kTrue);
-    CmdUtils::ProcessCommand(cmd);
+    return CmdUtils::ProcessCommand(cmd);
 }
 
 UID TWTGTagwise::CreateColor(TWTGLabelStyle style) {

@@ -92,16 +92,31 @@ int32 TWTGTagwise::AddLabels(int16 force) {
         compactOldMap();
         if (quotesWereOn) SetTypographersQuotes(kTrue);
 
+        LabelMap record;
         if (status == 0) {
             handleLeftovers();
             fOldLabelMap.clear();
+            record = fNewLabelMap;
+        } else {
+            // A run that stopped keeps the old pairs of the labels it did not
+            // reach, and names the labels it made: the map then names every
+            // label frame there is, and no frame the run deleted.
+            IDataBase* db = fDocument->GetDocumentDataBase();
+            for (const auto& pair : fOldLabelMap)
+                if (db->IsValidUID(pair.Key())) record.push_back(pair);
+            for (const auto& pair : fNewLabelMap) record.push_back(pair);
+        }
+        if (status == 0 || record != docPrefs->GetLabelMap()) {
             InterfacePtr<ICommand> mapCmd(TWTGUtils::CreateSetDocPrefsCmd(docPrefs));
             InterfacePtr<ITWTGDocPrefs> mapChange(mapCmd, UseDefaultIID());
             if (mapCmd && mapChange) {
-                mapChange->SetLabelMap(fNewLabelMap);
-                CmdUtils::ProcessCommand(mapCmd);
+                mapChange->SetLabelMap(record);
+                const ErrorCode recorded = CmdUtils::ProcessCommand(mapCmd);
+                // Labels whose map was not recorded are not a finished run.
+                if (status == 0 && recorded != kSuccess) status = recorded;
             } else {
                 TW_FAIL(kFile);
+                if (status == 0) status = 1;
             }
         }
     }

@@ -29,7 +29,10 @@ TEST_F(UiActionTest, StatesComeFromTheComponentAndOnlyEnabledActionsRun) {
     EXPECT_FALSE(ui::ChooseAction(0x7E6FF));
     EXPECT_EQ(ActionsDone(), (std::vector<ActionID>{kToggleAction}));
 
-    std::vector<ui::MenuItem> menus = ui::Menus();
+    // The test's own menu; the loaded plug-in adds menus of its own.
+    std::vector<ui::MenuItem> menus;
+    for (const ui::MenuItem& m : ui::Menus())
+        if (m.fMenu == "Main:Test") menus.push_back(m);
     ASSERT_EQ(menus.size(), 2u);
     EXPECT_EQ(menus[0].fName, "Tagwise layer");  // translated
     EXPECT_EQ(menus[0].fMenu, "Main:Test");

@@ -9,6 +9,7 @@
 #include "../labelling/ReportFixture.h"
 #include "ui/CAlert.h"
 #include "ui/SDKFileSaveChooser.h"
+#include "ui/driver/UIDriver.h"
 
 using namespace twtest;
 namespace fs = std::filesystem;
@@ -49,12 +50,16 @@ protected:
         fOut = fTemp + "/out";
         fs::create_directories(fOut);
     }
+    // The user confirms the report columns dialog as it stands.
+    static void ConfirmColumns() { host::ui::AnswerNextDialog(host::ui::DialogEnd::kOK); }
     // Runs the report command with the save dialog answered by the file.
     void WriteReportTo(const std::string& path) {
+        ConfirmColumns();
         host::SaveChooserDriver::ChooseNext(IDFile(path));
         TWTGUtils::generateRapport();
     }
     std::string Proposed() {
+        ConfirmColumns();
         host::SaveChooserDriver::CancelNext();
         TWTGUtils::generateRapport();
         const auto& shown = host::SaveChooserDriver::Shown();
@@ -145,6 +150,7 @@ TEST_F(ReportFile, PythonCsvReadsEveryReportBackIntoTheSameTable) {
 TEST_F(ReportFile, CancellingEitherDialogWritesNothing) {
     TWTGUtils::generateRapport(kFalse);
     EXPECT_TRUE(host::SaveChooserDriver::Shown().empty()) << "no save dialog after the columns were cancelled";
+    ConfirmColumns();
     host::SaveChooserDriver::CancelNext();
     TWTGUtils::generateRapport();
     EXPECT_EQ(host::SaveChooserDriver::Shown().size(), 1u);

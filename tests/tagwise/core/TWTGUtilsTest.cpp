@@ -51,8 +51,9 @@ TEST_F(TWTGUtilsTest, QueryPrefsFindsTheRightPreferences) {
     EXPECT_NE(docPrefs.get(), app.get());
     EXPECT_EQ(::GetUIDRef(docPrefs), doc->GetDocWorkSpace());
 
-    InterfacePtr<ITWTGDocPrefs> noState(TWTGUtils::QueryDocPrefs(nullptr));
-    EXPECT_FALSE(noState) << "the session workspace has no labelling state";
+    // The application's labelling state, which the panel reads with no document open.
+    InterfacePtr<ITWTGDocPrefs> sessionState(TWTGUtils::QueryDocPrefs(nullptr));
+    EXPECT_TRUE(sessionState) << "the session workspace carries a labelling state";
     InterfacePtr<ITWTGDocPrefs> state(TWTGUtils::QueryDocPrefs(doc));
     EXPECT_TRUE(state);
 }

@@ -2,6 +2,7 @@
 // step, kept current, cleared of leftovers, and failures reported once.
 #include "TagwiseTestSupport.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "commands/ErrorUtils.h"
@@ -244,8 +245,8 @@ TEST_F(TagwiseRun, LabelsThatWentWithTheirLayerAreRebuiltNotHidden) {
     ExpectSoundMap();
 }
 
-// A run that fails keeps what the document had: the old map, the labels it
-// did not reach, the typographer's quotes; it shows the alert once; and the
+// A run that fails keeps what the document had: the labels it did not
+// reach with their pairs, the typographer's quotes; it shows the alert once; and the
 // next run labels everything again, hiding nothing.
 TEST_F(TagwiseRun, AFailedRunKeepsTheOldMapAndLabelsAndReportsOnce) {
     const struct {
@@ -283,7 +284,13 @@ TEST_F(TagwiseRun, AFailedRunKeepsTheOldMapAndLabelsAndReportsOnce) {
         host::ClearObjectFaults();
         ASSERT_EQ(AlertCount(), 1u);
         EXPECT_EQ(host::AlertRecorder::Alerts()[0].fMessage, "Error, aborting");
-        EXPECT_EQ(Map(), before);
+        // The map keeps the pairs of the labels not reached and names those made.
+        const LabelMap after = Map();
+        for (const auto& pair : before) {
+            if (!Exists(pair.Key())) continue;
+            EXPECT_NE(std::find(after.begin(), after.end(), pair), after.end()) << pair.Key();
+        }
+        ExpectSoundMap();
         EXPECT_TRUE(QuotesOn());
         // Only labels the run already replaced are gone; their frames' facts
         // name no missing frame.

@@ -1,0 +1,231 @@
+#include "ActionRunner.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "DocumentItems.h"
+#include "ITWTGDocPrefs.h"
+#include "TWTGID.h"
+#include "commands/CmdUtils.h"
+#include "commands/CommandProcessor.h"
+#include "commands/ICommand.h"
+#include "document/ActiveContext.h"
+#include "document/IDocument.h"
+#include "ids/HostClassIDs.h"
+#include "layout/IHierarchy.h"
+#include "layout/IPointListData.h"
+#include "layout/ITransform.h"
+#include "links/IDataLinkReference.h"
+#include "object/IDataBase.h"
+#include "object/InterfacePtr.h"
+#include "scripting/ScriptEvents.h"
+#include "selection/Selection.h"
+#include "ui/driver/UIDriver.h"
+
+namespace ui = host::ui;
+using Kind = JobAction::Kind;
+
+namespace {
+// The panel's labelling switch (an icon button).
+constexpr WidgetID kLabellingToggleWidgetID = kTWTGPrefix + 30;
+
+std::string Hex(uint32 id) {
+    char b[16];
+    std::snprintf(b, sizeof b, "0x%X", id);
+    return b;
+}
+
+// Why a widget action did nothing.
+std::string WidgetFault(uint32 id) {
+    if (ui::FindWidget(id)) return "the widget " + Hex(id) + " is disabled or hidden";
+    std::string why = "no widget " + Hex(id) + " where the user works";
+    if (!ui::IsPanelShown(kTWTGPanelWidgetID) && !ui::ShowPanel(kTWTGPanelWidgetID))
+        why += " (the plug-in's panel is not in this build)";
+    return why;
+}
+
+// One control step, in a dialog or the panel.
+bool Control(const JobAction& a, std::string* why) {
+    bool done = false;
+    switch (a.kind) {
+        case Kind::kClick: done = ui::Click(a.id); break;
+        case Kind::kType: done = ui::Type(a.id, a.text); break;
+        case Kind::kChoose: done = ui::Choose(a.id, a.number); break;
+        case Kind::kRow: done = ui::SelectRow(a.id, a.number); break;
+        default: break;
+    }
+    if (!done) *why = WidgetFault(a.id);
+    return done;
+}
+}  // namespace
+
+bool ActionRunner::IsLabellingOn(IDocument* doc) {
+    InterfacePtr<ITWTGDocPrefs> prefs(doc ? doc->GetDocWorkSpace() : UIDRef(), IID_ITWTGDOCPREFS);
+    return prefs && prefs->GetEnabled();
+}
+
+void ActionRunner::WorkIn(IDocument* doc) {
+    // The user works in the front document: it is also the one commands and menu actions work on.
+    ui::BringToFront(doc);
+    host::SetActiveContextDocument(doc);
+}
+
+bool ActionRunner::SwitchLabellingOn(IDocument* doc, std::string* error) {
+    WorkIn(doc);
+    if (IsLabellingOn(doc)) return true;
+    if (ui::ShowPanel(kTWTGPanelWidgetID) && ui::FindWidget(kLabellingToggleWidgetID)) {
+        if (!ui::Click(kLabellingToggleWidgetID)) {
+            *error = "the panel's labelling switch cannot be turned: " + WidgetFault(kLabellingToggleWidgetID);
+            return false;
+        }
+    } else if (host::SendScriptEventToDocument(kTWTGEnableLabellingScriptEvent, doc) != kSuccess) {
+        *error = "labelling cannot be switched on: the plug-in offers neither its panel nor its script event";
+        return false;
+    }
+    if (!IsLabellingOn(doc)) {
+        *error = "labelling did not switch on";
+        return false;
+    }
+    return true;
+}
+
+bool ActionRunner::Run(const std::vector<JobAction>& actions, std::string* error) {
+    for (const JobAction& a : actions) {
+        std::string why;
+        bool done = Do(a, &why);
+        if (!fDialogFault->empty()) {
+            *error = fFile + ": at " + fDialogPlace + ": " + *fDialogFault;
+            return false;
+        }
+        if (!done) {
+            *error = fFile + ": at " + a.place + " (" + a.word + "): " + why;
+            return false;
+        }
+    }
+    if (ui::PendingDialogAnswers() > 0) {
+        *error = fFile + ": at " + fDialogPlace + " (dialog): no dialog opened after it";
+        return false;
+    }
+    return true;
+}
+
+bool ActionRunner::Items(const JobAction& a, std::vector<UID>* uids, std::string* why) {
+    for (const std::string& name : a.items) {
+        UID uid = kInvalidUID;
+        if (!FindNamedItem(fDoc, name, &uid, why)) return false;
+        uids->push_back(uid);
+    }
+    return true;
+}
+
+bool ActionRunner::ItemCommand(ClassID cls, const JobAction& a, std::string* why) {
+    std::vector<UID> uids;
+    if (!Items(a, &uids, why)) return false;
+    IDataBase* db = fDoc->GetDocumentDataBase();
+    UIDList list(db);
+    for (UID u : uids) {
+        // Breaking a link works on the placed image, not its frame.
+        if (cls == kMakeIndependentCmdBoss) {
+            InterfacePtr<IHierarchy> h(db, u, UseDefaultIID());
+            UID image = h && h->GetChildCount() > 0 ? h->GetChildUID(0) : kInvalidUID;
+            InterfacePtr<IDataLinkReference> ref(db, image, UseDefaultIID());
+            if (!ref || ref->GetUID() == kInvalidUID) {
+                *why = "\"" + a.items[list.Length()] + "\" has no link";
+                return false;
+            }
+            list.Append(ref->GetUID());
+        } else {
+            list.Append(u);
+        }
+    }
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+    if (!cmd) {
+        *why = "the host has no command for it";
+        return false;
+    }
+    cmd->SetItemList(list);
+    if (InterfacePtr<IPointListData> point{cmd, UseDefaultIID()}) {
+        PMPoint p(a.x, a.y);
+        if (a.kind == Kind::kMove && a.absolute) {
+            // "to" is in the coordinates of the item's spread, as the document description gives bounds.
+            InterfacePtr<IHierarchy> h(db, uids[0], UseDefaultIID());
+            InterfacePtr<ITransform> spread(db, h ? h->GetSpreadUID() : kInvalidUID, UseDefaultIID());
+            if (spread) p = spread->GetInnerToParentMatrix().Transform(p);
+        }
+        point->Set(p);
+    }
+    ErrorCode err = CmdUtils::ProcessCommand(cmd);
+    if (err != kSuccess) *why = "the command failed (error " + std::to_string(err) + ")";
+    return err == kSuccess;
+}
+
+bool ActionRunner::Do(const JobAction& a, std::string* why) {
+    switch (a.kind) {
+        case Kind::kSelect: {
+            std::vector<UID> uids;
+            if (!Items(a, &uids, why)) return false;
+            UIDList list(fDoc->GetDocumentDataBase());
+            for (UID u : uids) list.Append(u);
+            host::SelectPageItems(fDoc, list);
+            return true;
+        }
+        case Kind::kClick:
+        case Kind::kType:
+        case Kind::kChoose:
+        case Kind::kRow: return Control(a, why);
+        case Kind::kMenu:
+            if (ui::ChooseAction(a.id)) return true;
+            *why = ui::ActionState(a.id) < 0 ? "no menu action " + Hex(a.id) : "the menu action " + Hex(a.id) + " is disabled";
+            return false;
+        case Kind::kDialog: {
+            auto steps = std::make_shared<std::vector<JobAction>>(a.steps);
+            auto fault = fDialogFault;
+            std::string end = a.end, place = a.place;
+            fDialogPlace = a.place;
+            ui::AnswerNextDialog([steps, fault, end, place](IDialog*) {
+                for (const JobAction& s : *steps) {
+                    std::string w;
+                    if (!Control(s, &w)) {
+                        *fault = "in the dialog, at " + s.place + " (" + s.word + "): " + w;
+                        ui::PressCancel();
+                        return;
+                    }
+                }
+                bool ended = end == "ok" ? ui::PressOK() : end == "cancel" ? ui::PressCancel() : ui::CloseDialog();
+                if (!ended) *fault = "the dialog did not close with \"" + end + "\"";
+            });
+            return true;
+        }
+        case Kind::kAlert: ui::AnswerNextAlert(static_cast<int16>(a.number)); return true;
+        case Kind::kSaveDialog:
+            if (a.text.empty()) ui::CancelNextSave();
+            else ui::AnswerNextSave(a.text);
+            return true;
+        case Kind::kScript: {
+            ErrorCode err = host::SendScriptEventToDocument(a.id, fDoc);
+            if (err != kSuccess) *why = "the script event " + Hex(a.id) + " failed or has no provider";
+            return err == kSuccess;
+        }
+        case Kind::kMove: return ItemCommand(a.absolute ? kMoveAbsoluteCmdBoss : kMoveRelativeCmdBoss, a, why);
+        case Kind::kResize: return ItemCommand(kResizeItemsCmdBoss, a, why);
+        case Kind::kDelete: return ItemCommand(kDeleteCmdBoss, a, why);
+        case Kind::kBreakLink: return ItemCommand(kMakeIndependentCmdBoss, a, why);
+        case Kind::kUndo:
+        case Kind::kRedo: {
+            auto& processor = host::CommandProcessor::Get();
+            for (int32 i = 0; i < a.number; ++i) {
+                bool can = a.kind == Kind::kUndo ? processor.CanUndo() : processor.CanRedo();
+                if (!can) {
+                    *why = "nothing to " + a.word + " (step " + std::to_string(i + 1) + ")";
+                    return false;
+                }
+                if ((a.kind == Kind::kUndo ? processor.Undo() : processor.Redo()) != kSuccess) {
+                    *why = a.word + " failed";
+                    return false;
+                }
+            }
+            return true;
+        }
+    }
+    return false;
+}

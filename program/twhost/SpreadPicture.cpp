@@ -1,0 +1,366 @@
+#include "SpreadPicture.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "DocumentItems.h"
+#include "ImageRaster.h"
+#include "document/IDocument.h"
+#include "graphics/IColorData.h"
+#include "graphics/IGraphicAttributes.h"
+#include "graphics/IPageSetupPrefs.h"
+#include "ids/HostClassIDs.h"
+#include "layout/IGeometry.h"
+#include "layout/IHierarchy.h"
+#include "layout/IMasterPage.h"
+#include "layout/IPage.h"
+#include "layout/ISpread.h"
+#include "layout/ISpreadLayer.h"
+#include "layout/ISpreadList.h"
+#include "layout/ITextFrame.h"
+#include "layout/TransformUtils.h"
+#include "links/IDataLink.h"
+#include "links/IDataLinkReference.h"
+#include "links/IImageDataAccess.h"
+#include "object/IDataBase.h"
+#include "object/InterfacePtr.h"
+#include "text/IComposedText.h"
+#include "text/IItemStrand.h"
+#include "text/IStoryAttributes.h"
+#include "text/ITextAccess.h"
+#include "text/TextAttrValue.h"
+#include "text/TextComposer.h"
+#include "text/WideString.h"
+
+namespace {
+// Room around the slug, so the pasteboard shows.
+constexpr double kPasteboardMargin = 36;
+constexpr uint32 kParagraphEnd = 0x0D;
+constexpr uint32 kAnchorChar = 0xFFFC;
+
+std::string Num(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.3f", v);
+    std::string s = b;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
+std::string Escape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string Matrix(const PMMatrix& m) {
+    return "matrix(" + Num(m.A()) + " " + Num(m.B()) + " " + Num(m.C()) + " " + Num(m.D()) + " " + Num(m.Tx()) + " " +
+           Num(m.Ty()) + ")";
+}
+
+std::string RectAttrs(const PMRect& r) {
+    return "x=\"" + Num(r.Left()) + "\" y=\"" + Num(r.Top()) + "\" width=\"" + Num(r.Width()) + "\" height=\"" +
+           Num(r.Height()) + "\"";
+}
+
+// A CMYK colour (components 0 to 1) as the screen shows it.
+std::string Rgb(IDataBase* db, UID color) {
+    InterfacePtr<IColorData> c(db, color, UseDefaultIID());
+    if (!c || c->IsNoneSwatch()) return "none";
+    PMReal cy = 0, m = 0, y = 0, k = 0;
+    c->GetCMYK(&cy, &m, &y, &k);
+    auto channel = [k](PMReal v) {
+        double x = 255 * (1 - std::min(std::max(v, 0.0), 1.0)) * (1 - std::min(std::max(k, 0.0), 1.0));
+        return static_cast<int>(x + 0.5);
+    };
+    char b[16];
+    std::snprintf(b, sizeof b, "#%02x%02x%02x", channel(cy), channel(m), channel(y));
+    return b;
+}
+
+std::string Utf8(const WideString& w) {
+    std::u16string u;
+    for (int32 i = 0; i < w.Length(); ++i) {
+        uint32 c = w[i];
+        if (c != kParagraphEnd && c != kAnchorChar && c != '\n') u.push_back(static_cast<char16_t>(c));
+    }
+    return PMString(u).GetUTF8String();
+}
+
+class Painter {
+public:
+    Painter(IDocument* doc, std::ostream& out) : fDB(doc->GetDocumentDataBase()), fDoc(doc), fOut(out) {
+        for (const LinkedImage& li : LinkedImages(doc))
+            if (li.label != kInvalidUID) fLabels[li.label] = li.file.substr(li.file.find_last_of('/') + 1);
+    }
+
+    bool Spread(int32 index) {
+        InterfacePtr<ISpreadList> spreads(fDoc, UseDefaultIID());
+        if (!spreads || index < 0 || index >= spreads->GetSpreadCount()) return false;
+        InterfacePtr<ISpread> spread(fDB, spreads->GetNthSpreadUID(index), UseDefaultIID());
+        if (!spread) return false;
+        PMReal bl = 0, bt = 0, br = 0, bb = 0, sl = 0, st = 0, sr = 0, sb = 0;
+        InterfacePtr<IPageSetupPrefs> setup(fDoc->GetDocWorkSpace(), UseDefaultIID());
+        if (setup) {
+            setup->GetBleed(&bl, &bt, &br, &bb);
+            setup->GetSlug(&sl, &st, &sr, &sb);
+        }
+        PMRect pages = spread->GetPagesBounds();
+        PMRect view(pages.Left() - sl - kPasteboardMargin, pages.Top() - st - kPasteboardMargin,
+                    pages.Right() + sr + kPasteboardMargin, pages.Bottom() + sb + kPasteboardMargin);
+        fOut << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
+             << Num(view.Width()) << "pt\" height=\"" << Num(view.Height()) << "pt\" viewBox=\"" << Num(view.Left())
+             << " " << Num(view.Top()) << " " << Num(view.Width()) << " " << Num(view.Height()) << "\">\n"
+             << "<rect class=\"pasteboard\" " << RectAttrs(view) << " fill=\"#dcdcdc\"/>\n";
+        for (int32 p = 0; p < spread->GetNumPages(); ++p) {
+            InterfacePtr<IGeometry> page(fDB, spread->GetNthPageUID(p), UseDefaultIID());
+            if (!page) continue;
+            PMRect box = ::PasteboardBounds(page);
+            PMRect bleed(box.Left() - bl, box.Top() - bt, box.Right() + br, box.Bottom() + bb);
+            PMRect slug(box.Left() - sl, box.Top() - st, box.Right() + sr, box.Bottom() + sb);
+            InterfacePtr<IPage> pageData(page, UseDefaultIID());
+            std::string name = pageData ? pageData->GetName().GetUTF8String() : std::string();
+            fOut << "<rect class=\"slug\" " << RectAttrs(slug)
+                 << " fill=\"none\" stroke=\"#3c78d8\" stroke-width=\"0.5\" stroke-dasharray=\"4 2\"/>\n"
+                 << "<rect class=\"bleed\" " << RectAttrs(bleed)
+                 << " fill=\"none\" stroke=\"#e06666\" stroke-width=\"0.5\" stroke-dasharray=\"2 2\"/>\n"
+                 << "<rect class=\"page\" " << RectAttrs(box) << " fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"0.5\"/>\n"
+                 << "<text class=\"page-name\" x=\"" << Num(box.Left() + box.Width() / 2) << "\" y=\""
+                 << Num(slug.Bottom() + 14) << "\" font-family=\"sans-serif\" font-size=\"10\" text-anchor=\"middle\">"
+                 << Escape(name) << "</text>\n";
+        }
+        for (int32 p = 0; p < spread->GetNumPages(); ++p) MasterItems(spread->GetNthPageUID(p));
+        for (int32 l = 0; l < spread->GetNumLayers(); ++l) {
+            InterfacePtr<ISpreadLayer> layer(fDB, spread->GetNthLayerUID(l), UseDefaultIID());
+            if (!layer || !layer->IsVisible()) continue;
+            InterfacePtr<IHierarchy> h(layer, UseDefaultIID());
+            for (int32 i = 0; h && i < h->GetChildCount(); ++i) Item(h->GetChildUID(i));
+        }
+        fOut << "</svg>\n";
+        return true;
+    }
+
+private:
+    // The items of the page's master page, moved onto the page, below the spread's own.
+    void MasterItems(UID page) {
+        InterfacePtr<IMasterPage> master(fDB, page, UseDefaultIID());
+        InterfacePtr<ISpread> ms(fDB, master ? master->GetMasterSpreadUID() : kInvalidUID, UseDefaultIID());
+        if (!ms) return;
+        int32 index = master->GetMasterSpreadPageIndex();
+        InterfacePtr<IGeometry> masterPage(fDB, index >= 0 && index < ms->GetNumPages() ? ms->GetNthPageUID(index) : kInvalidUID,
+                                           UseDefaultIID());
+        InterfacePtr<IGeometry> own(fDB, page, UseDefaultIID());
+        if (!masterPage || !own) return;
+        PMRect from = ::PasteboardBounds(masterPage), to = ::PasteboardBounds(own);
+        UIDList items(fDB);
+        ms->GetItemsOnPage(index, &items);
+        fOut << "<g class=\"master\" transform=\"translate(" << Num(to.Left() - from.Left()) << " "
+             << Num(to.Top() - from.Top()) << ")\">\n";
+        for (int32 i = 0; i < items.Length(); ++i) {
+            InterfacePtr<IHierarchy> h(fDB, items[i], UseDefaultIID());
+            InterfacePtr<ISpreadLayer> layer(fDB, h ? h->GetLayerUID() : kInvalidUID, UseDefaultIID());
+            if (layer && layer->IsVisible()) Item(items[i]);
+        }
+        fOut << "</g>\n";
+    }
+
+    void Item(UID uid) {
+        ClassID cls = fDB->GetClass(uid);
+        InterfacePtr<IHierarchy> h(fDB, uid, UseDefaultIID());
+        if (!h) return;
+        if (cls == kGroupItemBoss) {
+            fOut << "<g class=\"group\">\n";
+            for (int32 i = 0; i < h->GetChildCount(); ++i) Item(h->GetChildUID(i));
+            fOut << "</g>\n";
+            return;
+        }
+        if (cls != kSplineItemBoss) return;
+        Frame(uid, h);
+    }
+
+    // A frame: its box with fill and stroke, then what it holds.
+    void Frame(UID uid, IHierarchy* h) {
+        InterfacePtr<IGeometry> geo(h, UseDefaultIID());
+        if (!geo) return;
+        PMMatrix m = ::InnerToPasteboardMatrix(geo);
+        PMRect box = geo->GetStrokeBoundingBox();
+        InterfacePtr<IGraphicAttributes> attrs(h, UseDefaultIID());
+        std::string fill = attrs ? Rgb(fDB, attrs->GetFillColor()) : "none";
+        std::string stroke = attrs ? Rgb(fDB, attrs->GetStrokeColor()) : "none";
+        double weight = attrs ? attrs->GetStrokeWeight() : 0;
+        auto label = fLabels.find(uid);
+        bool isLabel = label != fLabels.end();
+        std::string id = "item" + std::to_string(uid);
+        fOut << "<g id=\"" << id << "\" class=\"" << (isLabel ? "label" : "frame") << "\" transform=\"" << Matrix(m)
+             << "\"";
+        if (isLabel)
+            fOut << " data-fill=\"" << fill << "\" data-image=\"" << Escape(label->second) << "\"><title>label of "
+                 << Escape(label->second) << "</title";
+        fOut << ">\n"
+             << "<clipPath id=\"clip-" << id << "\"><rect " << RectAttrs(box) << "/></clipPath>\n"
+             << "<rect " << RectAttrs(box) << " fill=\"" << fill << "\"/>\n";
+        for (int32 i = 0; i < h->GetChildCount(); ++i) {
+            UID child = h->GetChildUID(i);
+            ClassID cls = fDB->GetClass(child);
+            if (cls == kImageItemBoss) Image(child, m, box, id);
+            else if (cls == kMultiColumnItemBoss) Text(child, m);
+        }
+        if (stroke != "none" && weight > 0)
+            fOut << "<rect " << RectAttrs(box) << " fill=\"none\" stroke=\"" << stroke << "\" stroke-width=\""
+                 << Num(weight) << "\"/>\n";
+        fOut << "</g>\n";
+    }
+
+    // An image in the frame's coordinates, cropped to the frame; a crossed
+    // box with the file's name when the file cannot be drawn.
+    void Image(UID image, const PMMatrix& frameMatrix, const PMRect& frameBox, const std::string& id) {
+        InterfacePtr<IGeometry> geo(fDB, image, UseDefaultIID());
+        if (!geo) return;
+        InterfacePtr<IDataLinkReference> ref(geo, UseDefaultIID());
+        InterfacePtr<IDataLink> link(fDB, ref ? ref->GetUID() : kInvalidUID, UseDefaultIID());
+        std::string file = link && link->GetFullName() ? link->GetFullName()->GetUTF8String() : std::string();
+        std::string uri;
+        if (link) {
+            uri = ImageDataUri(file);
+        } else if (InterfacePtr<IImageDataAccess> data{geo, UseDefaultIID()}) {
+            if (data->IsEmbedded()) uri = EpsDataUri(data->GetEmbeddedBytes());
+        }
+        if (uri.empty()) {
+            std::string name = file.substr(file.find_last_of('/') + 1);
+            PMRect b = frameBox;
+            fOut << "<g class=\"missing\"><rect " << RectAttrs(b) << " fill=\"#ffffff\" stroke=\"#cc0000\" stroke-width=\"1\"/>"
+                 << "<path d=\"M" << Num(b.Left()) << " " << Num(b.Top()) << "L" << Num(b.Right()) << " " << Num(b.Bottom())
+                 << "M" << Num(b.Right()) << " " << Num(b.Top()) << "L" << Num(b.Left()) << " " << Num(b.Bottom())
+                 << "\" stroke=\"#cc0000\" stroke-width=\"1\"/>"
+                 << "<text x=\"" << Num(b.Left() + 4) << "\" y=\"" << Num(b.Top() + 12)
+                 << "\" font-family=\"sans-serif\" font-size=\"9\" fill=\"#cc0000\">" << Escape(name.empty() ? "(no file)" : name)
+                 << "</text></g>\n";
+            return;
+        }
+        // The image's own matrix relative to its frame.
+        PMMatrix im = ::InnerToPasteboardMatrix(geo);
+        PMMatrix rel = Relative(frameMatrix, im);
+        fOut << "<g clip-path=\"url(#clip-" << id << ")\"><image " << RectAttrs(geo->GetStrokeBoundingBox())
+             << " preserveAspectRatio=\"none\" transform=\"" << Matrix(rel) << "\" xlink:href=\"" << uri
+             << "\"/></g>\n";
+    }
+
+    // inverse(outer) * inner: inner's coordinates in outer's.
+    static PMMatrix Relative(const PMMatrix& outer, const PMMatrix& inner) {
+        double det = outer.A() * outer.D() - outer.B() * outer.C();
+        if (std::fabs(det) < 1e-12) return PMMatrix(1, 0, 0, 1, 0, 0);
+        double ia = outer.D() / det, ib = -outer.B() / det, ic = -outer.C() / det, id = outer.A() / det;
+        double itx = -(ia * outer.Tx() + ic * outer.Ty()), ity = -(ib * outer.Tx() + id * outer.Ty());
+        return PMMatrix(ia * inner.A() + ic * inner.B(), ib * inner.A() + id * inner.B(), ia * inner.C() + ic * inner.D(),
+                        ib * inner.C() + id * inner.D(), ia * inner.Tx() + ic * inner.Ty() + itx,
+                        ib * inner.Tx() + id * inner.Ty() + ity);
+    }
+
+    // The story's lines as the stand-in composed them, from the column's top left.
+    void Text(UID column, const PMMatrix& frameMatrix) {
+        InterfacePtr<ITextFrame> tf(fDB, column, UseDefaultIID());
+        InterfacePtr<IGeometry> colGeo(tf, UseDefaultIID());
+        if (!tf || !colGeo) return;
+        UID story = tf->GetTextModelUID();
+        InterfacePtr<IComposedText> composed(fDB, story, UseDefaultIID());
+        InterfacePtr<ITextAccess> access(fDB, story, UseDefaultIID());
+        InterfacePtr<IStoryAttributes> attrs(fDB, story, UseDefaultIID());
+        InterfacePtr<IItemStrand> owned(fDB, story, UseDefaultIID());
+        if (!composed || !access) return;
+        // Only the first frame of a threaded story shows its lines here.
+        PMRect col = tf->GetColumnBounds();
+        PMMatrix rel = Relative(frameMatrix, ::InnerToPasteboardMatrix(colGeo));
+        std::unique_ptr<ComposedLineIterator> lines = composed->NewLineIterator();
+        if (!lines) return;
+        fOut << "<g class=\"text\" transform=\"" << Matrix(rel) << "\">\n";
+        double y = col.Top();
+        for (const ComposedLine* line = lines->GetFirstLine(); line; line = lines->GetNextLine()) {
+            int32 start = line->GetTextStart();
+            double size = host::text::kDefaultPointSize;
+            std::string color = "#000000";
+            host::text::AttrValue v;
+            if (attrs && attrs->GetEffective(start, kTextAttrPointSizeBoss, &v) && v.fReal > 0) size = v.fReal;
+            if (attrs && attrs->GetEffective(start, kTextAttrColorBoss, &v)) {
+                std::string c = Rgb(fDB, v.fUID);
+                if (c != "none") color = c;
+            }
+            WideString chars;
+            access->CopyText(start, line->GetCharCount(), &chars);
+            double height = line->GetHeight();
+            double baseline = y + height - (height - size) / 2 - size * 0.2;
+            std::string text = Utf8(chars);
+            if (!text.empty())
+                fOut << "<text x=\"" << Num(col.Left()) << "\" y=\"" << Num(baseline)
+                     << "\" font-family=\"Arial, Helvetica, sans-serif\" font-size=\"" << Num(size) << "\" fill=\""
+                     << color << "\" xml:space=\"preserve\">" << Escape(text) << "</text>\n";
+            if (owned) Inlines(owned, chars, start, col.Left(), y, height, size);
+            y += height;
+        }
+        fOut << "</g>\n";
+    }
+
+    // The graphics anchored in a line, placed where the composer advanced for them.
+    void Inlines(IItemStrand* owned, const WideString& chars, int32 start, double left, double top, double height,
+                 double size) {
+        double advance = host::text::GlyphAdvance(host::text::DefaultFontFamily(), host::text::DefaultFontFace()) * size;
+        double x = left;
+        for (int32 i = 0; i < chars.Length(); ++i) {
+            if (chars[i] != kAnchorChar) {
+                if (chars[i] != kParagraphEnd) x += advance;
+                continue;
+            }
+            UID anchor = owned->GetOwnedUID(start + i);
+            InterfacePtr<IHierarchy> h(fDB, anchor, UseDefaultIID());
+            UID frame = h && h->GetChildCount() > 0 ? h->GetChildUID(0) : kInvalidUID;
+            PMRect box = host::text::InlineFrameBox(fDB, anchor);
+            InterfacePtr<IHierarchy> fh(fDB, frame, UseDefaultIID());
+            if (fh) {
+                PMMatrix place(1, 0, 0, 1, x - box.Left(), top + height - box.Height() - box.Top());
+                fOut << "<g class=\"inline\" transform=\"" << Matrix(place) << "\">\n";
+                InterfacePtr<IGeometry> geo(fh, UseDefaultIID());
+                PMRect fbox = geo ? geo->GetStrokeBoundingBox() : box;
+                std::string id = "item" + std::to_string(frame);
+                fOut << "<clipPath id=\"clip-" << id << "\"><rect " << RectAttrs(fbox) << "/></clipPath>\n";
+                for (int32 c = 0; c < fh->GetChildCount(); ++c)
+                    if (fDB->GetClass(fh->GetChildUID(c)) == kImageItemBoss)
+                        Image(fh->GetChildUID(c), geo ? ::InnerToPasteboardMatrix(geo) : PMMatrix(), fbox, id);
+                fOut << "</g>\n";
+            }
+            x += box.Width();
+        }
+    }
+
+    IDataBase* fDB;
+    IDocument* fDoc;
+    std::ostream& fOut;
+    std::map<UID, std::string> fLabels;  // label frame: the name of its image's file
+};
+}  // namespace
+
+bool WriteSpreadPicture(IDocument* doc, int32_t spread, const std::string& path, std::string* error) {
+    std::ostringstream svg;
+    bool drawn = doc && Painter(doc, svg).Spread(spread);
+    ForgetImageDataUris();
+    if (!drawn) {
+        *error = "no spread " + std::to_string(spread + 1) + " to draw";
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << svg.str();
+    if (!out.flush()) {
+        *error = path + ": cannot be written";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The plug-in's menu actions: the about box (two entries) and the checkable
+// switch that leaves images on master pages without labels.
+#include "ui/CActionComponent.h"
+
+class TWTGActionComponent : public CActionComponent {
+public:
+    explicit TWTGActionComponent(IPMUnknown* boss) : CActionComponent(boss) {}
+
+    void UpdateActionStates(IActiveContext* context, IActionStateList* list, const PMPoint& mousePoint,
+                            IPMUnknown* widget) override;
+    void DoAction(IActiveContext* context, ActionID actionID, const PMPoint& mousePoint, IPMUnknown* widget) override;
+
+    void DoAbout();
+    // Rebuilds every label of the front document when its labelling is on.
+    void repaintDocument();
+
+private:
+    void ToggleOmitMasterPages(IActiveContext* context);
+};

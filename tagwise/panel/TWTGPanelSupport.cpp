@@ -1,0 +1,52 @@
+#include "TWTGPanelSupport.h"
+
+#include "ITWTGPrefs.h"
+#include "TWTGTrace.h"
+#include "TWTGUtils.h"
+#include "application/UtilsBoss.h"
+#include "commands/CmdUtils.h"
+#include "commands/ISubject.h"
+#include "object/InterfacePtr.h"
+#include "ui/IControlView.h"
+#include "ui/ILayoutUIUtils.h"
+#include "ui/IPanelControlData.h"
+
+namespace {
+const char* const kFile = "TWTGPanelSupport";
+}
+
+namespace twtg {
+
+IDocument* PanelFrontDocument() {
+    InterfacePtr<ILayoutUIUtils> layoutUtils(QueryUtils<ILayoutUIUtils>());
+    return layoutUtils ? layoutUtils->GetFrontDocument() : nullptr;
+}
+
+IControlView* FindPanelWidget(const IPanelControlData* panel, WidgetID widget) {
+    return panel ? panel->FindWidget(widget, 9999) : nullptr;
+}
+
+WidgetID PanelSenderWidget(ISubject* subject) {
+    InterfacePtr<IControlView> view(subject, UseDefaultIID());
+    return view ? view->GetWidgetID() : kInvalidWidgetID;
+}
+
+PanelStep::PanelStep() : fSequence(CmdUtils::BeginCommandSequence()) {}
+
+PanelStep::~PanelStep() {
+    if (fSequence) CmdUtils::EndCommandSequence(fSequence);
+}
+
+bool EditPrefs(IDocument* document, const std::function<void(ITWTGPrefs* record)>& setters) {
+    InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPrefsCmd(document));
+    InterfacePtr<ITWTGPrefs> record(cmd, UseDefaultIID());
+    if (!record) {
+        TW_FAIL(kFile);
+        return false;
+    }
+    setters(record.get());
+    CmdUtils::ProcessCommand(cmd);
+    return true;
+}
+
+}  // namespace twtg

@@ -1,0 +1,47 @@
+#pragma once
+// What the panel's observers share: the front document, the panel's
+// widgets, one undo step around a user's edit, and a preference edit
+// through the set-preferences command.
+#include <functional>
+
+#include "base/HostTypes.h"
+
+class ICommandSequence;
+class IControlView;
+class IDocument;
+class IPanelControlData;
+class ISubject;
+class ITWTGPrefs;
+
+namespace twtg {
+
+// The host's front document, not referenced; nil when none is open.
+IDocument* PanelFrontDocument();
+
+// The widget anywhere in the panel (depth 9999), not referenced; nil for a
+// nil panel or a missing widget.
+IControlView* FindPanelWidget(const IPanelControlData* panel, WidgetID widget);
+
+// The widget ID of a message's sender; kInvalidWidgetID when it has no view.
+WidgetID PanelSenderWidget(ISubject* subject);
+
+// One undo step for everything a handler changes: a command sequence open
+// for the object's lifetime (nested ones fold into the outer step). It is
+// always closed, also when the handler stops early.
+class PanelStep {
+public:
+    PanelStep();
+    ~PanelStep();
+    PanelStep(const PanelStep&) = delete;
+    PanelStep& operator=(const PanelStep&) = delete;
+
+private:
+    ICommandSequence* fSequence = nullptr;
+};
+
+// A set-preferences command for the document (nil: the application
+// preferences), the setters called on its change record, processed. False,
+// after a failure trace, when the command or its record cannot be had.
+bool EditPrefs(IDocument* document, const std::function<void(ITWTGPrefs* record)>& setters);
+
+}  // namespace twtg

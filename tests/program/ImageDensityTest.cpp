@@ -1,0 +1,91 @@
+// Image facts come from the files as another tool wrote them: ImageMagick's
+// convert at a chosen density, for each raster format, shows that density in
+// the host's facts and in the labels the plug-in draws.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "ActionRunner.h"
+#include "HostFixture.h"
+#include "SpreadPicture.h"
+#include "json/DocumentJson.h"
+#include "links/ImageFileInfo.h"
+
+namespace {
+struct Written {
+    const char* file;
+    int density;
+    const char* units;
+};
+// GIF has no density of its own: it reads at the default 72.
+const Written kFiles[] = {{"a.jpg", 150, "PixelsPerInch"}, {"b.png", 300, "PixelsPerInch"},
+                          {"c.tif", 200, "PixelsPerInch"}, {"d.psd", 96, "PixelsPerInch"},
+                          {"e.tif", 118, "PixelsPerCentimeter"}};
+
+class ImageDensityTest : public twtest::HostFixture {
+protected:
+    std::string Convert(const std::string& name, int density, const std::string& units, const std::string& size = "90x60") {
+        std::string path = fTemp + "/" + name;
+        std::string cmd = "convert -size " + size + " gradient:red-blue -units " + units + " -density " +
+                          std::to_string(density) + " '" + path + "' 2>/dev/null";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        return path;
+    }
+};
+
+TEST_F(ImageDensityTest, EachFormatReadsThePixelSizeAndTheDensityItWasWrittenWith) {
+    for (const Written& w : kFiles) {
+        host::ImageFileInfo info = host::ReadImageFileInfo(Convert(w.file, w.density, w.units));
+        double ppi = std::string(w.units) == "PixelsPerCentimeter" ? w.density * 2.54 : w.density;
+        EXPECT_TRUE(info.ok) << w.file;
+        EXPECT_EQ(info.pixelWidth, 90) << w.file;
+        EXPECT_EQ(info.pixelHeight, 60) << w.file;
+        EXPECT_NEAR(info.xResolution, ppi, 0.1) << w.file;
+        EXPECT_NEAR(info.yResolution, ppi, 0.1) << w.file;
+        EXPECT_NEAR(info.widthPt, 90 * 72 / ppi, 0.05) << w.file;
+    }
+    host::ImageFileInfo gif = host::ReadImageFileInfo(Convert("f.gif", 300, "PixelsPerInch"));
+    EXPECT_TRUE(gif.ok);
+    EXPECT_EQ(gif.xResolution, 72);
+    // What the library cannot read has no facts: nothing, text, a damaged header.
+    std::ofstream(fTemp + "/note.txt") << "not an image";
+    std::ofstream(fTemp + "/bad.png") << "\x89PNG\r\n\x1a\n garbage";
+    for (const char* name : {"absent.png", "note.txt", "bad.png"}) {
+        host::ImageFileInfo none = host::ReadImageFileInfo(fTemp + "/" + name);
+        EXPECT_FALSE(none.ok) << name;
+        EXPECT_EQ(none.pixelWidth, 0) << name;
+    }
+}
+
+TEST_F(ImageDensityTest, LabelsShowTheDensityOfEachFile) {
+    nlohmann::json items = nlohmann::json::array();
+    int x = 20;
+    for (const Written& w : kFiles) {
+        Convert(w.file, w.density, w.units);
+        items.push_back({{"type", "frame"}, {"bounds", {x, 20, x + 100, 120}}, {"image", {{"file", w.file}}}});
+        x += 110;
+    }
+    nlohmann::json doc = {{"name", "Densities"}, {"pageSize", {600, 400}}, {"spreads", {{{"pages", {nlohmann::json::object()}}, {"items", items}}}}};
+    std::string error;
+    IDocument* d = host::BuildDocumentJson(doc, "densities.json", fTemp, &error);
+    ASSERT_NE(d, nullptr) << error;
+    ASSERT_TRUE(ActionRunner::SwitchLabellingOn(d, &error)) << error;
+    std::string svg = fTemp + "/densities.svg";
+    ASSERT_TRUE(WriteSpreadPicture(d, 0, svg, &error)) << error;
+    std::stringstream text;
+    text << std::ifstream(svg).rdbuf();
+    // The label's resolution line: effective, then the file's own in brackets
+    // (whole numbers: 118 pixels a centimetre shows as 300).
+    auto count = [&text](const std::string& own) {
+        int n = 0;
+        for (size_t at = text.str().find(own); at != std::string::npos; at = text.str().find(own, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("(150x150)"), 1);
+    EXPECT_EQ(count("(300x300)"), 2);
+    EXPECT_EQ(count("(200x200)"), 1);
+    EXPECT_EQ(count("(96x96)"), 1);
+}
+}  // namespace
