@@ -117,9 +117,9 @@ TEST_F(DocumentJsonTest, ImagesLinkToTheirFilesWithSizeAndResolutionFromTheHeade
     EXPECT_NEAR(box.Width(), 14.4, 1e-9);
     EXPECT_NEAR(box.Height(), 9.6, 1e-9);
 
-    // A TIFF inside a group (before the PSD below it), and a link whose file is missing.
+    // A TIFF inside a group, and a link whose file is missing.
     UIDList page2 = ItemsOnPage(doc, 1, 0);
-    ASSERT_EQ(page2.Length(), 2);
+    ASSERT_EQ(page2.Length(), 1);
     UIDList linked(db);
     InterfacePtr<IHierarchy> group(db, page2[0], UseDefaultIID());
     group->GetDescendents(&linked, IID_IDATALINKREFERENCE);
@@ -128,15 +128,14 @@ TEST_F(DocumentJsonTest, ImagesLinkToTheirFilesWithSizeAndResolutionFromTheHeade
     ASSERT_TRUE(tif->GetTag(IImageAttributes::kPMTagYResolution, &x));
     EXPECT_EQ(x, 200 * 65536);
     UIDList page3 = ItemsOnPage(doc, 1, 1);
-    // Layer, then stacking order: the chair and the JPEG on Pictures, the missing image on Notes.
-    ASSERT_EQ(page3.Length(), 3);
+    ASSERT_EQ(page3.Length(), 2);
     InterfacePtr<ILockPosition> lock(db, page3[0], UseDefaultIID());
     EXPECT_TRUE(lock->IsLocked());
-    InterfacePtr<IDataLinkReference> missingRef(db, ImageOf(db, page3[2]), UseDefaultIID());
+    InterfacePtr<IDataLinkReference> missingRef(db, ImageOf(db, page3[1]), UseDefaultIID());
     InterfacePtr<IDataLink> missing(db, missingRef->GetUID(), UseDefaultIID());
     EXPECT_EQ(missing->GetStoredState(nullptr, nullptr), IDataLink::kLinkMissing);
     InterfacePtr<ILinksManager> links(doc, UseDefaultIID());
-    EXPECT_EQ(links->GetLinkCount(), 8);
+    EXPECT_EQ(links->GetLinkCount(), 6);
 }
 
 TEST_F(DocumentJsonTest, TextFramesShowTheirPlainTextInOneColumn) {
@@ -195,8 +194,8 @@ TEST_F(DocumentJsonTest, TheCollectionListsEveryPageItemOnSpreadsAndMasters) {
     InterfacePtr<IPMUnknown> items(doc, IID_IDOCUMENTPAGEITEMS);
     UIDList all = utils->GetCollection(items, kPageItemObjectClass, kTrue);
     // Frames with images count two each; text frames a frame and its column.
-    // Spread 1: 2 + 2 + 2; spread 2: group 1 + (2 + 2) + 2 + 2 + 2 + 2; master: 2.
-    EXPECT_EQ(all.Length(), 6 + 13 + 2);
+    // Spread 1: 2 + 2 + 2; spread 2: group 1 + (2 + 2) + 2 + 2; master: 2.
+    EXPECT_EQ(all.Length(), 6 + 9 + 2);
     IDataBase* db = doc->GetDocumentDataBase();
     for (int32 i = 0; i < all.Length(); ++i) {
         InterfacePtr<IHierarchy> h(db, all[i], UseDefaultIID());

@@ -1,4 +1,6 @@
-# Runs the host program as scripts/run.sh does, from the source folder:
+# Runs the host program on the bundled sample without labelling it, from the
+# source folder (the labelling job that scripts/run.sh runs is checked by
+# check_label_job.py):
 #   twhost --prefs --document examples/catalogue/catalogue.json --save <file>
 # and checks its output against tests/fixtures/twhost/readme-run.txt (paths
 # of the machine replaced by <source>, <plugins> and <work>; the ExternalFile line and
