@@ -156,13 +156,13 @@ void TWTGStyleDialogObserver::initialize() {
     };
     PMReal c = 0, m = 0, y = 0, k = 0;
     prefs->GetBGColor(c, m, y, k);
-    const Frame background{kTWTGStyleUseBGColorWidgetID, prefs->GetNoBGColor() ? kFalse : kTrue,
+    const Frame background{kTWTGStyleUseBGColorWidgetID, static_cast<bool16>(prefs->GetNoBGColor() ? kFalse : kTrue),
                            {{kTWTGStyleBGColorCyanWidgetID, c},
                             {kTWTGStyleBGColorMagentaWidgetID, m},
                             {kTWTGStyleBGColorYellowWidgetID, y},
                             {kTWTGStyleBGColorBlackWidgetID, k}}};
     prefs->GetStrokeColor(c, m, y, k);
-    const Frame stroke{kTWTGStyleUseStrokeWidgetID, prefs->GetUseNoStrokeColor() ? kFalse : kTrue,
+    const Frame stroke{kTWTGStyleUseStrokeWidgetID, static_cast<bool16>(prefs->GetUseNoStrokeColor() ? kFalse : kTrue),
                        {{kTWTGStyleStrokeWeightWidgetID, prefs->GetStrokeWeight()},
                         {kTWTGStyleStrokeColorCyanWidgetID, c},
                         {kTWTGStyleStrokeColorMagentaWidgetID, m},
