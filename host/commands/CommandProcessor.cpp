@@ -37,16 +37,15 @@ struct CommandProcessor::Frame {
         oc.fUID = uid;
         return oc;
     }
-    // Takes one object's change out of the frame.
-    bool Take(DataBase* db, UID uid, ObjChange* out) {
+    bool Has(DataBase* db, UID uid) const { return fIndex.count(std::make_pair(db, uid)) != 0; }
+    // Moves one object's change to another frame (its slot here stays, empty).
+    bool MoveTo(Frame& other, DataBase* db, UID uid) {
         auto it = fIndex.find(std::make_pair(db, uid));
-        if (it == fIndex.end()) return false;
-        const size_t at = it->second;
-        *out = std::move(fChanges[at]);
-        fChanges.erase(fChanges.begin() + static_cast<std::ptrdiff_t>(at));
+        if (it == fIndex.end() || other.Has(db, uid)) return false;
+        other.fIndex[it->first] = other.fChanges.size();
+        other.fChanges.push_back(std::move(fChanges[it->second]));
+        fChanges[it->second].fDB = nullptr;
         fIndex.erase(it);
-        for (auto& e : fIndex)
-            if (e.second > at) --e.second;
         return true;
     }
 };
@@ -152,7 +151,7 @@ void CommandProcessor::OnDirty(DataBase* db, Boss* boss, ImplementationID impl) 
         }
         return;
     }
-    SealLoose(db, boss->GetUID());
+    TakeOverLoose(*fFrames.back(), db, boss->GetUID());
     NoteDirty(*fFrames.back(), db, boss, impl);
 }
 
@@ -162,6 +161,10 @@ void CommandProcessor::FlushPending() {
     keys.swap(fPendingOrder);
     fPending.clear();
     for (const PendingKey& k : keys) {
+        // An object changed outside any command in the open step is committed
+        // when its change is taken: by the step's end, or by the command that
+        // changes it next, which takes the change over with its before-state.
+        if (fLoose->Has(k.fDB, k.fUID)) continue;
         if (Boss* b = k.fDB->FindBoss(k.fUID)) k.fDB->CommitImplementation(b, k.fImpl);
     }
 }
@@ -172,7 +175,7 @@ void CommandProcessor::OnLifecycle(DataBase* db, UID uid, bool created) {
         if (RecordsLoose()) NoteLifecycle(*fLoose, db, uid, created);
         return;
     }
-    SealLoose(db, uid);
+    TakeOverLoose(*fFrames.back(), db, uid);
     NoteLifecycle(*fFrames.back(), db, uid, created);
 }
 
@@ -180,34 +183,22 @@ bool CommandProcessor::RecordsLoose() const {
     return !fReplaying && fFrames.empty() && (fBusyDepth > 0 || !fSequences.empty());
 }
 
-void CommandProcessor::SealLoose(DataBase* db, UID uid) {
-    ObjChange oc;
-    if (fLoose->fChanges.empty() || !fLoose->Take(db, uid, &oc)) return;
-    // The committed bytes are the object's state when the outermost command
-    // started (what was dirty outside any command is committed then).
-    Boss* b = db->FindBoss(uid);
-    oc.fExistsAfter = b != nullptr;
-    if (!oc.fExistedBefore && !b) return;
-    if (b) {
-        oc.fClassAfter = b->GetClass();
-        std::set<ImplementationID> impls = oc.fTouched;
-        if (!oc.fExistedBefore || oc.fReplaced) {
-            const std::vector<ImplementationID> all = db->PersistentImplementations(b);
-            impls.insert(all.begin(), all.end());
-        }
-        for (ImplementationID i : impls)
-            if (const std::vector<uchar>* c = db->CommittedBytes(uid, i)) oc.fAfter[i] = *c;
-    }
-    ChangeEntry entry;
-    entry.fDBs.insert(db);
-    entry.fChanges.push_back(std::move(oc));
-    fHistory.Open().fEntries.push_back(std::move(entry));
+void CommandProcessor::TakeOverLoose(Frame& frame, DataBase* db, UID uid) {
+    if (fLoose->fIndex.empty()) return;
+    // Only a command whose object changes are recorded can carry the change;
+    // for any other the step's end takes it, with the command's part in it.
+    Command* c = frame.fImpl;
+    if (!c || c->HasOwnUndo() || c->GetUndoability() == ICommand::kUndoNotRequired) return;
+    fLoose->MoveTo(frame, db, uid);
 }
 
 void CommandProcessor::SealAllLoose() {
     if (fLoose->fChanges.empty()) return;
     std::unique_ptr<Frame> loose = std::move(fLoose);
     fLoose = std::make_unique<Frame>();
+    auto& changes = loose->fChanges;
+    changes.erase(std::remove_if(changes.begin(), changes.end(), [](const ObjChange& c) { return !c.fDB; }),
+                  changes.end());
     ChangeEntry entry = TakeChanges(*loose, std::string());
     if (!entry.fChanges.empty()) fHistory.Open().fEntries.push_back(std::move(entry));
 }
@@ -224,7 +215,7 @@ void CommandProcessor::OnDataBaseGone(DataBase* db) {
     frames.push_back(fLoose.get());
     for (Frame* f : frames) {
         f->fChanges.erase(std::remove_if(f->fChanges.begin(), f->fChanges.end(),
-                                         [db](const ObjChange& c) { return c.fDB == db; }),
+                                         [db](const ObjChange& c) { return c.fDB == db || !c.fDB; }),
                           f->fChanges.end());
         f->fIndex.clear();
         for (size_t i = 0; i < f->fChanges.size(); ++i) f->fIndex[{f->fChanges[i].fDB, f->fChanges[i].fUID}] = i;

@@ -22,8 +22,10 @@
 // step is being recorded (inside a sequence, or in a command's notification;
 // a utility that makes a colour, say) are recorded too, one change per
 // object for the whole step: its state before the first such change, and
-// after it at the end of the step, or when a command of the step changes
-// the object (its state at that command's start), whichever comes first.
+// after it at the end of the step; a command of the step that changes the
+// object takes the change over. Such an object is committed only then, not
+// at each command's start, so a list that grows outside commands costs one
+// copy per step rather than one per command.
 // Undo and redo send no notifications.
 // The notifications of a command are sent while it is being processed: what
 // observers process inside them joins the same undo step, and the global
@@ -160,9 +162,9 @@ private:
     ErrorCode MoveStep(bool undo);
     // Changes outside any command are recorded while a step is being recorded.
     bool RecordsLoose() const;
-    // The recorded change of one object made outside any command, closed as
-    // an entry of the open step with its state at the current command's start.
-    void SealLoose(DataBase* db, UID uid);
+    // A command that changes an object changed outside any command takes
+    // that change over: its before-state is the one the object had then.
+    void TakeOverLoose(Frame& frame, DataBase* db, UID uid);
     // Every such change, closed with its current state.
     void SealAllLoose();
     // Undoes or redoes a step: the first failure on the way, else kSuccess.
