@@ -22,7 +22,7 @@ for h in "${harnesses[@]}"; do
   cp -n build/fuzz/fuzz-seeds/"$h"/* "$corpus"/ 2>/dev/null || true
   echo "== fuzz $h for ${seconds}s =="
   build/fuzz/bin/fuzz_"$h" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-    -artifact_prefix="$found"/ -print_final_stats=1 "$corpus" 2>build/fuzz/"$h".log ||
+    -artifact_prefix="$found"/ -print_final_stats=1 "$corpus" >build/fuzz/"$h".log 2>&1 ||
     { tail -50 build/fuzz/"$h".log; echo "fuzz $h: found a problem, kept in $found" >&2; exit 1; }
   grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' build/fuzz/"$h".log | tr '\n' ' '
   echo

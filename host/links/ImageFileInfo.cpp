@@ -31,6 +31,24 @@ std::vector<unsigned char> Head(const std::string& path, size_t max) {
     return b;
 }
 
+// A file larger than this is not read for its facts.
+constexpr uint64_t kMaxImageFileBytes = uint64_t(512) << 20;
+
+// The library's coder for the formats the host places, told by their
+// signature; nil for anything else. The library is never left to guess the
+// format, nor given a file name, which it would read as a coder prefix, a
+// frame range or a command to run ("|...").
+const char* CoderOf(const std::vector<unsigned char>& b) {
+    auto starts = [&b](const char* sig, size_t n) { return b.size() >= n && std::memcmp(b.data(), sig, n) == 0; };
+    if (starts("\x89PNG\r\n\x1a\n", 8)) return "PNG";
+    if (starts("\xff\xd8\xff", 3)) return "JPEG";
+    if (starts("II*\0", 4) || starts("MM\0*", 4)) return "TIFF";
+    if (starts("GIF87a", 6) || starts("GIF89a", 6)) return "GIF";
+    if (starts("8BPS", 4)) return "PSD";
+    if (starts("%PDF", 4)) return "PDF";
+    return nullptr;
+}
+
 bool IsPostScript(const std::vector<unsigned char>& b) { return b.size() >= 4 && std::memcmp(b.data(), "%!PS", 4) == 0; }
 
 bool ReadEPS(const std::vector<unsigned char>& b, ImageFileInfo* info) {
@@ -63,13 +81,13 @@ ImageFileInfo Facts(Magick::Image& image) {
     return info;
 }
 
-template <typename Source>
-ImageFileInfo Ping(const Source& source) {
+ImageFileInfo Ping(const std::vector<unsigned char>& b, const char* coder) {
     InitialiseMagick();
     try {
         Magick::Image image;
         image.quiet(true);
-        image.ping(source);
+        image.magick(coder);
+        image.ping(Magick::Blob(b.data(), b.size()));
         return Facts(image);
     } catch (const std::exception&) {
         return ImageFileInfo();
@@ -78,11 +96,10 @@ ImageFileInfo Ping(const Source& source) {
 }  // namespace
 
 ImageFileInfo ReadImageFileInfo(const std::string& path) {
-    std::vector<unsigned char> head = Head(path, 1 << 16);
-    if (head.empty()) return ImageFileInfo();
-    if (IsPostScript(head)) return ReadImageFileInfoBytes(head);
-    // The first frame or layer ("[0]") names the image's own size.
-    return Ping(path + "[0]");
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return ImageFileInfo();
+    if (static_cast<uint64_t>(st.st_size) > kMaxImageFileBytes) return ImageFileInfo();
+    return ReadImageFileInfoBytes(Head(path, static_cast<size_t>(st.st_size)));
 }
 
 ImageFileInfo ReadImageFileInfoBytes(const std::vector<unsigned char>& b) {
@@ -92,7 +109,8 @@ ImageFileInfo ReadImageFileInfoBytes(const std::vector<unsigned char>& b) {
         info.ok = ReadEPS(b, &info);
         return info;
     }
-    return Ping(Magick::Blob(b.data(), b.size()));
+    const char* coder = CoderOf(b);
+    return coder ? Ping(b, coder) : info;
 }
 
 uint64_t FileModTime(const std::string& path) {

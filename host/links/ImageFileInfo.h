@@ -18,7 +18,7 @@ struct ImageFileInfo {
     double heightPt = 0;
 };
 ImageFileInfo ReadImageFileInfo(const std::string& path);
-// The same from the first bytes of a file (64 KiB are read from a file).
+// The same from the bytes of a file (a file is read whole, up to 512 MiB).
 ImageFileInfo ReadImageFileInfoBytes(const std::vector<unsigned char>& head);
 // The file's modification time in seconds since 1970 and its size; 0 when absent.
 uint64_t FileModTime(const std::string& path);

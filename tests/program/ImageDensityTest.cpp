@@ -59,6 +59,21 @@ TEST_F(ImageDensityTest, EachFormatReadsThePixelSizeAndTheDensityItWasWrittenWit
     }
 }
 
+// A link's path is only a file: the image library never sees it as a coder
+// prefix, a frame range or a command to run, and a file of another kind (a
+// format the host does not place) gives no facts.
+TEST_F(ImageDensityTest, APathIsOnlyAFileAndOtherFormatsGiveNoFacts) {
+    const std::string marker = fTemp + "/ran";
+    for (const std::string& path : {"|touch '" + marker + "'", "png:" + Convert("x.png", 72, "PixelsPerInch"),
+                                    Convert("x.png", 72, "PixelsPerInch") + "[0]", fTemp}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(host::ReadImageFileInfo(path).ok);
+    }
+    EXPECT_FALSE(std::ifstream(marker).good()) << "a path ran as a command";
+    EXPECT_FALSE(host::ReadImageFileInfo(Convert("y.bmp", 72, "PixelsPerInch")).ok);
+    EXPECT_TRUE(host::ReadImageFileInfo(Convert("z.png", 72, "PixelsPerInch")).ok);
+}
+
 TEST_F(ImageDensityTest, LabelsShowTheDensityOfEachFile) {
     nlohmann::json items = nlohmann::json::array();
     int x = 20;
