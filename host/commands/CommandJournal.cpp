@@ -1,6 +1,7 @@
 #include "commands/CommandJournal.h"
 
 #include <sstream>
+#include <utility>
 
 #include "base/PMString.h"
 #include "commands/IBoolData.h"
@@ -43,7 +44,25 @@ std::string DescribeData(ICommand* cmd) {
 
 void CommandJournal::Clear() {
     fEntries.clear();
+    fDropped = 0;
     for (int64_t& i : fOpen) i = -1;
+}
+
+void CommandJournal::SetLimit(size_t entries) {
+    fLimit = entries;
+    TrimToLimit();
+}
+
+void CommandJournal::TrimToLimit() {
+    while (fLimit != 0 && fEntries.size() > fLimit) {
+        fEntries.pop_front();
+        ++fDropped;
+    }
+}
+
+void CommandJournal::Add(JournalEntry&& je) {
+    fEntries.push_back(std::move(je));
+    TrimToLimit();
 }
 
 int32 CommandJournal::Count(ClassID cls) const {
@@ -76,17 +95,19 @@ void CommandJournal::OnProcessBegin(ICommand* cmd, ClassID cls, int32 depth) {
     }
     je.fData = DescribeData(cmd);
     je.fDepth = depth;
-    fOpen.push_back(static_cast<int64_t>(fEntries.size()));
-    fEntries.push_back(je);
+    fOpen.push_back(fDropped + static_cast<int64_t>(fEntries.size()));
+    Add(std::move(je));
 }
 
 void CommandJournal::OnProcessEnd(ICommand* cmd, ErrorCode error) {
     if (error != kSuccess) ++fCounters.fFailed;
     if (fOpen.empty()) return;
-    int64_t index = fOpen.back();
+    const int64_t number = fOpen.back();
     fOpen.pop_back();
-    // The journal may have been cleared while the command ran.
-    if (index < 0 || index >= static_cast<int64_t>(fEntries.size())) return;
+    // The journal may have been cleared while the command ran, or its entry
+    // dropped as one of the oldest.
+    const int64_t index = number - fDropped;
+    if (number < 0 || index < 0 || index >= static_cast<int64_t>(fEntries.size())) return;
     JournalEntry& je = fEntries[static_cast<size_t>(index)];
     if (const UIDList* l = cmd->GetItemList())
         for (int32 i = 0; i < l->Length(); ++i) je.fItemsAfter.push_back(l->At(i));
@@ -99,7 +120,7 @@ void CommandJournal::OnErrorSet(ErrorCode code, const PMString* s1, int32 depth)
     je.fError = code;
     if (s1) je.fName = s1->GetUTF8String();
     je.fDepth = depth;
-    fEntries.push_back(je);
+    Add(std::move(je));
 }
 
 void CommandJournal::OnSequenceBegin(int32 level) {
@@ -107,7 +128,7 @@ void CommandJournal::OnSequenceBegin(int32 level) {
     JournalEntry je;
     je.fKind = JournalEntry::kSequenceBegin;
     je.fDepth = level;
-    fEntries.push_back(je);
+    Add(std::move(je));
 }
 
 void CommandJournal::OnSequenceClose(const std::string& name, int32 level, bool aborted) {
@@ -117,7 +138,7 @@ void CommandJournal::OnSequenceClose(const std::string& name, int32 level, bool 
     je.fKind = aborted ? JournalEntry::kSequenceAbort : JournalEntry::kSequenceEnd;
     je.fName = name;
     je.fDepth = level;
-    fEntries.push_back(je);
+    Add(std::move(je));
 }
 
 void CommandJournal::OnUndo(const std::string& step, ErrorCode error) {
@@ -135,11 +156,13 @@ void CommandJournal::AddStepEntry(JournalEntry::Kind kind, const std::string& st
     je.fKind = kind;
     je.fName = step;
     je.fError = error;
-    fEntries.push_back(je);
+    Add(std::move(je));
 }
 
 void CommandJournal::OnReset() {
     fEntries.clear();
+    fDropped = 0;
+    fLimit = kDefaultLimit;
     fOpen.clear();
     fCounters = CommandCounters();
     fProcessedPerClass.clear();

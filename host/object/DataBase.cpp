@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "IncrementalCommit.h"
 #include "ObjectModel.h"
 #include "ids/HostClassIDs.h"
 #include "streams/BufferStream.h"
@@ -214,12 +215,21 @@ void DataBase::CommitImplementation(Boss* boss, ImplementationID impl) {
     for (const Boss::Slot& s : boss->Slots()) {
         if (!s.fFactory->fStream || !s.fObject) continue;
         if (impl != kInvalidImpl && s.fImplID != impl) continue;
+        auto* growing = dynamic_cast<IncrementalCommit*>(s.fObject);
+        auto it = slots.find(s.fImplID);
+        if (growing && it != slots.end() && growing->UpdateCommitted(it->second)) continue;
         slots[s.fImplID] = StreamImplementation(boss, s.fImplID);
+        if (growing) growing->CommittedWhole();
     }
 }
 
 void DataBase::SetCommittedBytes(UID uid, ImplementationID impl, const std::vector<uchar>& bytes) {
-    if (FindBoss(uid)) fCommitted[uid][impl] = bytes;
+    Boss* b = FindBoss(uid);
+    if (!b) return;
+    fCommitted[uid][impl] = bytes;
+    for (const Boss::Slot& s : b->Slots())
+        if (s.fImplID == impl)
+            if (auto* growing = dynamic_cast<IncrementalCommit*>(s.fObject)) growing->CommittedElsewhere();
 }
 
 void DataBase::ForgetCommitted(UID uid) { fCommitted.erase(uid); }
