@@ -1,6 +1,6 @@
 #include "commands/CommandJournal.h"
 
-#include <sstream>
+#include <string>
 #include <utility>
 
 #include "base/PMString.h"
@@ -15,30 +15,22 @@
 namespace host {
 
 namespace {
+// Built without a string stream: it runs for every command processed.
 std::string DescribeData(ICommand* cmd) {
-    std::ostringstream o;
-    const char* sep = "";
-    if (InterfacePtr<IIntData> d(cmd, IID_IINTDATA); d) {
-        o << sep << "int=" << d->GetInt32();
-        sep = " ";
-    }
-    if (InterfacePtr<IBoolData> d(cmd, IID_IBOOLDATA); d) {
-        o << sep << "bool=" << d->GetBool();
-        sep = " ";
-    }
-    if (InterfacePtr<IUIDData> d(cmd, IID_IUIDDATA); d) {
-        o << sep << "uid=" << d->Get();
-        sep = " ";
-    }
-    if (InterfacePtr<IRangeData> d(cmd, IID_IRANGEDATA); d) {
-        o << sep << "range=" << d->Start() << "," << d->End() << "," << d->GetLean();
-        sep = " ";
-    }
-    if (InterfacePtr<IStringData> d(cmd, IID_ISTRINGDATA); d) {
-        o << sep << "string=" << d->GetString().GetUTF8String();
-        sep = " ";
-    }
-    return o.str();
+    std::string o;
+    auto add = [&o](const char* key, const std::string& value) {
+        if (!o.empty()) o += ' ';
+        o += key;
+        o += '=';
+        o += value;
+    };
+    if (InterfacePtr<IIntData> d(cmd, IID_IINTDATA); d) add("int", std::to_string(d->GetInt32()));
+    if (InterfacePtr<IBoolData> d(cmd, IID_IBOOLDATA); d) add("bool", std::to_string(d->GetBool()));
+    if (InterfacePtr<IUIDData> d(cmd, IID_IUIDDATA); d) add("uid", std::to_string(d->Get()));
+    if (InterfacePtr<IRangeData> d(cmd, IID_IRANGEDATA); d)
+        add("range", std::to_string(d->Start()) + "," + std::to_string(d->End()) + "," + std::to_string(d->GetLean()));
+    if (InterfacePtr<IStringData> d(cmd, IID_ISTRINGDATA); d) add("string", d->GetString().GetUTF8String());
+    return o;
 }
 }  // namespace
 

@@ -49,9 +49,10 @@ DataBase::~DataBase() {
         // A boss still referenced from outside goes when its last reference does.
     }
     fObjects.clear();
+    fDense.clear();
 }
 
-bool16 DataBase::IsValidUID(UID uid) const { return uid != kInvalidUID && fObjects.count(uid) ? kTrue : kFalse; }
+bool16 DataBase::IsValidUID(UID uid) const { return uid != kInvalidUID && FindBoss(uid) ? kTrue : kFalse; }
 
 ClassID DataBase::GetClass(UID uid) const {
     Boss* b = FindBoss(uid);
@@ -59,8 +60,16 @@ ClassID DataBase::GetClass(UID uid) const {
 }
 
 Boss* DataBase::FindBoss(UID uid) const {
+    if (uid < kDenseUIDs) return uid < fDense.size() ? fDense[uid] : nullptr;
     auto it = fObjects.find(uid);
     return it == fObjects.end() ? nullptr : it->second;
+}
+
+void DataBase::Track(UID uid, Boss* b) {
+    fObjects[uid] = b;
+    if (uid >= kDenseUIDs) return;
+    if (uid >= fDense.size()) fDense.resize(static_cast<size_t>(uid) + 1, nullptr);
+    fDense[uid] = b;
 }
 
 IPMUnknown* DataBase::Instantiate(UID uid, PMIID iid) const {
@@ -83,7 +92,7 @@ Boss* DataBase::CreateWithUID(UID uid, ClassID cls, std::string* error) {
     Boss* b = ObjectModel::Get().CreateBoss(cls, this, uid, error);
     if (!b) return nullptr;
     b->fOwnedByDB = true;
-    fObjects[uid] = b;
+    Track(uid, b);
     // Past the last number (it wraps to kInvalidUID) no new UID is handed out.
     if (fNextUID != kInvalidUID && uid >= fNextUID) fNextUID = uid + 1;
     fModified = kTrue;
@@ -107,7 +116,7 @@ UID DataBase::NewUID(ClassID cls) {
         b = made;
     }
     b->fOwnedByDB = true;
-    fObjects[uid] = b;
+    Track(uid, b);
     fModified = kTrue;
     if (fCommitOnCreate) CommitImplementation(b, kInvalidImpl);
     if (TheLifecycleListener()) TheLifecycleListener()(this, uid, true);
@@ -122,6 +131,7 @@ void DataBase::DeleteUID(UID uid) {
     if (it == fObjects.end()) return;
     Boss* b = it->second;
     fObjects.erase(it);
+    if (uid < fDense.size()) fDense[uid] = nullptr;
     fCommitted.erase(uid);
     b->fOwnedByDB = false;
     b->fDB = nullptr;

@@ -85,6 +85,12 @@ public:
 private:
     std::string fName;
     std::map<UID, Boss*> fObjects;
+    // The same objects by UID for the numbers below kDenseUIDs (those a
+    // database hands out), so that a lookup does not walk the map; a file
+    // may name higher numbers, which only the map holds.
+    static constexpr UID kDenseUIDs = 1u << 22;
+    std::vector<Boss*> fDense;
+    void Track(UID uid, Boss* b);
     UID fNextUID = 1;
     UID fRoot = kInvalidUID;
     bool16 fModified = kFalse;
