@@ -11,9 +11,10 @@
 
 const PMString kNullString;
 
-std::u16string UTF8ToUTF16(const std::string& s) {
-    std::u16string out;
-    out.reserve(s.size());
+namespace {
+// Appends UTF-8 text as UTF-16 (a bad sequence becomes U+FFFD).
+void AppendUTF8(std::u16string& out, std::string_view s) {
+    if (out.empty()) out.reserve(s.size());
     size_t i = 0;
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
@@ -40,6 +41,12 @@ std::u16string UTF8ToUTF16(const std::string& s) {
             out.push_back(static_cast<char16_t>(cp));
         }
     }
+}
+}  // namespace
+
+std::u16string UTF8ToUTF16(std::string_view s) {
+    std::u16string out;
+    AppendUTF8(out, s);
     return out;
 }
 
@@ -107,7 +114,7 @@ void PMString::Translate() {
 void PMString::SetCString(const char* utf8) { fText = utf8 ? UTF8ToUTF16(utf8) : std::u16string(); }
 
 void PMString::Append(const char* utf8) {
-    if (utf8) fText += UTF8ToUTF16(utf8);
+    if (utf8) AppendUTF8(fText, utf8);
 }
 
 void PMString::Append(char c) { fText.push_back(static_cast<char16_t>(static_cast<unsigned char>(c))); }
