@@ -8,6 +8,7 @@
 
 #include "StringTables.h"
 #include "streams/IPMStream.h"
+#include "streams/StreamXfer.h"
 
 const PMString kNullString;
 
@@ -261,18 +262,11 @@ void PMString::ReadWrite(IPMStream* s) {
             return;
         }
         std::u16string t(static_cast<size_t>(n), u'\0');
-        for (int32 i = 0; i < n; ++i) {
-            int16 c = 0;
-            s->XferInt16(c);
-            t[static_cast<size_t>(i)] = static_cast<char16_t>(static_cast<uint16>(c));
-        }
-        fText = t;
+        host::XferUTF16Chars(s, t);
+        fText.swap(t);
     } else {
         int32 n = CharCount();
         s->XferInt32(n);
-        for (char16_t ch : fText) {
-            int16 c = static_cast<int16>(ch);
-            s->XferInt16(c);
-        }
+        host::XferUTF16Chars(s, fText);
     }
 }
