@@ -116,7 +116,7 @@ private:
     static std::vector<uchar> Streamed(F&& f) {
         host::BufferStream* w = host::BufferStream::NewWriter();
         f(w);
-        std::vector<uchar> out = w->Bytes();
+        std::vector<uchar> out = w->TakeBytes();
         w->Release();
         return out;
     }

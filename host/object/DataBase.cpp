@@ -147,7 +147,7 @@ std::vector<uchar> DataBase::StreamImplementation(Boss* boss, ImplementationID i
         if (s.fImplID == impl && s.fFactory->fStream && s.fObject) {
             BufferStream* w = BufferStream::NewWriter();
             s.fFactory->fStream(s.fObject, w, impl);
-            std::vector<uchar> out = w->Bytes();
+            std::vector<uchar> out = w->TakeBytes();
             w->Release();
             return out;
         }
@@ -191,7 +191,7 @@ std::vector<uchar> DataBase::SnapshotObject(Boss* boss) const {
         w->XferInt32(len);
         if (len) w->XferByte(bytes.data(), len);
     }
-    std::vector<uchar> out = w->Bytes();
+    std::vector<uchar> out = w->TakeBytes();
     w->Release();
     return out;
 }
