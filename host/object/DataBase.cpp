@@ -212,23 +212,40 @@ void DataBase::RestoreObject(Boss* boss, const std::vector<uchar>& snapshot) con
     r->Release();
 }
 
+std::vector<uchar>* DataBase::CommittedImpls::Find(ImplementationID impl) {
+    for (auto& e : fImpls)
+        if (e.first == impl) return &e.second;
+    return nullptr;
+}
+
+const std::vector<uchar>* DataBase::CommittedImpls::Find(ImplementationID impl) const {
+    for (const auto& e : fImpls)
+        if (e.first == impl) return &e.second;
+    return nullptr;
+}
+
+std::vector<uchar>& DataBase::CommittedImpls::Get(ImplementationID impl) {
+    if (std::vector<uchar>* b = Find(impl)) return *b;
+    fImpls.emplace_back(impl, std::vector<uchar>());
+    return fImpls.back().second;
+}
+
 const std::vector<uchar>* DataBase::CommittedBytes(UID uid, ImplementationID impl) const {
     auto it = fCommitted.find(uid);
     if (it == fCommitted.end()) return nullptr;
-    auto jt = it->second.find(impl);
-    return jt == it->second.end() ? nullptr : &jt->second;
+    return it->second.Find(impl);
 }
 
 void DataBase::CommitImplementation(Boss* boss, ImplementationID impl) {
     if (!boss || boss->GetDataBase() != this || FindBoss(boss->GetUID()) != boss) return;
-    auto& slots = fCommitted[boss->GetUID()];
+    CommittedImpls& slots = fCommitted[boss->GetUID()];
     for (const Boss::Slot& s : boss->Slots()) {
         if (!s.fFactory->fStream || !s.fObject) continue;
         if (impl != kInvalidImpl && s.fImplID != impl) continue;
         auto* growing = dynamic_cast<IncrementalCommit*>(s.fObject);
-        auto it = slots.find(s.fImplID);
-        if (growing && it != slots.end() && growing->UpdateCommitted(it->second)) continue;
-        slots[s.fImplID] = StreamImplementation(boss, s.fImplID);
+        std::vector<uchar>* committed = slots.Find(s.fImplID);
+        if (growing && committed && growing->UpdateCommitted(*committed)) continue;
+        slots.Get(s.fImplID) = StreamImplementation(boss, s.fImplID);
         if (growing) growing->CommittedWhole();
     }
 }
@@ -236,7 +253,7 @@ void DataBase::CommitImplementation(Boss* boss, ImplementationID impl) {
 void DataBase::SetCommittedBytes(UID uid, ImplementationID impl, const std::vector<uchar>& bytes) {
     Boss* b = FindBoss(uid);
     if (!b) return;
-    fCommitted[uid][impl] = bytes;
+    fCommitted[uid].Get(impl) = bytes;
     for (const Boss::Slot& s : b->Slots())
         if (s.fImplID == impl)
             if (auto* growing = dynamic_cast<IncrementalCommit*>(s.fObject)) growing->CommittedElsewhere();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 #include "IDataBase.h"
 #include "Boss.h"
@@ -96,7 +97,15 @@ private:
     bool16 fModified = kFalse;
     bool fCommitOnCreate = true;
     int32 fDirtyCount = 0;
-    std::map<UID, std::map<ImplementationID, std::vector<uchar>>> fCommitted;
+    // The committed bytes of one object by implementation: an object has
+    // few, so a flat list (a map node each would cost more than most hold).
+    struct CommittedImpls {
+        std::vector<std::pair<ImplementationID, std::vector<uchar>>> fImpls;
+        std::vector<uchar>* Find(ImplementationID impl);
+        const std::vector<uchar>* Find(ImplementationID impl) const;
+        std::vector<uchar>& Get(ImplementationID impl);  // added when missing
+    };
+    std::map<UID, CommittedImpls> fCommitted;
 };
 
 // Called for every Dirty on an object in a database; the command processor
