@@ -66,7 +66,9 @@ public:
     // there are none (no such object or implementation).
     const std::vector<uchar>* CommittedBytes(UID uid, ImplementationID impl) const;
     // Takes the current bytes of one persistent implementation (kInvalidImpl:
-    // all of them) as committed.
+    // all of them) as committed. An implementation that is an
+    // IncrementalCommit (object/IncrementalCommit.h) brings its bytes up to
+    // date itself when it can, instead of being streamed whole.
     void CommitImplementation(Boss* boss, ImplementationID impl);
     void SetCommittedBytes(UID uid, ImplementationID impl, const std::vector<uchar>& bytes);
     void ForgetCommitted(UID uid);
