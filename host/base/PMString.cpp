@@ -8,12 +8,14 @@
 
 #include "StringTables.h"
 #include "streams/IPMStream.h"
+#include "streams/StreamXfer.h"
 
 const PMString kNullString;
 
-std::u16string UTF8ToUTF16(const std::string& s) {
-    std::u16string out;
-    out.reserve(s.size());
+namespace {
+// Appends UTF-8 text as UTF-16 (a bad sequence becomes U+FFFD).
+void AppendUTF8(std::u16string& out, std::string_view s) {
+    if (out.empty()) out.reserve(s.size());
     size_t i = 0;
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
@@ -40,6 +42,12 @@ std::u16string UTF8ToUTF16(const std::string& s) {
             out.push_back(static_cast<char16_t>(cp));
         }
     }
+}
+}  // namespace
+
+std::u16string UTF8ToUTF16(std::string_view s) {
+    std::u16string out;
+    AppendUTF8(out, s);
     return out;
 }
 
@@ -107,7 +115,7 @@ void PMString::Translate() {
 void PMString::SetCString(const char* utf8) { fText = utf8 ? UTF8ToUTF16(utf8) : std::u16string(); }
 
 void PMString::Append(const char* utf8) {
-    if (utf8) fText += UTF8ToUTF16(utf8);
+    if (utf8) AppendUTF8(fText, utf8);
 }
 
 void PMString::Append(char c) { fText.push_back(static_cast<char16_t>(static_cast<unsigned char>(c))); }
@@ -254,18 +262,11 @@ void PMString::ReadWrite(IPMStream* s) {
             return;
         }
         std::u16string t(static_cast<size_t>(n), u'\0');
-        for (int32 i = 0; i < n; ++i) {
-            int16 c = 0;
-            s->XferInt16(c);
-            t[static_cast<size_t>(i)] = static_cast<char16_t>(static_cast<uint16>(c));
-        }
-        fText = t;
+        host::XferUTF16Chars(s, t);
+        fText.swap(t);
     } else {
         int32 n = CharCount();
         s->XferInt32(n);
-        for (char16_t ch : fText) {
-            int16 c = static_cast<int16>(ch);
-            s->XferInt16(c);
-        }
+        host::XferUTF16Chars(s, fText);
     }
 }

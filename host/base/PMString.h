@@ -2,6 +2,7 @@
 // The host's string: UTF-16 text plus a translatable flag. Translation goes
 // through the string tables of the loaded plug-ins (see StringTables.h).
 #include <string>
+#include <string_view>
 #include "HostTypes.h"
 #include "PMReal.h"
 
@@ -94,5 +95,5 @@ private:
 
 extern const PMString kNullString;
 
-std::u16string UTF8ToUTF16(const std::string& s);
+std::u16string UTF8ToUTF16(std::string_view s);
 std::string UTF16ToUTF8(const std::u16string& s);

@@ -1,6 +1,7 @@
 #include "commands/CommandJournal.h"
 
-#include <sstream>
+#include <string>
+#include <utility>
 
 #include "base/PMString.h"
 #include "commands/IBoolData.h"
@@ -14,36 +15,46 @@
 namespace host {
 
 namespace {
+// Built without a string stream: it runs for every command processed.
 std::string DescribeData(ICommand* cmd) {
-    std::ostringstream o;
-    const char* sep = "";
-    if (InterfacePtr<IIntData> d(cmd, IID_IINTDATA); d) {
-        o << sep << "int=" << d->GetInt32();
-        sep = " ";
-    }
-    if (InterfacePtr<IBoolData> d(cmd, IID_IBOOLDATA); d) {
-        o << sep << "bool=" << d->GetBool();
-        sep = " ";
-    }
-    if (InterfacePtr<IUIDData> d(cmd, IID_IUIDDATA); d) {
-        o << sep << "uid=" << d->Get();
-        sep = " ";
-    }
-    if (InterfacePtr<IRangeData> d(cmd, IID_IRANGEDATA); d) {
-        o << sep << "range=" << d->Start() << "," << d->End() << "," << d->GetLean();
-        sep = " ";
-    }
-    if (InterfacePtr<IStringData> d(cmd, IID_ISTRINGDATA); d) {
-        o << sep << "string=" << d->GetString().GetUTF8String();
-        sep = " ";
-    }
-    return o.str();
+    std::string o;
+    auto add = [&o](const char* key, const std::string& value) {
+        if (!o.empty()) o += ' ';
+        o += key;
+        o += '=';
+        o += value;
+    };
+    if (InterfacePtr<IIntData> d(cmd, IID_IINTDATA); d) add("int", std::to_string(d->GetInt32()));
+    if (InterfacePtr<IBoolData> d(cmd, IID_IBOOLDATA); d) add("bool", std::to_string(d->GetBool()));
+    if (InterfacePtr<IUIDData> d(cmd, IID_IUIDDATA); d) add("uid", std::to_string(d->Get()));
+    if (InterfacePtr<IRangeData> d(cmd, IID_IRANGEDATA); d)
+        add("range", std::to_string(d->Start()) + "," + std::to_string(d->End()) + "," + std::to_string(d->GetLean()));
+    if (InterfacePtr<IStringData> d(cmd, IID_ISTRINGDATA); d) add("string", d->GetString().GetUTF8String());
+    return o;
 }
 }  // namespace
 
 void CommandJournal::Clear() {
     fEntries.clear();
+    fDropped = 0;
     for (int64_t& i : fOpen) i = -1;
+}
+
+void CommandJournal::SetLimit(size_t entries) {
+    fLimit = entries;
+    TrimToLimit();
+}
+
+void CommandJournal::TrimToLimit() {
+    while (fLimit != 0 && fEntries.size() > fLimit) {
+        fEntries.pop_front();
+        ++fDropped;
+    }
+}
+
+void CommandJournal::Add(JournalEntry&& je) {
+    fEntries.push_back(std::move(je));
+    TrimToLimit();
 }
 
 int32 CommandJournal::Count(ClassID cls) const {
@@ -76,17 +87,19 @@ void CommandJournal::OnProcessBegin(ICommand* cmd, ClassID cls, int32 depth) {
     }
     je.fData = DescribeData(cmd);
     je.fDepth = depth;
-    fOpen.push_back(static_cast<int64_t>(fEntries.size()));
-    fEntries.push_back(je);
+    fOpen.push_back(fDropped + static_cast<int64_t>(fEntries.size()));
+    Add(std::move(je));
 }
 
 void CommandJournal::OnProcessEnd(ICommand* cmd, ErrorCode error) {
     if (error != kSuccess) ++fCounters.fFailed;
     if (fOpen.empty()) return;
-    int64_t index = fOpen.back();
+    const int64_t number = fOpen.back();
     fOpen.pop_back();
-    // The journal may have been cleared while the command ran.
-    if (index < 0 || index >= static_cast<int64_t>(fEntries.size())) return;
+    // The journal may have been cleared while the command ran, or its entry
+    // dropped as one of the oldest.
+    const int64_t index = number - fDropped;
+    if (number < 0 || index < 0 || index >= static_cast<int64_t>(fEntries.size())) return;
     JournalEntry& je = fEntries[static_cast<size_t>(index)];
     if (const UIDList* l = cmd->GetItemList())
         for (int32 i = 0; i < l->Length(); ++i) je.fItemsAfter.push_back(l->At(i));
@@ -99,7 +112,7 @@ void CommandJournal::OnErrorSet(ErrorCode code, const PMString* s1, int32 depth)
     je.fError = code;
     if (s1) je.fName = s1->GetUTF8String();
     je.fDepth = depth;
-    fEntries.push_back(je);
+    Add(std::move(je));
 }
 
 void CommandJournal::OnSequenceBegin(int32 level) {
@@ -107,7 +120,7 @@ void CommandJournal::OnSequenceBegin(int32 level) {
     JournalEntry je;
     je.fKind = JournalEntry::kSequenceBegin;
     je.fDepth = level;
-    fEntries.push_back(je);
+    Add(std::move(je));
 }
 
 void CommandJournal::OnSequenceClose(const std::string& name, int32 level, bool aborted) {
@@ -117,7 +130,7 @@ void CommandJournal::OnSequenceClose(const std::string& name, int32 level, bool 
     je.fKind = aborted ? JournalEntry::kSequenceAbort : JournalEntry::kSequenceEnd;
     je.fName = name;
     je.fDepth = level;
-    fEntries.push_back(je);
+    Add(std::move(je));
 }
 
 void CommandJournal::OnUndo(const std::string& step, ErrorCode error) {
@@ -135,11 +148,13 @@ void CommandJournal::AddStepEntry(JournalEntry::Kind kind, const std::string& st
     je.fKind = kind;
     je.fName = step;
     je.fError = error;
-    fEntries.push_back(je);
+    Add(std::move(je));
 }
 
 void CommandJournal::OnReset() {
     fEntries.clear();
+    fDropped = 0;
+    fLimit = kDefaultLimit;
     fOpen.clear();
     fCounters = CommandCounters();
     fProcessedPerClass.clear();

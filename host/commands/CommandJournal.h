@@ -1,7 +1,11 @@
 #pragma once
 // The journal of the command processor and its counters: a listener that
 // records every command, sequence, undo, redo and error code (host-internal;
-// read through CommandProcessor::Journal and GetCounters).
+// read through CommandProcessor::Journal and GetCounters). The journal keeps
+// the last entries only (kDefaultLimit unless set), so that a long session
+// does not grow without end; the counters count everything.
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,7 +46,13 @@ struct CommandCounters {
 
 class CommandJournal final : public CommandListener {
 public:
-    const std::vector<JournalEntry>& Entries() const { return fEntries; }
+    // Entries kept when no limit is set.
+    static constexpr size_t kDefaultLimit = 100000;
+
+    const std::deque<JournalEntry>& Entries() const { return fEntries; }
+    // The number of entries kept: the oldest go first (0: no limit).
+    void SetLimit(size_t entries);
+    size_t Limit() const { return fLimit; }
     // Entries of commands still being processed are not completed afterwards.
     void Clear();
     // The processed commands of a class in the journal.
@@ -64,9 +74,15 @@ public:
 
 private:
     void AddStepEntry(JournalEntry::Kind kind, const std::string& step, ErrorCode error);
+    void Add(JournalEntry&& je);
+    void TrimToLimit();
 
-    std::vector<JournalEntry> fEntries;
-    // The entries of the commands being processed, innermost last (-1: cleared meanwhile).
+    std::deque<JournalEntry> fEntries;
+    size_t fLimit = kDefaultLimit;
+    // Entries dropped from the front so far: an entry's number is its index plus this.
+    int64_t fDropped = 0;
+    // The numbers of the entries of the commands being processed, innermost
+    // last (-1: cleared meanwhile).
     std::vector<int64_t> fOpen;
     CommandCounters fCounters;
     std::map<ClassID, int32> fProcessedPerClass;

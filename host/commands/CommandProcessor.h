@@ -105,8 +105,11 @@ public:
     int32 RetiredSequenceCount() const { return fHistory.RetiredCount(); }
 
     // --- journal ---
-    const std::vector<JournalEntry>& Journal() const { return fJournal.Entries(); }
+    // The last entries (CommandJournal::kDefaultLimit unless set; 0: all).
+    const std::deque<JournalEntry>& Journal() const { return fJournal.Entries(); }
     void ClearJournal() { fJournal.Clear(); }
+    void SetJournalLimit(size_t entries) { fJournal.SetLimit(entries); }
+    size_t JournalLimit() const { return fJournal.Limit(); }
     // The processed commands of a class in the journal.
     int32 JournalCount(ClassID cls) const { return fJournal.Count(cls); }
 

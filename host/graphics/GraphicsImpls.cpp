@@ -1,4 +1,5 @@
 // Colours, graphic attributes of page items, page setup, and their utilities.
+#include <algorithm>
 #include <vector>
 
 #include "GraphicAttribute.h"
@@ -15,6 +16,8 @@
 #include "ids/HostImplIDs.h"
 #include "layout/PersistUtils.h"
 #include "object/CPMUnknown.h"
+#include "object/IncrementalCommit.h"
+#include "streams/BufferStream.h"
 #include "document/IDocument.h"
 #include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
@@ -55,7 +58,10 @@ private:
 };
 CREATE_PERSIST_PMINTERFACE(ColorDataImpl, kColorDataImpl);
 
-class ColorListImpl : public CPMUnknown<IColorList> {
+// Every colour request adds a colour, mostly between commands, so the list
+// brings its committed bytes up to date with the colours added since the last
+// commit rather than being streamed whole at each command.
+class ColorListImpl : public CPMUnknown<IColorList>, public host::IncrementalCommit {
 public:
     explicit ColorListImpl(IPMUnknown* boss) : CPMUnknown<IColorList>(boss) {}
     int32 GetColorCount() const override { return static_cast<int32>(fColors.size()); }
@@ -70,13 +76,57 @@ public:
         });
     }
     void ReadWrite(IPMStream* s, ImplementationID) {
+        if (s->IsReading()) fCommittedKnown = false;
         host::XferUIDs(s, fColors);
         s->XferReference(fNone);
     }
 
+    // The stream is the count, the colours and the no-colour swatch: the
+    // count is written again, the swatch taken off, the colours added since
+    // and the swatch appended.
+    bool UpdateCommitted(std::vector<uchar>& committed) override {
+        if (!fCommittedKnown || fNone != fCommittedNone || fColors.size() < fCommittedCount) return false;
+        const std::vector<uchar> head = Streamed([&](IPMStream* w) {
+            int32 n = static_cast<int32>(fColors.size());
+            w->XferInt32(n);
+        });
+        const std::vector<uchar> tail = Streamed([&](IPMStream* w) {
+            for (size_t i = fCommittedCount; i < fColors.size(); ++i) w->XferReference(fColors[i]);
+            w->XferReference(fNone);
+        });
+        const size_t kept = head.size() + kUIDBytes * fCommittedCount;
+        if (committed.size() != kept + kUIDBytes) return false;
+        std::copy(head.begin(), head.end(), committed.begin());
+        committed.resize(kept);
+        committed.insert(committed.end(), tail.begin(), tail.end());
+        fCommittedCount = fColors.size();
+        return true;
+    }
+    void CommittedWhole() override {
+        fCommittedKnown = true;
+        fCommittedCount = fColors.size();
+        fCommittedNone = fNone;
+    }
+    void CommittedElsewhere() override { fCommittedKnown = false; }
+
 private:
+    static constexpr size_t kUIDBytes = 4;  // one streamed reference
+
+    template <typename F>
+    static std::vector<uchar> Streamed(F&& f) {
+        host::BufferStream* w = host::BufferStream::NewWriter();
+        f(w);
+        std::vector<uchar> out = w->TakeBytes();
+        w->Release();
+        return out;
+    }
+
     std::vector<UID> fColors;
     UID fNone = kInvalidUID;
+    // What the committed bytes hold, when known.
+    bool fCommittedKnown = false;
+    size_t fCommittedCount = 0;
+    UID fCommittedNone = kInvalidUID;
 };
 CREATE_PERSIST_PMINTERFACE(ColorListImpl, kColorListImpl);
 

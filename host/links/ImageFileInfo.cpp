@@ -124,4 +124,11 @@ uint64_t FileSize(const std::string& path) {
     if (path.empty() || ::stat(path.c_str(), &st) != 0) return 0;
     return static_cast<uint64_t>(st.st_size);
 }
+
+void FileModTimeAndSize(const std::string& path, uint64_t* modTime, uint64_t* size) {
+    struct stat st;
+    const bool found = !path.empty() && ::stat(path.c_str(), &st) == 0;
+    if (modTime) *modTime = found ? static_cast<uint64_t>(st.st_mtime) : 0;
+    if (size) *size = found ? static_cast<uint64_t>(st.st_size) : 0;
+}
 }  // namespace host

@@ -23,4 +23,6 @@ ImageFileInfo ReadImageFileInfoBytes(const std::vector<unsigned char>& head);
 // The file's modification time in seconds since 1970 and its size; 0 when absent.
 uint64_t FileModTime(const std::string& path);
 uint64_t FileSize(const std::string& path);
+// Both from one look at the file (either may be nil); both 0 when absent.
+void FileModTimeAndSize(const std::string& path, uint64_t* modTime, uint64_t* size);
 }  // namespace host

@@ -39,9 +39,10 @@ public:
     }
     const PMString* GetFullName() const override { return &fPath; }
     StateType GetStoredState(uint64* size, uint64* modTime) const override {
-        std::string p = fPath.GetUTF8String();
-        uint64 t = host::FileModTime(p);
-        if (size) *size = host::FileSize(p);
+        // One look at the file answers the state, the size and the time.
+        uint64_t t = 0, bytes = 0;
+        host::FileModTimeAndSize(fPath.GetUTF8String(), &t, size ? &bytes : nullptr);
+        if (size) *size = bytes;
         if (modTime) *modTime = t;
         if (t == 0) return kLinkMissing;
         return t == fModTime ? kLinkNormal : kLinkOutOfDate;

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "IncrementalCommit.h"
 #include "ObjectModel.h"
 #include "ids/HostClassIDs.h"
 #include "streams/BufferStream.h"
@@ -48,9 +49,10 @@ DataBase::~DataBase() {
         // A boss still referenced from outside goes when its last reference does.
     }
     fObjects.clear();
+    fDense.clear();
 }
 
-bool16 DataBase::IsValidUID(UID uid) const { return uid != kInvalidUID && fObjects.count(uid) ? kTrue : kFalse; }
+bool16 DataBase::IsValidUID(UID uid) const { return uid != kInvalidUID && FindBoss(uid) ? kTrue : kFalse; }
 
 ClassID DataBase::GetClass(UID uid) const {
     Boss* b = FindBoss(uid);
@@ -58,8 +60,16 @@ ClassID DataBase::GetClass(UID uid) const {
 }
 
 Boss* DataBase::FindBoss(UID uid) const {
+    if (uid < kDenseUIDs) return uid < fDense.size() ? fDense[uid] : nullptr;
     auto it = fObjects.find(uid);
     return it == fObjects.end() ? nullptr : it->second;
+}
+
+void DataBase::Track(UID uid, Boss* b) {
+    fObjects[uid] = b;
+    if (uid >= kDenseUIDs) return;
+    if (uid >= fDense.size()) fDense.resize(static_cast<size_t>(uid) + 1, nullptr);
+    fDense[uid] = b;
 }
 
 IPMUnknown* DataBase::Instantiate(UID uid, PMIID iid) const {
@@ -82,7 +92,7 @@ Boss* DataBase::CreateWithUID(UID uid, ClassID cls, std::string* error) {
     Boss* b = ObjectModel::Get().CreateBoss(cls, this, uid, error);
     if (!b) return nullptr;
     b->fOwnedByDB = true;
-    fObjects[uid] = b;
+    Track(uid, b);
     // Past the last number (it wraps to kInvalidUID) no new UID is handed out.
     if (fNextUID != kInvalidUID && uid >= fNextUID) fNextUID = uid + 1;
     fModified = kTrue;
@@ -106,7 +116,7 @@ UID DataBase::NewUID(ClassID cls) {
         b = made;
     }
     b->fOwnedByDB = true;
-    fObjects[uid] = b;
+    Track(uid, b);
     fModified = kTrue;
     if (fCommitOnCreate) CommitImplementation(b, kInvalidImpl);
     if (TheLifecycleListener()) TheLifecycleListener()(this, uid, true);
@@ -121,6 +131,7 @@ void DataBase::DeleteUID(UID uid) {
     if (it == fObjects.end()) return;
     Boss* b = it->second;
     fObjects.erase(it);
+    if (uid < fDense.size()) fDense[uid] = nullptr;
     fCommitted.erase(uid);
     b->fOwnedByDB = false;
     b->fDB = nullptr;
@@ -136,7 +147,7 @@ std::vector<uchar> DataBase::StreamImplementation(Boss* boss, ImplementationID i
         if (s.fImplID == impl && s.fFactory->fStream && s.fObject) {
             BufferStream* w = BufferStream::NewWriter();
             s.fFactory->fStream(s.fObject, w, impl);
-            std::vector<uchar> out = w->Bytes();
+            std::vector<uchar> out = w->TakeBytes();
             w->Release();
             return out;
         }
@@ -180,7 +191,7 @@ std::vector<uchar> DataBase::SnapshotObject(Boss* boss) const {
         w->XferInt32(len);
         if (len) w->XferByte(bytes.data(), len);
     }
-    std::vector<uchar> out = w->Bytes();
+    std::vector<uchar> out = w->TakeBytes();
     w->Release();
     return out;
 }
@@ -201,25 +212,51 @@ void DataBase::RestoreObject(Boss* boss, const std::vector<uchar>& snapshot) con
     r->Release();
 }
 
+std::vector<uchar>* DataBase::CommittedImpls::Find(ImplementationID impl) {
+    for (auto& e : fImpls)
+        if (e.first == impl) return &e.second;
+    return nullptr;
+}
+
+const std::vector<uchar>* DataBase::CommittedImpls::Find(ImplementationID impl) const {
+    for (const auto& e : fImpls)
+        if (e.first == impl) return &e.second;
+    return nullptr;
+}
+
+std::vector<uchar>& DataBase::CommittedImpls::Get(ImplementationID impl) {
+    if (std::vector<uchar>* b = Find(impl)) return *b;
+    fImpls.emplace_back(impl, std::vector<uchar>());
+    return fImpls.back().second;
+}
+
 const std::vector<uchar>* DataBase::CommittedBytes(UID uid, ImplementationID impl) const {
     auto it = fCommitted.find(uid);
     if (it == fCommitted.end()) return nullptr;
-    auto jt = it->second.find(impl);
-    return jt == it->second.end() ? nullptr : &jt->second;
+    return it->second.Find(impl);
 }
 
 void DataBase::CommitImplementation(Boss* boss, ImplementationID impl) {
     if (!boss || boss->GetDataBase() != this || FindBoss(boss->GetUID()) != boss) return;
-    auto& slots = fCommitted[boss->GetUID()];
+    CommittedImpls& slots = fCommitted[boss->GetUID()];
     for (const Boss::Slot& s : boss->Slots()) {
         if (!s.fFactory->fStream || !s.fObject) continue;
         if (impl != kInvalidImpl && s.fImplID != impl) continue;
-        slots[s.fImplID] = StreamImplementation(boss, s.fImplID);
+        auto* growing = dynamic_cast<IncrementalCommit*>(s.fObject);
+        std::vector<uchar>* committed = slots.Find(s.fImplID);
+        if (growing && committed && growing->UpdateCommitted(*committed)) continue;
+        slots.Get(s.fImplID) = StreamImplementation(boss, s.fImplID);
+        if (growing) growing->CommittedWhole();
     }
 }
 
 void DataBase::SetCommittedBytes(UID uid, ImplementationID impl, const std::vector<uchar>& bytes) {
-    if (FindBoss(uid)) fCommitted[uid][impl] = bytes;
+    Boss* b = FindBoss(uid);
+    if (!b) return;
+    fCommitted[uid].Get(impl) = bytes;
+    for (const Boss::Slot& s : b->Slots())
+        if (s.fImplID == impl)
+            if (auto* growing = dynamic_cast<IncrementalCommit*>(s.fObject)) growing->CommittedElsewhere();
 }
 
 void DataBase::ForgetCommitted(UID uid) { fCommitted.erase(uid); }

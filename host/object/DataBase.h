@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 #include "IDataBase.h"
 #include "Boss.h"
@@ -65,7 +66,9 @@ public:
     // there are none (no such object or implementation).
     const std::vector<uchar>* CommittedBytes(UID uid, ImplementationID impl) const;
     // Takes the current bytes of one persistent implementation (kInvalidImpl:
-    // all of them) as committed.
+    // all of them) as committed. An implementation that is an
+    // IncrementalCommit (object/IncrementalCommit.h) brings its bytes up to
+    // date itself when it can, instead of being streamed whole.
     void CommitImplementation(Boss* boss, ImplementationID impl);
     void SetCommittedBytes(UID uid, ImplementationID impl, const std::vector<uchar>& bytes);
     void ForgetCommitted(UID uid);
@@ -85,12 +88,26 @@ public:
 private:
     std::string fName;
     std::map<UID, Boss*> fObjects;
+    // The same objects by UID for the numbers below kDenseUIDs (those a
+    // database hands out), so that a lookup does not walk the map; a file
+    // may name higher numbers, which only the map holds.
+    static constexpr UID kDenseUIDs = 1u << 22;
+    std::vector<Boss*> fDense;
+    void Track(UID uid, Boss* b);
     UID fNextUID = 1;
     UID fRoot = kInvalidUID;
     bool16 fModified = kFalse;
     bool fCommitOnCreate = true;
     int32 fDirtyCount = 0;
-    std::map<UID, std::map<ImplementationID, std::vector<uchar>>> fCommitted;
+    // The committed bytes of one object by implementation: an object has
+    // few, so a flat list (a map node each would cost more than most hold).
+    struct CommittedImpls {
+        std::vector<std::pair<ImplementationID, std::vector<uchar>>> fImpls;
+        std::vector<uchar>* Find(ImplementationID impl);
+        const std::vector<uchar>* Find(ImplementationID impl) const;
+        std::vector<uchar>& Get(ImplementationID impl);  // added when missing
+    };
+    std::map<UID, CommittedImpls> fCommitted;
 };
 
 // Called for every Dirty on an object in a database; the command processor

@@ -4,6 +4,7 @@
 // bytes and writes them to a temporary file beside the target, then renames
 // it over the target on Close).
 #include <string>
+#include <utility>
 #include <vector>
 #include "IPMStream.h"
 
@@ -42,6 +43,8 @@ public:
     void Close() override;
 
     const std::vector<uchar>& Bytes() const { return fBytes; }
+    // The bytes written so far, handed over (the stream is left empty).
+    std::vector<uchar> TakeBytes() { return std::move(fBytes); }
     size_t Position() const { return fPos; }
     // Test hook: a file writer whose final write fails.
     void SimulateWriteFailure() { fSimulateFailure = true; }

@@ -1,11 +1,27 @@
 #pragma once
 // Streaming helpers shared by the host's persistent implementations.
+#include <string>
 #include <vector>
 
 #include "base/UID.h"
 #include "streams/IPMStream.h"
 
 namespace host {
+// UTF-16 characters, each as two big-endian bytes (what XferInt16 writes
+// for each), in one transfer. Reading fills the characters `text` holds.
+inline void XferUTF16Chars(IPMStream* s, std::u16string& text) {
+    std::vector<uchar> bytes(text.size() * 2);
+    if (s->IsWriting())
+        for (size_t i = 0; i < text.size(); ++i) {
+            bytes[2 * i] = static_cast<uchar>(static_cast<uint16>(text[i]) >> 8);
+            bytes[2 * i + 1] = static_cast<uchar>(static_cast<uint16>(text[i]) & 0xFF);
+        }
+    if (!bytes.empty()) s->XferByte(bytes.data(), static_cast<int32>(bytes.size()));
+    if (s->IsReading())
+        for (size_t i = 0; i < text.size(); ++i)
+            text[i] = static_cast<char16_t>((static_cast<uint16>(bytes[2 * i]) << 8) | bytes[2 * i + 1]);
+}
+
 // A list of UIDs: its count, then each UID as four big-endian bytes.
 inline void XferUIDs(IPMStream* s, std::vector<UID>& uids) {
     int32 n = static_cast<int32>(uids.size());

@@ -11,6 +11,7 @@
 #include "object/ObjectModel.h"
 #include "object/ObjectUtils.h"
 #include "streams/IPMStream.h"
+#include "streams/StreamXfer.h"
 
 namespace host {
 namespace text {
@@ -258,10 +259,7 @@ void StoryImpl::ReadWrite(IPMStream* s, ImplementationID) {
     if (s->IsWriting()) {
         int32 n = TotalLength();
         s->XferInt32(n);
-        for (char16_t c : fText) {
-            int16 u = static_cast<int16>(c);
-            s->XferInt16(u);
-        }
+        host::XferUTF16Chars(s, fText);
         int32 sets = static_cast<int32>(fSets.size());
         s->XferInt32(sets);
         for (AttrSet& a : fSets) a.ReadWrite(s);
@@ -296,11 +294,7 @@ void StoryImpl::ReadWrite(IPMStream* s, ImplementationID) {
     s->XferInt32(n);
     if (format != kStoryFormat || n < 1 || static_cast<uint64>(n) * 2 > s->BytesLeft()) return damaged();
     std::u16string text(static_cast<size_t>(n), u'\0');
-    for (int32 i = 0; i < n; ++i) {
-        int16 u = 0;
-        s->XferInt16(u);
-        text[static_cast<size_t>(i)] = static_cast<char16_t>(static_cast<uint16>(u));
-    }
+    host::XferUTF16Chars(s, text);
     if (text.back() != 0x0D) return damaged();
     int32 sets = 0;
     s->XferInt32(sets);

@@ -301,6 +301,10 @@ void Measure(benchmark::State& state, const char* name, Body body) {
         // The stand-in's journal of every command is a test aid; it is not
         // part of what is measured.
         host::CommandProcessor::Get().ClearJournal();
+        // The heap freed by the set-up and the previous round (a dropped undo
+        // history holds many small blocks) is consolidated here, not by the
+        // first large allocation of the measured run.
+        malloc_trim(0);
         const double t = body();
         state.SetIterationTime(t);
         total += t;
@@ -410,6 +414,11 @@ void BM_MemoryPerLabel(benchmark::State& state) {
     StartHostWithPlugIn();
     const int images = static_cast<int>(state.range(0));
     double labels = 0, own = 0, colours = 0, colourBytes = 0;
+    // The stand-in's journal of commands is a test aid: kept to one entry
+    // here, so that the heap measured is the document's.
+    host::CommandProcessor& processor = host::CommandProcessor::Get();
+    const size_t journalLimit = processor.JournalLimit();
+    processor.SetJournalLimit(1);
     for (auto _ : state) {
         {
             IDocument* doc = BuildDocument(images);
@@ -452,6 +461,7 @@ void BM_MemoryPerLabel(benchmark::State& state) {
         }
         state.SetIterationTime(1);
     }
+    processor.SetJournalLimit(journalLimit);
     Figures()["mem_colours"] = colourBytes / images;
     Figures()[Key("mem_label", images)] = labels / images;
     Figures()[Key("mem_own", images)] = own / images;

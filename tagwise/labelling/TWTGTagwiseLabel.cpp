@@ -361,6 +361,9 @@ void TWTGTagwise::addNewPair(const UID& label, const UID& holder) {
 
 void TWTGTagwise::indexOldMap() {
     fMapIndex.fOldByLabel.clear();
+    // Sized once for the whole map, and for as many new labels.
+    fMapIndex.fOldByLabel.reserve(fOldLabelMap.size());
+    fMapIndex.fNewLabels.reserve(fOldLabelMap.size());
     fMapIndex.fOldErased.assign(fOldLabelMap.size(), false);
     for (size_t i = 0; i < fOldLabelMap.size(); ++i)
         fMapIndex.fOldByLabel[fOldLabelMap[i].Key()].push_back(std::make_pair(fOldLabelMap[i].Value(), i));

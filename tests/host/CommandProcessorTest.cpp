@@ -409,6 +409,34 @@ TEST_F(CommandProcessorTest, TheJournalRecordsCommandsAndSequences) {
     EXPECT_EQ(P().Journal().back().fName, "My Step");
 }
 
+TEST_F(CommandProcessorTest, TheJournalKeepsOnlyTheLastEntriesWhileTheCountersCountAll) {
+    UID a = NewValue(*fDB, 1);
+    P().SetJournalLimit(2);
+    for (int32 v = 1; v <= 4; ++v) RunCmd(kCTSetValueCmdBoss, *fDB, {a}, v);
+    ASSERT_EQ(P().Journal().size(), 2u);
+    EXPECT_EQ(P().Journal()[0].fData, "int=3");
+    EXPECT_EQ(P().Journal()[1].fData, "int=4");
+    EXPECT_EQ(P().GetCounters().fProcessed, 4);
+    EXPECT_EQ(P().ProcessedCount(kCTSetValueCmdBoss), 4);
+
+    // A nested command whose own entry is dropped while its child runs:
+    // its end completes nothing else.
+    P().SetJournalLimit(1);
+    InterfacePtr<ICommand> outer(MakeCmd(kCTNestedCmdBoss, *fDB, {a}, 6));
+    EXPECT_EQ(CmdUtils::ProcessCommand(outer), kSuccess);
+    ASSERT_EQ(P().Journal().size(), 1u);
+    EXPECT_EQ(P().Journal()[0].fClass, kCTSetValueCmdBoss);
+    EXPECT_EQ(P().Journal()[0].fData, "int=12");
+    EXPECT_EQ(P().Journal()[0].fItemsAfter, (std::vector<UID>{a}));
+
+    // Raising the limit keeps what is there; 0 keeps everything.
+    P().SetJournalLimit(0);
+    for (int32 v = 0; v < 3; ++v) RunCmd(kCTSetValueCmdBoss, *fDB, {a}, v);
+    EXPECT_EQ(P().Journal().size(), 4u);
+    P().Reset();
+    EXPECT_EQ(P().JournalLimit(), host::CommandJournal::kDefaultLimit);
+}
+
 TEST_F(CommandProcessorTest, DocumentSubjectIsNotifiedBeforeAndAfterDoButNotOnUndo) {
     UID root = MakeRoot(*fDB);
     UID a = NewValue(*fDB, 1);
