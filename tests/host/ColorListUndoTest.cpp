@@ -102,33 +102,32 @@ protected:
 
 TEST_F(ColorListUndoTest, ColoursMadeBetweenAndInsideCommandsUndoAndRedoToTheByte) {
     host::CommandProcessor& p = host::CommandProcessor::Get();
-    std::vector<UID> beforeFirstAdd = Colours();
+    const std::vector<UID> before = Colours();
+    size_t made = 0;
     {
+        // Colours made between the commands of a step belong to that step.
         CmdUtils::SequenceContext seq;
-        beforeFirstAdd.push_back(NewColour(fDoc));
-        beforeFirstAdd.push_back(NewColour(fDoc));
+        NewColour(fDoc);
+        NewColour(fDoc);
         ASSERT_EQ(Lock(true), kSuccess);
-        ExpectCommittedCurrent("colours made between commands");
-        beforeFirstAdd.push_back(NewColour(fDoc));
+        NewColour(fDoc);
         ASSERT_EQ(Lock(false), kSuccess);
-        ExpectCommittedCurrent("one more between commands");
         ASSERT_EQ(AddInCommand(), kSuccess);
-        ExpectCommittedCurrent("a colour made inside a command");
         NewColour(fDoc);
         ASSERT_EQ(Lock(true), kSuccess);
-        ExpectCommittedCurrent("after the command took the list whole");
         NewColour(fDoc);
         NewColour(fDoc);
         ASSERT_EQ(AddInCommand(), kSuccess);
-        ExpectCommittedCurrent("colours made between and inside");
+        made = 8;
     }
-    EXPECT_EQ(Colours().size(), beforeFirstAdd.size() + 5);
+    ExpectCommittedCurrent("after the step");
+    EXPECT_EQ(Colours().size(), before.size() + made);
     const std::string done = Fingerprint(fData);
 
-    // Undo puts the list back as the first command inside found it, with
-    // the colours made before it; the colour objects made inside go.
+    // Undo puts the list back as it was before the step; every colour
+    // object made in it goes.
     ASSERT_EQ(p.Undo(), kSuccess);
-    EXPECT_EQ(Colours(), beforeFirstAdd);
+    EXPECT_EQ(Colours(), before);
     ExpectCommittedCurrent("after undo");
     const std::string undone = Fingerprint(fData);
     ASSERT_EQ(p.Redo(), kSuccess);
