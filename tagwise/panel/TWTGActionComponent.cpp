@@ -67,18 +67,7 @@ void TWTGActionComponent::ToggleOmitMasterPages(IActiveContext* context) {
     repaintDocument();
 }
 
-void TWTGActionComponent::repaintDocument() {
-    IDocument* front = twtg::PanelFrontDocument();
-    if (!front) return;
-    InterfacePtr<ITWTGDocPrefs> state(TWTGUtils::QueryDocPrefs(front));
-    if (!state) {
-        TW_FAIL(kFile);
-        return;
-    }
-    if (!state->GetEnabled()) return;
-    TWTGTagwise tagwise(front);
-    tagwise.AddLabels(1);
-}
+void TWTGActionComponent::repaintDocument() { twtg::RelabelFrontDocument(1); }
 
 void TWTGActionComponent::DoAbout() {
     InterfacePtr<ITWAdmin> admin(ITWAdmin::QueryTWAdmin());

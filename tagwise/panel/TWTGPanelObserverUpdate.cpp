@@ -315,15 +315,4 @@ bool TWTGPanelObserver::HandleDropDown(WidgetID widget, IDocument* front) {
     return true;
 }
 
-void TWTGPanelObserver::repaintDocument(int16 force) {
-    IDocument* front = twtg::PanelFrontDocument();
-    if (!front) return;
-    InterfacePtr<ITWTGDocPrefs> state(TWTGUtils::QueryDocPrefs(front));
-    if (!state) {
-        TW_FAIL(kFile);
-        return;
-    }
-    if (!state->GetEnabled()) return;
-    TWTGTagwise tagwise;
-    tagwise.AddLabels(force);
-}
+void TWTGPanelObserver::repaintDocument(int16 force) { twtg::RelabelFrontDocument(force); }

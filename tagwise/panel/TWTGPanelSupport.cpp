@@ -1,11 +1,14 @@
 #include "TWTGPanelSupport.h"
 
+#include "ITWTGDocPrefs.h"
 #include "ITWTGPrefs.h"
+#include "TWTGTagwise.h"
 #include "TWTGTrace.h"
 #include "TWTGUtils.h"
 #include "application/UtilsBoss.h"
 #include "commands/CmdUtils.h"
 #include "commands/ISubject.h"
+#include "document/IDocument.h"
 #include "object/InterfacePtr.h"
 #include "ui/IControlView.h"
 #include "ui/ILayoutUIUtils.h"
@@ -20,6 +23,19 @@ namespace twtg {
 IDocument* PanelFrontDocument() {
     InterfacePtr<ILayoutUIUtils> layoutUtils(QueryUtils<ILayoutUIUtils>());
     return layoutUtils ? layoutUtils->GetFrontDocument() : nullptr;
+}
+
+void RelabelFrontDocument(int16 force) {
+    IDocument* front = PanelFrontDocument();
+    if (!front) return;
+    InterfacePtr<ITWTGDocPrefs> state(TWTGUtils::QueryDocPrefs(front));
+    if (!state) {
+        TW_FAIL(kFile);
+        return;
+    }
+    if (!state->GetEnabled()) return;
+    TWTGTagwise tagwise(front);
+    tagwise.AddLabels(force);
 }
 
 IControlView* FindPanelWidget(const IPanelControlData* panel, WidgetID widget) {

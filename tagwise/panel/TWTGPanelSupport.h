@@ -44,4 +44,9 @@ private:
 // after a failure trace, when the command or its record cannot be had.
 bool EditPrefs(IDocument* document, const std::function<void(ITWTGPrefs* record)>& setters);
 
+// Relabels the front document with the force given, when its labelling is
+// on; nothing without a front document, a failure trace without its
+// labelling state.
+void RelabelFrontDocument(int16 force);
+
 }  // namespace twtg
