@@ -237,7 +237,9 @@ int32 Host::LoadPlugInsFrom(const std::string& folder, std::vector<std::string>*
     if (DIR* d = ::opendir(folder.c_str())) {
         while (dirent* e = ::readdir(d)) {
             std::string n = e->d_name;
-            if (n.size() > 10 && n.compare(n.size() - 10, 10, ".framework") == 0 && IsFolder(folder + "/" + n))
+            if (n.size() > 10 && n.compare(n.size() - 10, 10, ".framework") == 0 && IsFolder(folder + "/" + n) &&
+                std::find(fOptions.fSkipPlugIns.begin(), fOptions.fSkipPlugIns.end(), n.substr(0, n.size() - 10)) ==
+                    fOptions.fSkipPlugIns.end())
                 bundles.push_back(folder + "/" + n);
         }
         ::closedir(d);

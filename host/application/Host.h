@@ -18,8 +18,8 @@ struct HostOptions {
     std::string fAppDataFolder;
     // Whether the maker's trace sink is installed on the session workspace.
     bool fWithTWAdmin = true;
-    // Whether the outside labelling switch (ITWTGLabellingUtils) is on the utilities object.
-    bool fWithLabellingUtils = true;
+    // Bundles (by name, without ".framework") that LoadPlugInsFrom leaves out.
+    std::vector<std::string> fSkipPlugIns;
 };
 
 struct LoadedPlugIn {

@@ -10,7 +10,6 @@ constexpr ImplementationID kDocumentImpl = 0x7005;
 constexpr ImplementationID kLayoutUIUtilsImpl = 0x7006;
 constexpr ImplementationID kTWAdminImpl = 0x7007;
 constexpr ImplementationID kPalettePanelUtilsImpl = 0x7008;
-constexpr ImplementationID kTWTGLabellingUtilsImpl = 0x7009;  // the outside labelling switch
 
 // Selection and scripting (0x7600-0x76FF)
 constexpr ImplementationID kIntegratorTargetImpl = 0x7600;

@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 class PlugInLoadTest : public twtest::HostFixture {
 protected:
+    // These tests load the labelling plug-in alone.
+    void Configure(host::HostOptions& options) override { options.fSkipPlugIns = {"TarnwickSwitch"}; }
     // A copy of the built bundle in a folder of its own.
     std::string CopyBundle(const std::string& name = "Tagwise") {
         std::string folder = twtest::MakeTempFolder("bundle");

@@ -1,5 +1,7 @@
 #include "HostFixture.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <unistd.h>
 
@@ -39,6 +41,12 @@ void HostFixture::SetUp() {
     std::string message;
     if (!host::Host::Get().LoadLinkedPlugIn(PlugInFolder() + "/Tagwise.framework", &linked, &message))
         fLoadMessages.push_back(message);
+    // The other makers' plug-ins come from their bundles.
+    const auto& skip = fOptions.fSkipPlugIns;
+    for (const char* other : {"TarnwickSwitch"})
+        if (std::find(skip.begin(), skip.end(), other) == skip.end() &&
+            !host::Host::Get().LoadPlugIn(PlugInFolder() + "/" + other + ".framework", &message))
+            fLoadMessages.push_back(message);
 #else
     host::Host::Get().LoadPlugInsFrom(PlugInFolder(), &fLoadMessages);
 #endif

@@ -119,7 +119,7 @@ TEST_F(ScriptProviderTest, AnEventWithoutADocumentOrOfAnotherKindFailsAndChanges
 
 class ScriptProviderWithoutSwitchTest : public ScriptProviderTest {
 protected:
-    void Configure(host::HostOptions& options) override { options.fWithLabellingUtils = false; }
+    void Configure(host::HostOptions& options) override { options.fSkipPlugIns = {"TarnwickSwitch"}; }
 };
 
 TEST_F(ScriptProviderWithoutSwitchTest, SwitchingFailsWhenTheLabellingSwitchIsAbsent) {

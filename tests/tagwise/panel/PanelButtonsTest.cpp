@@ -217,7 +217,7 @@ TEST_F(PanelButtons, TheDialogButtonsOpenTheirDialogsAndTheReportIsWritten) {
 // The outside labelling switch is missing: the toggle does nothing, safely.
 class PanelWithoutLabellingSwitch : public PanelFixture {
 protected:
-    void Configure(host::HostOptions& options) override { options.fWithLabellingUtils = false; }
+    void Configure(host::HostOptions& options) override { options.fSkipPlugIns = {"TarnwickSwitch"}; }
 };
 
 TEST_F(PanelWithoutLabellingSwitch, TheToggleChangesNothing) {

@@ -1,55 +1,47 @@
-// The stand-in's labelling switch (see ITWTGLabellingUtils.h).
-#include "ITWTGLabellingUtils.h"
+// The labelling switch, another maker's plug-in that the stand-in supplies:
+// it switches a document's labelling on or off and starts a labelling run,
+// reaching the labelling plug-in only through its interfaces:
+// - On or off: the plug-in's labelling-state command, whose change record
+//   (ITWTGDocPrefs on the command) gets the flag; the command switches the
+//   document observer with the flag.
+// - The run after switching on: the document observer relabels when the
+//   document's subject notifies the relabel request (change 0x5E2A0 + 1
+//   under the protocol 0x5E2A0 + 2) with a command as sender. The observer
+//   holds the run back while labels live on the label layer and that layer
+//   ("Tarnwick Tagwise") is missing or unlocked; when nothing came of the
+//   request, the switch makes that layer, or locks it, as every labelling
+//   run would, and asks again. The run rebuilds the labels whose image or
+//   text changed and makes the missing ones.
+// - Switching off runs nothing: the observer is off by then, and the labels
+//   stay as they are until labelling is switched on again.
+// The switch and its run are one undo step.
+#include "ITWTGDocPrefs.h"
+#include "TWTGID.h"
+#include "outside/ITWTGLabellingUtils.h"
 
-#include "application/Host.h"
-#include "base/K2Vector.h"
-#include "base/KeyValuePair.h"
-#include "base/UID.h"
-#include "application/HostSetup.h"
 #include "commands/CmdUtils.h"
-#include "commands/CommandProcessor.h"
 #include "commands/IBoolData.h"
 #include "commands/ISubject.h"
 #include "document/IDocument.h"
 #include "ids/HostClassIDs.h"
-#include "ids/HostImplIDs.h"
 #include "layout/IDocumentLayer.h"
 #include "layout/ILayerList.h"
 #include "layout/INewLayerCmdData.h"
 #include "object/CPMUnknown.h"
+#include "object/Factory.h"
+#include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
-#include "object/ObjectModel.h"
 #include "object/ObjectUtils.h"
 
 namespace {
-// What the switch knows of the labelling plug-in, by number.
-constexpr uint32 kLabellingPrefix = 0x5E2A0;
-constexpr ClassID kLabellingStateCmdClass = kLabellingPrefix + 11;
-constexpr PMIID kLabellingStateIID = kLabellingPrefix + 2;       // the command's change record
-constexpr PMIID kRelabelRequestProtocol = kLabellingPrefix + 2;  // on the document's subject
-constexpr ClassID kRelabelRequestChange = kLabellingPrefix + 1;
+// The labelling plug-in's relabel request on the document's subject.
+constexpr PMIID kRelabelRequestProtocol = kTWTGPrefix + 2;
+constexpr ClassID kRelabelRequestChange = kTWTGPrefix + 1;
 const char* const kLabelLayerName = "Tarnwick Tagwise";
+
+// The switch's own implementation ID, in its maker's range.
+constexpr ImplementationID kLabellingSwitchImpl = 0x5E5A0 + 0;
 }  // namespace
-
-// The plug-in's labelling-state interface as its description gives it (slot
-// order after IPMUnknown's three, then the two destructor slots), under the
-// plug-in's name for it, as every caller of an interface declares it. The
-// switch calls only SetEnabled, on the command's change record.
-typedef K2Vector<KeyValuePair<UID, UID>> LabelMap;
-class ITWTGDocPrefs : public IPMUnknown {
-public:
-    virtual bool16 GetChangeEnabled() = 0;
-    virtual bool16 GetEnabled() = 0;
-    virtual void SetEnabled(bool16 enabled) = 0;
-    virtual bool16 IsSmartDisable() = 0;
-    virtual void SetSmartDisable() = 0;
-    virtual bool16 GetChangeLabelMap() = 0;
-    virtual LabelMap GetLabelMap() = 0;
-    virtual void SetLabelMap(const LabelMap& map) = 0;
-
-protected:
-    virtual ~ITWTGDocPrefs() = default;
-};
 
 namespace {
 // Makes the label layer (visible, locked) or locks it.
@@ -73,13 +65,17 @@ void LockLabelLayer(IDocument* doc) {
     CmdUtils::ProcessCommand(cmd);
 }
 
-// Asks the document observer to relabel; true when commands came of it.
+// Asks the document observer to relabel; true when the document changed.
 bool RequestRelabelling(IDocument* doc, ICommand* sender) {
     InterfacePtr<ISubject> subject(doc, UseDefaultIID());
-    if (!subject) return false;
-    int32 before = host::CommandProcessor::Get().GetCounters().fProcessed;
+    IDataBase* db = doc->GetDocumentDataBase();
+    if (!subject || !db) return false;
+    const bool16 wasModified = db->IsModified();
+    db->SetModified(kFalse);
     subject->Change(kRelabelRequestChange, kRelabelRequestProtocol, sender);
-    return host::CommandProcessor::Get().GetCounters().fProcessed != before;
+    const bool changed = db->IsModified();
+    db->SetModified(wasModified || changed ? kTrue : kFalse);
+    return changed;
 }
 
 class TWTGLabellingUtilsImpl : public CPMUnknown<ITWTGLabellingUtils> {
@@ -87,9 +83,9 @@ public:
     explicit TWTGLabellingUtilsImpl(IPMUnknown* boss) : CPMUnknown<ITWTGLabellingUtils>(boss) {}
     ErrorCode SwitchLabelling(IDocument* document, bool16 enable) override {
         if (!document) return kFailure;
-        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kLabellingStateCmdClass));
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTWTGSetDocPrefsCmdBoss));
         if (!cmd) return kFailure;
-        InterfacePtr<ITWTGDocPrefs> record(cmd, kLabellingStateIID);
+        InterfacePtr<ITWTGDocPrefs> record(cmd, IID_ITWTGDOCPREFS);
         if (!record) return kFailure;
         cmd->SetItemList(UIDList(document->GetDocWorkSpace()));
         record->SetEnabled(enable ? kTrue : kFalse);
@@ -103,11 +99,5 @@ public:
         return kSuccess;
     }
 };
-CREATE_PMINTERFACE(TWTGLabellingUtilsImpl, kTWTGLabellingUtilsImpl);
-
-// Present by default; a test removes it with HostOptions::fWithLabellingUtils.
-host::ClassDeclarer gLabellingUtilsAddIn([] {
-    if (host::Host::Get().Options().fWithLabellingUtils)
-        host::ObjectModel::Get().AddIn(kUtilsBoss, {{IID_ITWTGLABELLINGUTILS_OUTSIDE, kTWTGLabellingUtilsImpl}});
-});
+CREATE_PMINTERFACE(TWTGLabellingUtilsImpl, kLabellingSwitchImpl);
 }  // namespace
