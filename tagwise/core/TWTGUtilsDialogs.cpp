@@ -15,7 +15,7 @@
 #include "ui/IPanelControlData.h"
 #include "ui/ITextControlData.h"
 #include "ui/IWindow.h"
-#include "ui/RsrcSpec.h"
+#include "ui/ResourceName.h"
 
 namespace {
 const char* const kFile = "TWTGUtilsDialogs";
@@ -37,8 +37,8 @@ IDialog* MakeDialog(PluginID owner, RsrcID resource, IDialogController** control
         TW_FAIL(kFile);
         return nullptr;
     }
-    RsrcSpec spec(MLocaleSetting::GetLocale(), owner, kViewRsrcType, resource, kTrue);
-    IDialog* dialog = dialogMgr->CreateNewDialog(spec, IDialog::kMovableModal, kTrue, kTrue);
+    RsrcSpec layoutName(MLocaleSetting::GetLocale(), owner, kViewRsrcType, resource, kTrue);
+    IDialog* dialog = dialogMgr->CreateNewDialog(layoutName, IDialog::kMovableModal, kTrue, kTrue);
     if (!dialog) {
         TW_FAIL(kFile);
         return nullptr;

@@ -36,8 +36,8 @@ protected:
         InterfacePtr<IApplication> app(gSession, UseDefaultIID());
         InterfacePtr<IDialogMgr> mgr(app ? app->QueryDialogMgr() : nullptr);
         if (!mgr) return kFalse;
-        RsrcSpec spec(MLocaleSetting::GetLocale(), twtest::kTestPluginID, kViewRsrcType, resource, kTrue);
-        IDialog* dialog = mgr->CreateNewDialog(spec, IDialog::kMovableModal, kTrue, kTrue);
+        RsrcSpec layoutName(MLocaleSetting::GetLocale(), twtest::kTestPluginID, kViewRsrcType, resource, kTrue);
+        IDialog* dialog = mgr->CreateNewDialog(layoutName, IDialog::kMovableModal, kTrue, kTrue);
         if (!dialog) return kFalse;
         fOpened = dialog;
         dialog->Open(0);
@@ -122,8 +122,8 @@ TEST_F(UiDialogTest, ControllerSeesTheActiveContextAndReadsItsOwnWidgets) {
     EXPECT_EQ(host::GetActiveContext()->GetContextDocument(), doc);
     InterfacePtr<IApplication> app(gSession, UseDefaultIID());
     InterfacePtr<IDialogMgr> mgr(app->QueryDialogMgr());
-    RsrcSpec spec(MLocaleSetting::GetLocale(), twtest::kTestPluginID, kViewRsrcType, kDialogResource);
-    IDialog* dialog = mgr->CreateNewDialog(spec);
+    RsrcSpec layoutName(MLocaleSetting::GetLocale(), twtest::kTestPluginID, kViewRsrcType, kDialogResource);
+    IDialog* dialog = mgr->CreateNewDialog(layoutName);
     ASSERT_NE(dialog, nullptr);
     InterfacePtr<IWindow> window(dialog, UseDefaultIID());
     ASSERT_TRUE(window);

@@ -126,13 +126,13 @@ void ReleaseClosedDialogs() {
 class DialogMgrImpl : public CPMUnknown<IDialogMgr> {
 public:
     explicit DialogMgrImpl(IPMUnknown* boss) : CPMUnknown<IDialogMgr>(boss) {}
-    IDialog* CreateNewDialog(const RsrcSpec& spec, IDialog::DialogType, int16, int16) override {
-        const host::ui::DialogLayout* layout = spec.GetType() == kViewRsrcType
-                                                   ? host::ui::FindDialogLayout(spec.GetPluginID(), spec.GetRsrcID())
+    IDialog* CreateNewDialog(const RsrcSpec& layoutName, IDialog::DialogType, int16, int16) override {
+        const host::ui::DialogLayout* layout = layoutName.GetType() == kViewRsrcType
+                                                   ? host::ui::FindDialogLayout(layoutName.GetPluginID(), layoutName.GetRsrcID())
                                                    : nullptr;
         if (!layout) {
-            host::ui::Diagnose("no dialog layout " + std::to_string(spec.GetRsrcID()) + " of plug-in " +
-                               std::to_string(spec.GetPluginID()));
+            host::ui::Diagnose("no dialog layout " + std::to_string(layoutName.GetRsrcID()) + " of plug-in " +
+                               std::to_string(layoutName.GetPluginID()));
             return nullptr;
         }
         ReleaseClosedDialogs();
