@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchImages.h"
 #include "application/Host.h"
 #include "document/DocumentManager.h"
 #include "document/IDocument.h"
@@ -36,21 +37,7 @@ double PeakMemoryMB() {
 }
 
 std::string Folder() {
-    static std::string folder = [] {
-        std::string f = (std::filesystem::temp_directory_path() / "tw-bench").string();
-        std::filesystem::create_directories(f);
-        // A tiny PNG for every link (the header is what the host reads).
-        static const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                            0, 0, 0, 40, 0, 0, 0, 30, 8, 2, 0, 0, 0, 0, 0, 0, 0};
-        for (int i = 0; i < 10; ++i) {
-            FILE* out = std::fopen((f + "/img" + std::to_string(i) + ".png").c_str(), "wb");
-            if (out) {
-                std::fwrite(png, 1, sizeof png, out);
-                std::fclose(out);
-            }
-        }
-        return f;
-    }();
+    static const std::string folder = BenchImageFolder("tw-bench");
     return folder;
 }
 

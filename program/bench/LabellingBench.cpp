@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchImages.h"
 #include "BenchPlugIn.h"
 #include "ITWTGDocPrefs.h"
 #include "ITWTGLabelInfo.h"
@@ -66,20 +67,7 @@ std::string Key(const char* what, int64_t n) { return std::string(what) + "/" + 
 double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 
 std::string ImageFolder() {
-    static std::string folder = [] {
-        std::string f = (std::filesystem::temp_directory_path() / "tw-labelling-bench").string();
-        std::filesystem::create_directories(f);
-        static const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                            0, 0, 0, 40, 0, 0, 0, 30, 8, 2, 0, 0, 0, 0, 0, 0, 0};
-        for (int i = 0; i < 10; ++i) {
-            FILE* out = std::fopen((f + "/img" + std::to_string(i) + ".png").c_str(), "wb");
-            if (out) {
-                std::fwrite(png, 1, sizeof png, out);
-                std::fclose(out);
-            }
-        }
-        return f;
-    }();
+    static const std::string folder = BenchImageFolder("tw-labelling-bench");
     return folder;
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+// A folder of tiny linked images for the benchmarks' documents.
+#include <string>
+
+// The folder (under the system's temporary folder, named `name`) holding
+// img0.png to img9.png, made on first use.
+std::string BenchImageFolder(const std::string& name);
