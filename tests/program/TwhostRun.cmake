@@ -2,6 +2,7 @@
 # source folder (the labelling job that scripts/run.sh runs is checked by
 # check_label_job.py):
 #   twhost --prefs --document examples/catalogue/catalogue.json --save <file>
+# (the application's preferences, the summary, the document's preferences)
 # and checks its output against tests/fixtures/twhost/readme-run.txt (paths
 # of the machine replaced by <source>, <plugins> and <work>; the ExternalFile line and
 # the count of implementations, which grow with the plug-in, left out). Then
@@ -30,6 +31,11 @@ function(stable_lines text out_all out_summary)
   string(FIND "${text}" "Document " at)
   string(SUBSTRING "${text}" ${at} -1 summary)
   string(REGEX REPLACE "Saved [^\n]*\n" "" summary "${summary}")
+  # The front document's preferences, which --prefs prints after the summary.
+  string(FIND "${summary}" "Preferences of the front document" prefs_at)
+  if(prefs_at GREATER -1)
+    string(SUBSTRING "${summary}" 0 ${prefs_at} summary)
+  endif()
   # A saved document is named after its file.
   string(REGEX REPLACE "^Document [^:]*:" "Document:" summary "${summary}")
   set(${out_summary} "${summary}" PARENT_SCOPE)
