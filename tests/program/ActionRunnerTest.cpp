@@ -93,7 +93,7 @@ TEST_F(ActionRunnerTest, AnActionThatCannotBeCarriedOutNamesItsPlace) {
         {R"([{"select": "chair.png"}, {"move": "nothing.png", "by": [1, 1]}])",
          "a.json: at /actions/1 (move): no image links a file \"nothing.png\""},
         {R"([{"delete": "chair.png#3"}])", "a.json: at /actions/0 (delete): only 2 image(s) link \"chair.png\""},
-        {R"([{"select": "label of missing.png"}])", "a.json: at /actions/0 (select): the image \"missing.png\" has no label"},
+        {R"([{"select": "label of swatch.png"}])", "a.json: at /actions/0 (select): the image \"swatch.png\" has no label"},
         {R"([{"click": 12345}])", "a.json: at /actions/0 (click): \"0x3039\": it is not in the panel \"Tagwise\""},
         // Quoted as written, and a name that is near one says which.
         {R"([{"click": "0x9A700 + 999"}])",
