@@ -1,6 +1,6 @@
 #pragma once
 // The actions file of the labelling job: what a user does in the host, in
-// order. The format is documented in host/json/ActionsFile.md; the file is
+// order. The format is documented in program/twhost/ActionsFile.md; the file is
 // checked whole before the job starts, so an error in it writes nothing.
 #include <string>
 #include <vector>

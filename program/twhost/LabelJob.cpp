@@ -72,7 +72,7 @@ void AddLabelJobOptions(CLI::App* cmd, LabelJobOptions* o) {
     cmd->add_option("document", o->document, "the document: a JSON description (.json) or a saved document")
         ->required()
         ->type_name("FILE");
-    cmd->add_option("--actions", o->actions, "what the user does after labelling is on (host/json/ActionsFile.md)")
+    cmd->add_option("--actions", o->actions, "what the user does after labelling is on (program/twhost/ActionsFile.md)")
         ->type_name("FILE");
     cmd->add_option("--out", o->outDir, "folder of the outputs")->type_name("DIR")->capture_default_str();
     cmd->add_option("--save", o->save, "the labelled document (default: <out>/<name>.twdoc)")->type_name("FILE");
