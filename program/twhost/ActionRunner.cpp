@@ -61,13 +61,8 @@ bool Control(const JobAction& a, std::string* why) {
         return false;
     }
     if (a.kind == Kind::kChoose || a.kind == Kind::kRow) {
-        int32 count = ui::EntryCount(id);
-        if (count >= 0 && (a.number < 0 || a.number >= count)) {
-            *why = ui::WidgetLabel(id) + ": " + (a.kind == Kind::kRow ? "row " : "entry ") + std::to_string(a.number) +
-                   " is outside the list (" + std::to_string(count) + (a.kind == Kind::kRow ? " rows" : " entries") +
-                   ", from 0)";
-            return false;
-        }
+        *why = ui::ChoiceRefusal(id, a.kind == Kind::kRow, a.number);
+        if (!why->empty()) return false;
     }
     bool done = false;
     switch (a.kind) {

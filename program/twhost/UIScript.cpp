@@ -298,21 +298,14 @@ private:
                 *why = cmd + " needs the number of the " + (cmd == "row" ? "row" : "entry") + " (from 0)";
                 return false;
             }
-            int32 count = ui::EntryCount(id);
-            bool list = count >= 0 && ((cmd == "row") == (ui::WidgetState(id).find(" of ") != std::string::npos));
-            if (!list) {
-                *why = ui::WidgetLabel(id) + " is not a " + (cmd == "row" ? "list" : "drop-down");
-                return false;
-            }
-            if (n < 0 || n >= count) {
-                *why = ui::WidgetLabel(id) + ": " + (cmd == "row" ? "row " : "entry ") + std::to_string(n) +
-                       " is outside the list (" + std::to_string(count) + (cmd == "row" ? " rows" : " entries") +
-                       ", from 0)";
-                return false;
-            }
+            *why = ui::ChoiceRefusal(id, cmd == "row", n);
+            if (!why->empty()) return false;
             done = cmd == "choose" ? ui::Choose(id, n) : ui::SelectRow(id, n);
         }
-        if (!done) return false;
+        if (!done) {
+            if (why->empty()) *why = ui::WidgetLabel(id) + ": the step had no effect";
+            return false;
+        }
         std::fprintf(fOut, "%s %s\n", cmd.c_str(), Answer(id).c_str());
         return true;
     }

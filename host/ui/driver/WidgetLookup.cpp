@@ -217,6 +217,51 @@ std::string List(const std::vector<std::string>& names) {
     for (size_t i = 0; i < names.size(); ++i) out += (i ? ", " : "") + Quoted(names[i]);
     return out;
 }
+// One of the named things the text names: exactly, else loosely; else the near ones.
+struct Named {
+    uint32 fID;
+    std::string fName;
+    std::string fIDText;  // for messages
+};
+
+// `where` follows the thing in messages (" in the panel "Tagwise"").
+bool ResolveNamed(const std::string& written, const std::vector<Named>& named, const std::string& what,
+                  const std::string& where, uint32* id, std::string* error) {
+    uint32 parsed = 0;
+    if (ParseResourceID(nlohmann::json(written), &parsed)) {
+        *id = parsed;
+        return true;
+    }
+    for (bool loose : {false, true}) {
+        std::vector<const Named*> hits;
+        for (const Named& n : named)
+            if ((loose ? Loose(n.fName) == Loose(written) : n.fName == written) &&
+                std::none_of(hits.begin(), hits.end(), [&n](const Named* h) { return h->fID == n.fID; }))
+                hits.push_back(&n);
+        if (hits.size() == 1) {
+            *id = hits[0]->fID;
+            return true;
+        }
+        if (hits.size() > 1) {
+            std::vector<std::string> ids;
+            for (const Named* h : hits) ids.push_back(h->fIDText);
+            *error = Quoted(written) + " names " + std::to_string(hits.size()) + " " + what + "s" + where + " (" +
+                     List(ids) + "); write one of their IDs";
+            return false;
+        }
+    }
+    std::vector<std::string> near;
+    std::string want = Loose(written);
+    for (const Named& n : named) {
+        std::string l = Loose(n.fName);
+        bool close = Distance(l, want) <= std::max<size_t>(2, want.size() / 4) ||
+                     (!want.empty() && (l.find(want) != std::string::npos || want.find(l) != std::string::npos));
+        if (close && std::find(near.begin(), near.end(), n.fName) == near.end()) near.push_back(n.fName);
+    }
+    if (near.size() > 6) near.resize(6);
+    *error = "no " + what + " " + Quoted(written) + where + (near.empty() ? std::string() : "; near: " + List(near));
+    return false;
+}
 }  // namespace
 
 std::string WhereUserWorks() {
@@ -258,50 +303,16 @@ std::vector<WidgetEntry> WidgetsWhereUserWorks() {
 }
 
 bool ResolveWidget(const std::string& written, WidgetID* id, std::string* error) {
-    uint32 parsed = 0;
-    if (ParseResourceID(nlohmann::json(written), &parsed)) {
-        *id = parsed;
-        return true;
+    std::vector<Named> named;
+    for (const Found& f : All()) {
+        const WidgetLayout* layout = LayoutOf(f.fView);
+        WidgetID wid = f.fView->GetWidgetID();
+        std::string idText = layout && !layout->fIDText.empty() ? layout->fIDText : Hex(wid);
+        for (const std::string& n : NamesOf(f.fView)) named.push_back({wid, n, idText});
     }
-    std::vector<Found> all = All();
-    auto matching = [&](bool loose) {
-        std::vector<const Found*> hits;
-        std::string want = loose ? Loose(written) : written;
-        for (const Found& f : all)
-            for (const std::string& n : NamesOf(f.fView))
-                if ((loose ? Loose(n) : n) == want) {
-                    hits.push_back(&f);
-                    break;
-                }
-        return hits;
-    };
-    std::vector<const Found*> hits = matching(false);
-    if (hits.empty()) hits = matching(true);
-    if (hits.size() == 1) {
-        *id = hits[0]->fView->GetWidgetID();
-        return true;
-    }
-    std::vector<std::string> near;
-    if (hits.size() > 1) {
-        for (const Found* f : hits) {
-            const WidgetLayout* layout = LayoutOf(f->fView);
-            near.push_back(layout && !layout->fIDText.empty() ? layout->fIDText : Hex(f->fView->GetWidgetID()));
-        }
-        *error = Quoted(written) + " names " + std::to_string(hits.size()) + " widgets in " + WhereUserWorks() +
-                 " (" + List(near) + "); write one of their IDs";
-        return false;
-    }
-    std::string want = Loose(written);
-    for (const Found& f : all)
-        for (const std::string& n : NamesOf(f.fView)) {
-            std::string l = Loose(n);
-            bool close = Distance(l, want) <= std::max<size_t>(2, want.size() / 4) ||
-                         (!want.empty() && (l.find(want) != std::string::npos || want.find(l) != std::string::npos));
-            if (close && std::find(near.begin(), near.end(), n) == near.end()) near.push_back(n);
-        }
-    if (near.size() > 6) near.resize(6);
-    *error = "no widget " + Quoted(written) + " in " + WhereUserWorks() +
-             (near.empty() ? std::string(" (twhost widgets lists them)") : "; near: " + List(near));
+    if (ResolveNamed(written, named, "widget", " in " + WhereUserWorks(), id, error)) return true;
+    if (error->find("; near: ") == std::string::npos && error->find(" names ") == std::string::npos)
+        *error += " (twhost widgets lists them)";
     return false;
 }
 
@@ -334,13 +345,20 @@ std::string WhyUnreachable(WidgetID id) {
     return std::string();
 }
 
-int32 EntryCount(WidgetID id) {
+std::string ChoiceRefusal(WidgetID id, bool row, int32 n) {
     std::vector<Found> all = All();
     const Found* f = Find(all, id);
-    if (!f) return -1;
-    if (KindOf(f->fView) == WidgetKind::kListBox) return Rows(f->fView);
-    InterfacePtr<IStringListControlData> list(f->fView, UseDefaultIID());
-    return KindOf(f->fView) == WidgetKind::kDropDown && list ? list->Length() : -1;
+    WidgetKind want = row ? WidgetKind::kListBox : WidgetKind::kDropDown;
+    if (!f || KindOf(f->fView) != want) return WidgetLabel(id) + (row ? " is not a list" : " is not a drop-down");
+    int32 count = 0;
+    if (row) {
+        count = Rows(f->fView);
+    } else if (InterfacePtr<IStringListControlData> list(f->fView, UseDefaultIID()); list) {
+        count = list->Length();
+    }
+    if (n >= 0 && n < count) return std::string();
+    return WidgetLabel(id) + ": " + (row ? "row " : "entry ") + std::to_string(n) + " is outside the list (" +
+           std::to_string(count) + (row ? " rows" : " entries") + ", from 0)";
 }
 
 std::string FieldRefusal(WidgetID id, const std::string& typed) {
@@ -372,56 +390,16 @@ std::string FieldRefusal(WidgetID id, const std::string& typed) {
     return std::string();
 }
 
-namespace {
-// One of the named things the text names: exactly, else loosely; else the near ones.
-bool ResolveNamed(const std::string& written, const std::vector<std::pair<uint32, std::string>>& named,
-                  const std::string& what, uint32* id, std::string* error) {
-    uint32 parsed = 0;
-    if (ParseResourceID(nlohmann::json(written), &parsed)) {
-        *id = parsed;
-        return true;
-    }
-    for (bool loose : {false, true}) {
-        std::vector<uint32> hits;
-        for (const auto& n : named)
-            if ((loose ? Loose(n.second) == Loose(written) : n.second == written) &&
-                std::find(hits.begin(), hits.end(), n.first) == hits.end())
-                hits.push_back(n.first);
-        if (hits.size() == 1) {
-            *id = hits[0];
-            return true;
-        }
-        if (hits.size() > 1) {
-            std::vector<std::string> ids;
-            for (uint32 h : hits) ids.push_back(Hex(h));
-            *error = Quoted(written) + " names " + std::to_string(hits.size()) + " " + what + "s (" + List(ids) +
-                     "); write one of their IDs";
-            return false;
-        }
-    }
-    std::vector<std::string> near;
-    std::string want = Loose(written);
-    for (const auto& n : named) {
-        std::string l = Loose(n.second);
-        bool close = Distance(l, want) <= std::max<size_t>(2, want.size() / 4) ||
-                     (!want.empty() && (l.find(want) != std::string::npos || want.find(l) != std::string::npos));
-        if (close && std::find(near.begin(), near.end(), n.second) == near.end()) near.push_back(n.second);
-    }
-    *error = "no " + what + " " + Quoted(written) + (near.empty() ? std::string() : "; near: " + List(near));
-    return false;
-}
-}  // namespace
-
 bool ResolveAction(const std::string& written, ActionID* id, std::string* error) {
-    std::vector<std::pair<uint32, std::string>> named;
-    for (const MenuItem& m : Menus()) named.emplace_back(m.fID, m.fName);
-    return ResolveNamed(written, named, "menu action", id, error);
+    std::vector<Named> named;
+    for (const MenuItem& m : Menus()) named.push_back({m.fID, m.fName, Hex(m.fID)});
+    return ResolveNamed(written, named, "menu action", "", id, error);
 }
 
 bool ResolvePanel(const std::string& written, WidgetID* id, std::string* error) {
-    std::vector<std::pair<uint32, std::string>> named;
-    for (const PanelLayout* p : AllPanelLayouts()) named.emplace_back(p->fWidget, Translated(p->fName, true));
-    return ResolveNamed(written, named, "panel", id, error);
+    std::vector<Named> named;
+    for (const PanelLayout* p : AllPanelLayouts()) named.push_back({p->fWidget, Translated(p->fName, true), Hex(p->fWidget)});
+    return ResolveNamed(written, named, "panel", "", id, error);
 }
 
 std::string ActionStateText(ActionID id) {

@@ -47,8 +47,9 @@ std::string WidgetState(WidgetID id);
 // Why a user cannot reach the widget now ("" when they can): not there, or
 // it or a view around it disabled or hidden.
 std::string WhyUnreachable(WidgetID id);
-// The number of entries of a drop-down, rows of a list box; -1 for another widget.
-int32 EntryCount(WidgetID id);
+// Why entry `n` of a drop-down (or row `n` of a list box, with `row`) cannot
+// be chosen ("" when it can): the widget is not one, or `n` lies outside it.
+std::string ChoiceRefusal(WidgetID id, bool row, int32 n);
 // After text was typed into a field: why the field does not take it as
 // typed ("" when it does): not a number it takes, or a number clamped to
 // its range.
