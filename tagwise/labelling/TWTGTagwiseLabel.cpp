@@ -501,7 +501,9 @@ bool16 TWTGTagwise::labelLayerVanished() {
     const PMString setting = prefs->getLayerName();
     if (setting == Translated(kTWTGImageLayerStringKey)) return kFalse;
     if (SelectsLabelLayer(setting)) return fLabelLayerWasMissing;
-    // A named layer that the document lacks took its labels with it.
+    // While the named layer is missing the labels go to the label layer, so
+    // they went with a layer only when that one was missing too.
     InterfacePtr<ILayerList> layers(fDocument, UseDefaultIID());
-    return layers && layers->FindByName(setting) == kInvalidUID;
+    if (layers && layers->FindByName(setting) == kInvalidUID) return fLabelLayerWasMissing;
+    return kFalse;
 }

@@ -208,15 +208,44 @@ TEST_F(TagwiseLabel, ChangedImagesAndValuesMakeTheLabelStale) {
     EXPECT_FALSE(Exists(label));
 }
 
+// Whichever layer the setting puts it on, the label layer for a layer name
+// the document lacks included, a label deleted by hand stays away.
 TEST_F(TagwiseLabel, ALabelDeletedByHandHidesTheImagesLabel) {
+    PMString imageLayer(kTWTGImageLayerStringKey);
+    imageLayer.Translate();
+    for (const PMString& setting : {PMString(), PMString("Notes"), PMString("No such layer"), imageLayer}) {
+        SCOPED_TRACE(setting.GetUTF8String());
+        Open("labeller-one-image.json");
+        ShowFileNameOnly();
+        fFrame = Frames()[0];
+        ChangePrefs([&](ITWTGPrefs* p) { p->setLayerName(setting); });
+        ASSERT_EQ(Run(0), 0);
+        ASSERT_NE(LabelOf(fFrame), kInvalidUID);
+        Delete(LabelOf(fFrame));
+        for (int16 force : {0, 1}) {
+            ASSERT_EQ(Run(force), 0);
+            EXPECT_TRUE(Facts(fFrame)->GetNoLabel());
+            EXPECT_EQ(LabelOf(fFrame), kInvalidUID);
+            EXPECT_EQ(Facts(fFrame)->GetLabelStoryUID(), kInvalidUID);
+            EXPECT_TRUE(Map().empty());
+            EXPECT_TRUE(LabelFrames().empty());
+        }
+    }
+
+    // One that went with its named layer is rebuilt, on the label layer.
+    Open("labeller-one-image.json");
+    ShowFileNameOnly();
+    fFrame = Frames()[0];
+    ChangePrefs([](ITWTGPrefs* p) { p->setLayerName(PMString("Notes")); });
     ASSERT_EQ(Run(0), 0);
-    Delete(LabelOf(fFrame));
+    InterfacePtr<ICommand> deleteLayer(CmdUtils::CreateCommand(kDeleteLayerCmdBoss));
+    ASSERT_TRUE(deleteLayer);
+    deleteLayer->SetItemList(UIDList(fDB, Layer("Notes")));
+    ASSERT_EQ(CmdUtils::ProcessCommand(deleteLayer), kSuccess);
+    ASSERT_TRUE(LabelFrames().empty());
     ASSERT_EQ(Run(0), 0);
-    EXPECT_TRUE(Facts(fFrame)->GetNoLabel());
-    EXPECT_EQ(LabelOf(fFrame), kInvalidUID);
-    EXPECT_EQ(Facts(fFrame)->GetLabelStoryUID(), kInvalidUID);
-    EXPECT_TRUE(Map().empty());
-    EXPECT_TRUE(LabelFrames().empty());
+    EXPECT_FALSE(Facts(fFrame)->GetNoLabel());
+    EXPECT_EQ(DocLayerOf(LabelOf(fFrame)), Layer("Tarnwick Tagwise"));
 }
 
 TEST_F(TagwiseLabel, WithTheGlobalErrorCodeSetNothingIsTouched) {
