@@ -1,7 +1,6 @@
 // The content of one label: the values of its linked file and the lines made
 // from them in the order of the label line keys.
 #include "TWTGTagwise.h"
-#include "base/GlobalTime.h"
 #include "base/PMMatrix.h"
 #include "document/IDocument.h"
 #include "files/FileUtils.h"
@@ -13,6 +12,7 @@
 #include "object/InterfacePtr.h"
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
+#include "TWTGLinkTime.h"
 #include "TWTGStringKeys.h"
 #include "TWTGUtils.h"
 
@@ -52,31 +52,10 @@ PMString LinkStatusText(IDataLink* link) {
     }
 }
 
-void AppendTwoDigits(PMString& text, int32 n) {
-    if (n < 10) text.AppendNumber(int32(0));
-    text.AppendNumber(n);
-}
-
 PMString DateText(IDataLink* link) {
     uint64 modTime = 0;
     link->GetStoredState(nullptr, &modTime);
-    GlobalTime time;
-    time.SetTime(modTime);
-    int32 year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    time.GetTime(&year, &month, &day, &hour, &minute, &second);
-    PMString text;
-    text.AppendNumber(year);
-    text.Append("-");
-    AppendTwoDigits(text, month);
-    text.Append("-");
-    AppendTwoDigits(text, day);
-    text.Append(" ");
-    AppendTwoDigits(text, hour);
-    text.Append(":");
-    AppendTwoDigits(text, minute);
-    text.Append(":");
-    AppendTwoDigits(text, second);
-    return text;
+    return twtg::LinkTimeText(modTime);
 }
 
 PMReal Positive(PMReal v) { return v < -kTolerance ? -v : v; }
