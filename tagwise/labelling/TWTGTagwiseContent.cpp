@@ -52,6 +52,21 @@ PMString LinkStatusText(IDataLink* link) {
     }
 }
 
+// The link status before the file name with one separator: the status
+// texts end with their own ": ".
+PMString StatusPrefix(const PMString& status) {
+    PMString prefix(status);
+    int32 end = prefix.CharCount();
+    while (end > 0 && prefix.GetChar(end - 1) == ' ') --end;
+    if (end > 0 && prefix.GetChar(end - 1) == ':') {
+        prefix.Remove(end, prefix.CharCount() - end);
+        prefix.Append(" ");
+    } else {
+        prefix.Append(": ");
+    }
+    return prefix;
+}
+
 PMString DateText(IDataLink* link) {
     uint64 modTime = 0;
     link->GetStoredState(nullptr, &modTime);
@@ -181,10 +196,7 @@ bool16 TWTGTagwise::composeLabelContent(ITWTGPrefs* prefs, ITWTGLabelInfo* facts
         if (key == PMString(kTWTGFileNameStringKey)) {
             if (!fShowFilename) continue;
             PMString line;
-            if (fShowLinkStatus && !status.IsEmpty()) {
-                line = status;
-                line.Append(": ");
-            }
+            if (fShowLinkStatus && !status.IsEmpty()) line = StatusPrefix(status);
             line.Append(fileName);
             addLine(key, line);
         } else if (key == PMString(kTWTGFilePathStringKey)) {

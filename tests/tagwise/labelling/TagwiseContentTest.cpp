@@ -125,8 +125,8 @@ TEST_F(TagwiseContent, LinkStatusPrefixesTheFileNameOnlyWhenShown) {
     const uint64 modTime = host::FileModTime(copy);
     const struct { const char* what; std::string path; uint64 recorded; bool showStatus; std::u16string text; } cases[] = {
         {"normal", copy, modTime, true, u"chair.png"},
-        {"modified", copy, modTime + 60, true, u"MODIFIED: : chair.png"},
-        {"missing", fTemp + "/none.png", modTime, true, u"MISSING: : chair.png"},
+        {"modified", copy, modTime + 60, true, u"MODIFIED: chair.png"},
+        {"missing", fTemp + "/none.png", modTime, true, u"MISSING: chair.png"},
         {"missing, status off", fTemp + "/none.png", modTime, false, u"chair.png"},
     };
     for (const auto& c : cases) {
