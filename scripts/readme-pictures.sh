@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 folder="$work/Studio/Catalogue spring 2027"
 mkdir -p "$folder"
 cp -R examples/catalogue/. "$folder/"
-(cd "$folder" && "$twhost" label catalogue.json --actions actions.json --out out --report out/report.txt \
+(cd "$folder" && TMPDIR="$work" "$twhost" label catalogue.json --actions actions.json --out out --report out/report.txt \
   --progress never "$@")
 rsvg-convert -z 1.5 -b white "$folder/out/catalogue-spread-1.svg" -o docs/labelled-spread-1.png
 rsvg-convert -z 1.2 -b white "$folder/out/catalogue-spread-2.svg" -o docs/labelled-spread.png

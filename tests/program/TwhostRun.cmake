@@ -8,10 +8,11 @@
 # the count of implementations, which grow with the plug-in, left out). Then
 # opens the saved document and saves it again: the same summary, the same bytes.
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/first ${WORK}/again)
+file(MAKE_DIRECTORY ${WORK}/first ${WORK}/again ${WORK}/tmp)
 
 function(run_twhost out_var)
-  execute_process(COMMAND ${TWHOST} ${ARGN} WORKING_DIRECTORY ${SOURCE_DIR}
+  # The program's own temporary folders go into the work folder.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${WORK}/tmp ${TWHOST} ${ARGN} WORKING_DIRECTORY ${SOURCE_DIR}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "twhost ${ARGN} failed (${rc}):\n${out}\n${err}")

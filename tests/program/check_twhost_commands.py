@@ -23,8 +23,11 @@ def check(ok, what):
         print("FAIL:", what)
 
 
+TEMP = {}  # the program's own temporary folders go into the work folder
+
+
 def run(twhost, args, cwd=None):
-    return subprocess.run([twhost] + args, capture_output=True, text=True, cwd=cwd)
+    return subprocess.run([twhost] + args, capture_output=True, text=True, cwd=cwd, env=TEMP or None)
 
 
 def section(text, title):
@@ -39,7 +42,8 @@ def section(text, title):
 def main():
     twhost, source, work = sys.argv[1:4]
     shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
+    os.makedirs(os.path.join(work, "tmp"))
+    TEMP.update(os.environ, TMPDIR=os.path.join(work, "tmp"))
     sample = os.path.join(source, "examples", "catalogue", "catalogue.json")
     actions = os.path.join(source, "examples", "catalogue", "actions.json")
 
