@@ -237,6 +237,7 @@ bool ParseUIResources(const nlohmann::json& doc, PluginID owner, UIResources* ou
             l.fOwner = owner;
             if (!a.contains("id")) throw Fault{w + "/id", "missing action ID"};
             l.fID = NeedID(a["id"], w + "/id");
+            l.fIDText = a["id"].is_string() ? a["id"].get<std::string>() : std::to_string(l.fID);
             if (!a.contains("component")) throw Fault{w + "/component", "missing action component class"};
             l.fComponent = NeedID(a["component"], w + "/component");
             if (a.contains("name")) l.fName = NeedText(a, "name", w);

@@ -59,6 +59,7 @@ struct DialogLayout {
 struct ActionLayout {
     PluginID fOwner = kInvalidPlugin;
     ActionID fID = 0;
+    std::string fIDText;                 // the ID as the file writes it
     ClassID fComponent = kInvalidClass;  // the class carrying the action component
     std::string fName;                   // a key, shown translated
     std::string fMenu;                   // menu path, "Main:Tagwise"

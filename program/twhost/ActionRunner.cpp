@@ -40,7 +40,7 @@ std::string Hex(uint32 id) {
 // Why a widget action did nothing.
 std::string WidgetFault(uint32 id) {
     if (ui::FindWidget(id)) return ui::WidgetLabel(id) + ": " + ui::WhyUnreachable(id);
-    std::string why = "no widget " + Hex(id) + " in " + ui::WhereUserWorks();
+    std::string why = "no widget " + Hex(id) + " in " + ui::WhereUserWorks();  // only the panel's own switch
     if (!ui::IsPanelShown(kTWTGPanelWidgetID) && !ui::ShowPanel(kTWTGPanelWidgetID))
         why += " (the plug-in's panel is not in this build)";
     return why;

@@ -151,9 +151,9 @@ private:
     }
 
     // A control step: carried out only when the widget can be reached.
-    bool Reach(uint32 id, std::string* why) {
+    bool Reach(uint32 id, const std::string& written, std::string* why) {
         *why = ui::WhyUnreachable(id);
-        if (!why->empty()) *why = ui::WidgetLabel(id) + ": " + *why;
+        if (!why->empty()) *why = (ui::FindWidget(id) ? ui::WidgetLabel(id) : "\"" + written + "\"") + ": " + *why;
         return why->empty();
     }
 
@@ -267,7 +267,7 @@ private:
         if (!Widget(written, &id, why)) return false;
         if (cmd == "get") {
             if (!ui::FindWidget(id)) {
-                *why = ui::WidgetLabel(id) + ": " + ui::WhyUnreachable(id);
+                *why = "\"" + written + "\": " + ui::WhyUnreachable(id);
                 return false;
             }
             std::fprintf(fOut, "get %s\n", Answer(id).c_str());
@@ -279,7 +279,7 @@ private:
                          tip.fShown ? ("\"" + tip.fDisplayed + "\"").c_str() : "no tip");
             return true;
         }
-        if (!Reach(id, why)) return false;
+        if (!Reach(id, written, why)) return false;
         bool done = false;
         if (cmd == "click") {
             done = ui::Click(id);

@@ -77,9 +77,12 @@ int RunWidgetList(const std::string& document, std::FILE* out) {
     }
 
     std::fprintf(out, "\nMenu actions:\n");
-    for (const ui::MenuItem& m : ui::Menus())
-        std::fprintf(out, "  0x%X  %s  \"%s\"  %s\n", m.fID, m.fMenu.c_str(), m.fName.c_str(),
+    for (const ui::MenuItem& m : ui::Menus()) {
+        const ui::ActionLayout* layout = ui::FindActionLayout(m.fID);
+        std::string id = layout && !layout->fIDText.empty() ? layout->fIDText : std::to_string(m.fID);
+        std::fprintf(out, "  %s  %s  \"%s\"  %s\n", id.c_str(), m.fMenu.c_str(), m.fName.c_str(),
                      ui::ActionStateText(m.fID).c_str());
+    }
 
     InterfacePtr<IApplication> application(gSession, UseDefaultIID());
     InterfacePtr<IDialogMgr> dialogs(application ? application->QueryDialogMgr() : nullptr);

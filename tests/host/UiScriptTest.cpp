@@ -56,7 +56,7 @@ TEST_F(UiScriptTest, AStepThatCannotBeCarriedOutIsAnErrorNamingItsLineAndWhy) {
         {"click 0x7E628", "line 2: \"click 0x7E628\": 0x7E628: it is disabled"},
         {"click 0x7E627", "line 2: \"click 0x7E627\": 0x7E627: the group around it is disabled"},
         {"click 0x7E629", "line 2: \"click 0x7E629\": 0x7E629: it is hidden"},
-        {"click 0x7E6FF", "line 2: \"click 0x7E6FF\": 0x7E6FF: it is not in the panel \"Test\""},
+        {"click 0x7E6FF", "line 2: \"click 0x7E6FF\": \"0x7E6FF\": it is not in the panel \"Test\""},
         {"click Show frame", "line 2: \"click Show frame\": no widget \"Show frame\" in the panel \"Test\"; near: \"Show frames\""},
         {"click 0x7E625", "line 2: \"click 0x7E625\": 0x7E625 is not a check box or button"},
         {"choose 0x7E625 3", "line 2: \"choose 0x7E625 3\": 0x7E625: entry 3 is outside the list (3 entries, from 0)"},
@@ -71,12 +71,16 @@ TEST_F(UiScriptTest, AStepThatCannotBeCarriedOutIsAnErrorNamingItsLineAndWhy) {
     for (const Case& c : cases) {
         bool ok = true;
         std::string out = Run({"panel show 0x7E600", c.line, "click 0x7E620"}, &ok);
+        host::ui::ClosePanel(kPanel);
         EXPECT_FALSE(ok) << c.line;
         size_t at = out.find("error: ");
         ASSERT_NE(at, std::string::npos) << out;
         EXPECT_EQ(out.substr(at + 7).rfind(c.message, 0), 0u) << out;
         EXPECT_EQ(out.find("click \"Show frames\""), std::string::npos) << out;  // nothing after the bad line
     }
+    bool ok = true;
+    EXPECT_EQ(Run({"click Show frames"}, &ok), "error: line 1: \"click Show frames\": no widget \"Show frames\": "
+                                                "no panel or dialog is open");
 }
 
 TEST_F(UiScriptTest, ADialogBlockAnswersTheNextDialogAndBadLinesStopTheScript) {

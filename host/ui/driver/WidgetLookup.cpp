@@ -264,6 +264,14 @@ bool ResolveNamed(const std::string& written, const std::vector<Named>& named, c
 }
 }  // namespace
 
+namespace {
+// " in the panel "Tagwise"", or ": no panel or dialog is open".
+std::string In() {
+    std::string where = WhereUserWorks();
+    return where == "no panel or dialog" ? ": no panel or dialog is open" : " in " + where;
+}
+}  // namespace
+
 std::string WhereUserWorks() {
     if (IDialog* d = TopDialog()) {
         InterfacePtr<IWindow> window(d, UseDefaultIID());
@@ -310,8 +318,9 @@ bool ResolveWidget(const std::string& written, WidgetID* id, std::string* error)
         std::string idText = layout && !layout->fIDText.empty() ? layout->fIDText : Hex(wid);
         for (const std::string& n : NamesOf(f.fView)) named.push_back({wid, n, idText});
     }
-    if (ResolveNamed(written, named, "widget", " in " + WhereUserWorks(), id, error)) return true;
-    if (error->find("; near: ") == std::string::npos && error->find(" names ") == std::string::npos)
+    if (ResolveNamed(written, named, "widget", In(), id, error)) return true;
+    if (error->find("; near: ") == std::string::npos && error->find(" names ") == std::string::npos &&
+        !named.empty())
         *error += " (twhost widgets lists them)";
     return false;
 }
@@ -335,7 +344,7 @@ std::string WidgetState(WidgetID id) {
 std::string WhyUnreachable(WidgetID id) {
     std::vector<Found> all = All();
     const Found* f = Find(all, id);
-    if (!f) return "it is not in " + WhereUserWorks();
+    if (!f) return In()[0] == ':' ? In().substr(2) : "it is not" + In();
     for (size_t i = f->fPath.size(); i-- > 0;) {
         IControlView* v = f->fPath[i];
         std::string what = i + 1 == f->fPath.size() ? std::string("it is") : i == 0 ? "its panel is" : "the group around it is";
@@ -392,7 +401,10 @@ std::string FieldRefusal(WidgetID id, const std::string& typed) {
 
 bool ResolveAction(const std::string& written, ActionID* id, std::string* error) {
     std::vector<Named> named;
-    for (const MenuItem& m : Menus()) named.push_back({m.fID, m.fName, Hex(m.fID)});
+    for (const MenuItem& m : Menus()) {
+        const ActionLayout* layout = FindActionLayout(m.fID);
+        named.push_back({m.fID, m.fName, layout && !layout->fIDText.empty() ? layout->fIDText : Hex(m.fID)});
+    }
     return ResolveNamed(written, named, "menu action", "", id, error);
 }
 
