@@ -1,6 +1,8 @@
 #pragma once
 // A plain-text summary of a document for the host program.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 class IDocument;
 
@@ -10,8 +12,6 @@ void PrintDocumentSummary(IDocument* doc, FILE* out);
 // What labelling did to a document's images, as the labelling job tells it:
 // every linked image, on the pages and on master pages, labelled or not and
 // why not, and how the report's rows come from them.
-#include <string>
-#include <vector>
 
 struct LabellingSummary {
     struct Unlabelled {
