@@ -10,7 +10,7 @@
 #include "labelling/TWTGSuiteHelper.h"
 #include "application/UtilsBoss.h"
 #include "layout/ILockPosition.h"
-#include "outside/ITWTGLabellingUtils.h"
+#include "ITWTGLabellingUtils.h"
 #include "selection/ISelectionUtils.h"
 #include "selection/Selection.h"
 #include "TestFactories.h"

@@ -3,7 +3,7 @@
 // another maker's interface on the utilities object, implemented outside
 // the labelling plug-in, which only calls it (its script events, its panel's
 // labelling button). The stand-in supplies an implementation as a plug-in of
-// its own, outside/switch (the bundle TarnwickSwitch).
+// its own, beside this header (the bundle TarnwickSwitch).
 #include "object/IPMUnknown.h"
 #include "ids/HostInterfaceIDs.h"
 
