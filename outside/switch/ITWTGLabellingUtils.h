@@ -5,9 +5,13 @@
 // labelling button). The stand-in supplies an implementation as a plug-in of
 // its own, beside this header (the bundle TarnwickSwitch).
 #include "object/IPMUnknown.h"
-#include "ids/HostInterfaceIDs.h"
+#include "base/HostTypes.h"
 
 class IDocument;
+
+// Its ID, on the utilities object; the labelling plug-in's own ID table
+// names the same number IID_ITWTGLABELLINGUTILS.
+constexpr PMIID IID_ITWTGLABELLINGUTILS_OUTSIDE = 0x5E2AC;
 
 class ITWTGLabellingUtils : public IPMUnknown {
 public:
