@@ -14,7 +14,8 @@
 //   (ITextFrame::GetColumnWidth).
 // - An inline graphic (an anchor with an owned item) advances by its
 //   frame's width and raises the line to at least its frame's height; it
-//   breaks like a word.
+//   breaks like a word. Its frame stands on the line's bottom, its left
+//   edge where the line's text before the anchor ends.
 // - A line counts its characters: its blanks and, on a paragraph's last
 //   line, the paragraph end. An empty story has one line of one character.
 #include <map>
