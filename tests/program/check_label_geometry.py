@@ -175,7 +175,8 @@ def main():
     if not check(r.returncode == 0, f"the job succeeds ({r.stderr.strip()})"):
         return 1
     images = sorted(os.listdir(os.path.join(fixture, "images")))
-    check(re.search(rf"\b{len(images)} of {len(images)} image", r.stdout) is not None,
+    counted = re.search(r"(\d+) linked image\(s\), (\d+) labelled", r.stdout)
+    check(counted is not None and counted.groups() == (str(len(images)),) * 2,
           f"the summary counts every image, the inline one too ({r.stdout.splitlines()[0]})")
 
     rows = read_report(report)

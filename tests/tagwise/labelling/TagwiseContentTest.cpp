@@ -185,17 +185,17 @@ TEST_F(TagwiseContent, ResolutionRoundsAndKeepsLargeEffectiveValues) {
 TEST_F(TagwiseContent, ScaleSizeAndResolutionAreAsPrintedWithTheFramesScale) {
     Keys({kTWTGShowResKey, kTWTGShowScaleKey, kTWTGShowSizeKey});
     ShowOnly({&InspectLabeller::fShowResolution, &InspectLabeller::fShowScale, &InspectLabeller::fShowSize});
-    SetResolution(300, 300);  // the image: 14.4 x 9.6 pt at 100 %
+    SetResolution(300, 300);  // the image: 360 x 240 pt at 100 %
     const double turn = std::sqrt(0.5);
     const struct { PMMatrix frame, image; std::u16string text; } cases[] = {
-        {PMMatrix(), PMMatrix(1, 0, 0, 1, 40, 60), u"Ppi: 300x300 (300x300)\rScale: 100% x 100%\rSize: 14.4 pt x 9.6 pt"},
-        {PMMatrix(0.5, 0, 0, 0.5, 40, 60), PMMatrix(), u"Ppi: 600x600 (300x300)\rScale: 50% x 50%\rSize: 7.2 pt x 4.8 pt"},
+        {PMMatrix(), PMMatrix(1, 0, 0, 1, 40, 60), u"Ppi: 300x300 (300x300)\rScale: 100% x 100%\rSize: 360 pt x 240 pt"},
+        {PMMatrix(0.5, 0, 0, 0.5, 40, 60), PMMatrix(), u"Ppi: 600x600 (300x300)\rScale: 50% x 50%\rSize: 180 pt x 120 pt"},
         // Frame and image scalings multiply.
         {PMMatrix(2, 0, 0, 2, 40, 60), PMMatrix(0.5, 0, 0, 0.25, 0, 0),
-         u"Ppi: 300x600 (300x300)\rScale: 100% x 50%\rSize: 14.4 pt x 4.8 pt"},
+         u"Ppi: 300x600 (300x300)\rScale: 100% x 50%\rSize: 360 pt x 120 pt"},
         // A turned frame and a mirrored image keep positive values.
         {PMMatrix(2 * turn, 2 * turn, -2 * turn, 2 * turn, 40, 60), PMMatrix(-1, 0, 0, 1, 0, 0),
-         u"Ppi: 150x150 (300x300)\rScale: 200% x 200%\rSize: 28.8 pt x 19.2 pt"},
+         u"Ppi: 150x150 (300x300)\rScale: 200% x 200%\rSize: 720 pt x 480 pt"},
     };
     for (const auto& c : cases) {
         InterfacePtr<ITransform> frame(fDB, fFrame, UseDefaultIID());
