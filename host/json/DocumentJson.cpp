@@ -16,9 +16,11 @@
 #include "graphics/IPageSetupPrefs.h"
 #include "graphics/IStandOff.h"
 #include "layout/IDocumentLayer.h"
+#include "layout/IGeometry.h"
 #include "layout/ILayerList.h"
 #include "layout/ILockPosition.h"
 #include "layout/ISpread.h"
+#include "layout/ITransform.h"
 #include "layout/LayoutBuilder.h"
 #include "layout/StoryHooks.h"
 #include "object/IDataBase.h"
@@ -207,7 +209,7 @@ private:
         std::set<std::string> keys{"type", "layer", "bounds", "rotate", "scale", "locked", "wrap"};
         if (type == "frame") keys.insert("image");
         if (type == "text") keys.insert({"text", "story", "inlines"});
-        if (type == "group") keys = {"type", "layer", "items", "locked", "wrap"};
+        if (type == "group") keys = {"type", "layer", "items", "scale", "locked", "wrap"};
         Keys(it, place, keys);
         if (parent == kInvalidUID) {
             std::string layer = it.contains("layer") ? String(it["layer"], place + "/layer") : fTopLayer;
@@ -229,6 +231,7 @@ private:
             Items(it["items"], place + "/items", spread, item);
             --fGroupDepth;
             layout::FitGroup(fDB, item);
+            if (it.contains("scale")) GroupScale(it["scale"], place + "/scale", item);
         } else {
             Expect(it.contains("bounds"), place, "an item needs bounds");
             auto b = Numbers(it["bounds"], place + "/bounds", 4);
@@ -264,6 +267,18 @@ private:
             if (so) so->SetMode(static_cast<IStandOff::mode>(static_cast<int>(w)));
         }
         return item;
+    }
+
+    // A scaled group keeps its box's left-top where its items put it; the
+    // items scale with it.
+    void GroupScale(const json& value, const std::string& place, UID group) {
+        auto s = Numbers(value, place, 2);
+        Expect(s[0] != 0 && s[1] != 0, place, "a scale cannot be 0");
+        InterfacePtr<IGeometry> g(fDB, group, UseDefaultIID());
+        InterfacePtr<ITransform> t(fDB, group, UseDefaultIID());
+        if (!g || !t) return;
+        const PMPoint at = g->GetPathBoundingBox().LeftTop();
+        t->SetInnerToParentMatrix(PMMatrix(s[0], 0, 0, s[1], at.X() * (1 - s[0]), at.Y() * (1 - s[1])));
     }
 
     // Each item is anchored at the next U+FFFC of the story's text, in order.

@@ -26,7 +26,8 @@
 //         "inlines": [ ... ] (optional, with "text"): items anchored in the
 //         text as inline graphics, one at each U+FFFC of the text in order
 //         (their bounds give their size; they nest like groups),
-//   group: "items": [ ... ] (groups nest at most 100 deep) }
+//   group: "items": [ ... ] (groups nest at most 100 deep), "scale": [sx, sy]
+//          (optional: the group and its items scaled about the group's left-top) }
 // An error refuses the whole description with one message
 // "<file>: at <place>: <what>" (or "<file>:<line>:<column>: <what>" for bad JSON).
 #include <string>
