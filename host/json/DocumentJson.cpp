@@ -1,6 +1,7 @@
 // Building a document from its JSON description.
 #include "DocumentJson.h"
 
+#include "files/InputFile.h"
 #include "json/JsonText.h"
 
 #include <cmath>
@@ -360,14 +361,8 @@ IDocument* BuildDocumentJson(const nlohmann::json& d, const std::string& file, c
 }
 
 IDocument* LoadDocumentJson(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = path + ": cannot be read";
-        return nullptr;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
+    std::string text;
+    if (!ReadInputFile(path, kJsonDocumentInput, &text, error)) return nullptr;
     // Links keep full paths, so a saved document finds its images from any folder.
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::absolute(std::filesystem::path(path), ec).parent_path();

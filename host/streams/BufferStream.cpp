@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/InputFile.h"
+
 namespace host {
 
 BufferStream::BufferStream(bool reading, std::vector<uchar> bytes, std::string path)
@@ -164,18 +166,8 @@ bool ReplaceFileAtomically(const std::string& path, const std::vector<uchar>& by
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uchar>* out) {
-    // Only regular files: a folder of the name is not a file to read.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    out->clear();
-    uchar buf[65536];
-    size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out->insert(out->end(), buf, buf + n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    // Only regular files, and none larger than a stream reader may take.
+    return ReadInputFile(path, kStreamInput, out, nullptr);
 }
 
 }  // namespace host

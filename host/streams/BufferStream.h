@@ -69,6 +69,8 @@ private:
 // Writes bytes to a temporary file beside the path and renames it over the
 // path; false (target untouched) on any failure.
 bool ReplaceFileAtomically(const std::string& path, const std::vector<uchar>& bytes);
+// The bytes of a regular file no larger than a file read stream takes
+// (files/InputFile.h); false for anything else.
 bool ReadWholeFile(const std::string& path, std::vector<uchar>* out);
 
 }  // namespace host

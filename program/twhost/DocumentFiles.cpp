@@ -8,6 +8,7 @@
 #include "DocumentItems.h"
 #include "document/DocumentManager.h"
 #include "document/IDocument.h"
+#include "files/InputFile.h"
 #include "layout/IDocumentLayer.h"
 #include "layout/IHierarchy.h"
 #include "layout/IMasterSpreadList.h"
@@ -126,15 +127,10 @@ UID Find(IDocument* doc, const Described& at) {
 }
 
 IDocument* OpenDescription(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *error = path + ": cannot be read";
-        return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (!host::ReadInputFile(path, host::kJsonDocumentInput, &text, error)) return nullptr;
     json d;
-    if (!host::ParseJsonText(text.str(), path, &d, error)) return nullptr;
+    if (!host::ParseJsonText(text, path, &d, error)) return nullptr;
     NameTaker names(path);
     if (!names.Take(&d, error)) return nullptr;
     // Links keep full paths, so a saved document finds its images from any folder.

@@ -6,6 +6,7 @@
 
 #include "application/ResourceFile.h"
 #include "document/DocumentManager.h"
+#include "files/InputFile.h"
 #include "ui/driver/UIDriver.h"
 
 namespace {
@@ -161,9 +162,10 @@ bool RunUIScript(const std::vector<std::string>& lines, FILE* out, std::string* 
     return Runner(out, error).Run(lines, 0, lines.size());
 }
 
-bool ReadUIScript(const std::string& path, std::vector<std::string>* lines) {
-    std::ifstream in(path);
-    if (!in) return false;
+bool ReadUIScript(const std::string& path, std::vector<std::string>* lines, std::string* error) {
+    std::string text;
+    if (!host::ReadInputFile(path, host::kUIScriptInput, &text, error)) return false;
+    std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines->push_back(line);
     return true;
 }

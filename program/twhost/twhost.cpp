@@ -84,7 +84,7 @@ int RunSession(const Options& o) {
     if (!o.uiScript.empty() || !o.uiCommands.empty()) {
         std::vector<std::string> lines;
         std::string error;
-        if (!o.uiScript.empty() && !ReadUIScript(o.uiScript, &lines)) error = o.uiScript + ": cannot be read";
+        if (!o.uiScript.empty()) ReadUIScript(o.uiScript, &lines, &error);
         lines.insert(lines.end(), o.uiCommands.begin(), o.uiCommands.end());
         if (error.empty()) RunUIScript(lines, stdout, &error);
         if (!error.empty()) {
