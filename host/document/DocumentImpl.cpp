@@ -153,9 +153,10 @@ bool DocumentManager::SaveAs(IDocument* doc, const std::string& path, std::strin
     db->Write(w);
     w->Close();
     bool ok = w->GetStreamState() != kStreamStateFailure;
+    std::string reason = w->FailureReason();
     w->Release();
     if (!ok) {
-        if (error) *error = path + ": cannot be written";
+        if (error) *error = path + ": cannot be written" + (reason.empty() ? std::string() : " (" + reason + ")");
         return false;
     }
     db->SetModified(kFalse);

@@ -5,6 +5,7 @@
 // picture of every spread.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,16 @@ struct Options {
     std::string document, save, uiScript;
     std::vector<std::string> uiCommands;
 };
+
+// A folder option names a folder or nothing yet: a file there is refused at once.
+const CLI::Validator kNotAFile(
+    [](std::string& path) {
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec))
+            return path + " is a file, not a folder";
+        return std::string();
+    },
+    "DIR");
 
 // Starts the host with the plug-ins and prints what they installed; false when it cannot start.
 bool StartHost(const Options& o, bool quiet, std::vector<std::string>* messages) {
@@ -113,11 +124,15 @@ int main(int argc, char** argv) {
     LabelJobOptions job;
     CLI::App app{"The stand-in host: loads the plug-ins, opens a document, carries out user actions, saves.",
                  "twhost"};
-    app.add_option("--plugins", o.plugins, "folder of plug-in bundles")->type_name("DIR")->capture_default_str();
+    app.add_option("--plugins", o.plugins, "folder of plug-in bundles")
+        ->type_name("DIR")
+        ->capture_default_str()
+        ->check(kNotAFile);
     app.add_option("--recovery", o.host.fRecoveryFolder,
                    "the host's recovery folder, which keeps the external preferences file between runs "
                    "(default: a fresh folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(kNotAFile);
     app.add_flag("--list", o.list, "print the implementations each plug-in installed");
     app.add_flag("--prefs", o.prefs, "make the application preferences (reading or creating their external file) "
                                      "and print them");
