@@ -58,12 +58,13 @@ size_t TooDeep(const std::string& text, size_t limit) {
 }
 }  // namespace
 
-bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* message) {
-    size_t deep = TooDeep(text, kMaxJsonNesting);
+bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* message,
+                   size_t maxNesting) {
+    size_t deep = TooDeep(text, maxNesting);
     if (deep != std::string::npos) {
         if (message)
             *message = file + ":" + JsonLineColumn(text, deep) + ": arrays and objects nested more than " +
-                       std::to_string(kMaxJsonNesting) + " deep";
+                       std::to_string(maxNesting) + " deep";
         return false;
     }
     try {

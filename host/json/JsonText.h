@@ -16,9 +16,10 @@ std::string JsonLineColumn(const std::string& text, size_t byte);
 // groups deep take some 200).
 constexpr size_t kMaxJsonNesting = 512;
 
-// Parses the text. Nesting deeper than kMaxJsonNesting is refused with the
+// Parses the text. Nesting deeper than `maxNesting` is refused with the
 // place of the first bracket too deep. On any error of the JSON library (syntax, a number that
 // does not fit a double, bad UTF-8, ...) returns false with the message.
-bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* message);
+bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* message,
+                   size_t maxNesting = kMaxJsonNesting);
 
 }  // namespace host

@@ -130,7 +130,7 @@ IDocument* OpenDescription(const std::string& path, std::string* error) {
     std::string text;
     if (!host::ReadInputFile(path, host::kJsonDocumentInput, &text, error)) return nullptr;
     json d;
-    if (!host::ParseJsonText(text, path, &d, error)) return nullptr;
+    if (!host::ParseDocumentJsonText(text, path, &d, error)) return nullptr;
     NameTaker names(path);
     if (!names.Take(&d, error)) return nullptr;
     // Links keep full paths, so a saved document finds its images from any folder.
