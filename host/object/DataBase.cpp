@@ -292,13 +292,14 @@ ErrorCode DataBase::Write(IPMStream* s) const {
 }
 
 namespace {
-// Reads an implementation's bytes back and tells whether its reading stayed
-// within them: the host's own implementations read what they wrote, so one
-// that runs past its bytes was not written by them.
-bool RestoresWithin(const DataBase& db, Boss* boss, ImplementationID impl, const std::vector<uchar>& bytes) {
+// Reads a new object's implementation from a file and tells whether its
+// reading stayed within the bytes: the host's own implementations read what
+// they wrote, so one that runs past its bytes was not written by them. The
+// command processor is not told: the object is committed whole when read,
+// and a pending change for each of a file's records costs more than the record.
+bool RestoresWithin(Boss* boss, ImplementationID impl, const std::vector<uchar>& bytes) {
     for (const Boss::Slot& s : boss->Slots()) {
         if (s.fImplID != impl || !s.fFactory->fStream || !s.fObject) continue;
-        if (db.FindBoss(boss->GetUID()) == boss) NotifyDirty(const_cast<DataBase*>(&db), boss, impl);
         BufferStream* r = BufferStream::NewReader(bytes);
         s.fFactory->fStream(s.fObject, r, impl);
         bool within = r->GetStreamState() == kStreamStateGood;
@@ -396,8 +397,7 @@ ErrorCode DataBase::Read(IPMStream* s, std::string* error) {
         for (const auto& im : impls) {
             bool host = std::find(req->second.begin(), req->second.end(), im.first) != req->second.end();
             // A plug-in's data may come from an older version of it that wrote less.
-            if (host) within = RestoresWithin(*this, b, im.first, im.second) && within;
-            else RestoreImplementation(b, im.first, im.second);
+            within = (RestoresWithin(b, im.first, im.second) || !host) && within;
         }
         if (!within) {
             DeleteUID(static_cast<UID>(uid));
