@@ -26,9 +26,9 @@ constexpr InputKind kUIScriptInput{"a user-action script", 16 * kMiB};
 constexpr InputKind kActionsFileInput{"an actions file", 16 * kMiB};
 // The plug-in's resource file is some 30 KB.
 constexpr InputKind kResourceFileInput{"a resource file", 16 * kMiB};
-// What a file read stream reads whole: saved documents, preferences files
-// (a few hundred bytes) and session data.
-constexpr InputKind kStreamInput{"a file read as a stream", kSavedDocumentInput.fMaxBytes};
+// What a file read stream reads whole: a plug-in's preferences file (a few
+// hundred bytes) and the session data.
+constexpr InputKind kStreamInput{"a file read as a stream", 16 * kMiB};
 
 // The bytes of the regular file at `path`; false with the message when it is
 // missing or unreadable ("cannot be read"), a folder, not a regular file, or
