@@ -1,7 +1,7 @@
 #include "DataBase.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>

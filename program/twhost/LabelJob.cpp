@@ -103,9 +103,11 @@ int RunLabelJob(const LabelJobOptions& o) {
     if (savedStage.empty()) return Fail(error);
     // A failed write names the output asked for, not its hidden stage file.
     auto failWriting = [&files](std::string message) {
-        for (const auto& f : files.Files())
-            for (size_t at = message.find(f.first); at != std::string::npos; at = message.find(f.first, at + f.second.size()))
+        for (const auto& f : files.Files()) {
+            for (size_t at = message.find(f.first); at != std::string::npos;
+                 at = message.find(f.first, at + f.second.size()))
                 message.replace(at, f.first.size(), f.second);
+        }
         return Fail(message);
     };
     std::string reportStage;

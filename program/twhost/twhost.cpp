@@ -39,7 +39,7 @@ const CLI::Validator kNotAFile(
             return path + " is a file, not a folder";
         return std::string();
     },
-    "DIR");
+    "");
 
 // Starts the host with the plug-ins and prints what they installed; false when it cannot start.
 bool StartHost(const Options& o, bool quiet, std::vector<std::string>* messages) {
