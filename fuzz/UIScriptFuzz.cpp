@@ -1,9 +1,12 @@
 // The host program's --ui script: its lines carried out as the program
 // carries them out, on the example catalogue brought to the front, through
-// the headless user interface. Each input runs in a host started afresh (no
-// panel, answer or document of one input is left for the next); a script
-// runs whole or stops at its first bad line with one message. Saves go to
-// the harness's own scratch folder, removed when the process ends.
+// the headless user interface; a script runs whole or stops at its first bad
+// line with one message. Between inputs the documents are closed, the
+// plug-in's panels and menu components let go of, and the alert and save
+// answers forgotten (a dialog
+// answer a script registered for a dialog that never opened stays, as it
+// would for the user's next action). Saves go to the harness's own scratch
+// folder, removed when the process ends.
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,14 +16,25 @@
 
 #include "FuzzHost.h"
 #include "UIScript.h"
-#include "application/Host.h"
+#include "application/ResourceFile.h"
 #include "document/DocumentManager.h"
+#include "files/InputFile.h"
 #include "json/DocumentJson.h"
+#include "json/JsonText.h"
+#include "ui/CAlert.h"
+#include "ui/SDKFileSaveChooser.h"
 #include "ui/driver/UIDriver.h"
+
+namespace host::ui {
+// The menu actions' components, made on first use (ui/actions/ActionHost.cpp);
+// the host lets go of them when it stops, this harness after each input.
+void ReleaseActionComponents();
+}  // namespace host::ui
 
 namespace {
 std::string gScratch;
 FILE* gNull = nullptr;
+std::vector<WidgetID> gPanels;
 
 void RemoveScratch() {
     std::error_code ec;
@@ -33,6 +47,22 @@ std::string Confined(const std::string& line) {
     if (at == std::string::npos || line.compare(at, 5, "save ") != 0) return line;
     return line.substr(0, at) + "save " + gScratch + "/saved";
 }
+
+// The panels of the plug-in's resource file, closed after each input.
+std::vector<WidgetID> PanelsOfThePlugIn() {
+    std::vector<WidgetID> panels;
+    const std::string path = TW_PLUGIN_DIR "/Tagwise.framework/Resources/Tagwise.json";
+    std::string text, error;
+    nlohmann::json res;
+    if (!host::ReadInputFile(path, host::kResourceFileInput, &text, &error) ||
+        !host::ParseJsonText(text, path, &res, &error))
+        return panels;
+    for (const auto& p : res.value("panels", nlohmann::json::array())) {
+        uint32 id = 0;
+        if (p.is_object() && p.contains("widget") && host::ParseResourceID(p["widget"], &id)) panels.push_back(id);
+    }
+    return panels;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -43,23 +73,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::abort();
     }
     gScratch = pattern;
-    std::atexit(RemoveScratch);
     gNull = std::fopen("/dev/null", "w");
     if (!gNull) std::abort();
+    twfuzz::StartHost();
+    gPanels = PanelsOfThePlugIn();
+    if (gPanels.empty()) std::abort();
+    std::atexit(RemoveScratch);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    host::HostOptions options;
-    options.fWithTWAdmin = false;
-    options.fRecoveryFolder = gScratch + "/Recovery";
-    options.fAppDataFolder = gScratch + "/Application Data";
-    host::Host& h = host::Host::Get();
-    if (h.Start(options) != kSuccess) std::abort();
-    std::vector<std::string> messages;
-    h.LoadPlugInsFrom(TW_PLUGIN_DIR, &messages);
-    if (!messages.empty() || h.CreateSessionWorkspace() != kSuccess) std::abort();
-
     std::string error;
     IDocument* doc = host::LoadDocumentJson(TW_SOURCE_DIR "/examples/catalogue/catalogue.json", &error);
     if (!doc) std::abort();
@@ -71,6 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool ran = RunUIScript(lines, gNull, &error);
     // A script that stops says why; one that runs says nothing.
     if (ran != error.empty()) std::abort();
-    h.Shutdown();
+
+    host::DocumentManager::Get().CloseAll();
+    for (WidgetID panel : gPanels) host::ui::ClosePanel(panel);
+    host::ui::ReleaseActionComponents();
+    host::AlertRecorder::Clear();
+    host::SaveChooserDriver::Clear();
     return 0;
 }
