@@ -81,7 +81,10 @@ private:
             }
             it->erase("name");
         }
-        if (it->contains("items") && (*it)["items"].is_array()) {
+        // Only a group's items are items (the builder refuses them elsewhere),
+        // and groups were checked to nest no deeper than the builder takes.
+        const bool group = it->contains("type") && (*it)["type"] == "group";
+        if (group && it->contains("items") && (*it)["items"].is_array()) {
             json& items = (*it)["items"];
             for (size_t i = 0; i < items.size(); ++i) {
                 if (!items[i].is_object()) continue;

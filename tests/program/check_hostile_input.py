@@ -41,6 +41,9 @@ def one_message(r, args, expected):
     lines = [l for l in r.stderr.splitlines() if l.startswith("twhost:")]
     check(len(lines) == 1, f"{what}: {len(lines)} messages, expected one\n{r.stderr}")
     check(any(expected in l for l in lines), f"{what}: no message with {expected!r}\n{r.stderr}")
+    # Refused before the input costs memory (the largest of the runs so far).
+    peak_mb = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024
+    check(peak_mb < 500, f"{what}: {peak_mb:.0f} MB")
 
 
 def hostile_files(work, name):
@@ -80,12 +83,7 @@ def check_inputs(twhost, source, work):
         for kind, path in hostile_files(folder, name).items():
             print(f"{label} as {kind}")
             a = args(path)
-            r = run(twhost, a)
-            one_message(r, a, path + ": " + EXPECTED[kind])
-            if kind == "sparse" and r is not None:
-                # Refused before reading: far less memory than the file.
-                peak_mb = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024
-                check(peak_mb < 500, f"{label} as a sparse file: {peak_mb:.0f} MB")
+            one_message(run(twhost, a), a, path + ": " + EXPECTED[kind])
     check(not os.path.exists(os.path.join(work, "never")), "a refused job made its output folder")
 
 
@@ -117,17 +115,19 @@ def check_resource_file(twhost, source, work):
 
 
 def check_deep_nesting(twhost, work):
+    """Groups, and frames that wrongly hold items, nested 10,000 deep."""
     depth = 10000
-    items = '{"type": "frame", "bounds": [0, 0, 1, 1]}'
-    text = '{"spreads": [{"pages": [{}], "items": [' + '{"type": "group", "items": [' * depth + items + \
-        ']}' * depth + ']}]}'
-    path = os.path.join(work, "deep.json")
-    with open(path, "w") as f:
-        f.write(text)
-    place = "/spreads/0/items/0" + "/items/0" * 100
-    for a in (["--document", path], ["label", path, "--out", os.path.join(work, "never"), "--progress", "never"]):
-        print(" ".join(a[:1]), "with items nested", depth, "deep")
-        one_message(run(twhost, a), a, f"{path}: at {place}: groups nested more than 100 deep")
+    frame = '{"type": "frame", "bounds": [0, 0, 1, 1]'
+    cases = [("groups", '{"type": "group", "items": [' * depth + frame + '}' + ']}' * depth,
+              "/spreads/0/items/0" + "/items/0" * 100 + ": groups nested more than 100 deep"),
+             ("frames", (frame + ', "items": [') * depth + ']}' * depth, '/spreads/0/items/0: unknown key "items"')]
+    for name, items, message in cases:
+        path = os.path.join(work, f"deep-{name}.json")
+        with open(path, "w") as f:
+            f.write('{"spreads": [{"pages": [{}], "items": [' + items + ']}]}')
+        for a in (["--document", path], ["label", path, "--out", os.path.join(work, "never"), "--progress", "never"]):
+            print(a[0], "with", name, "nested", depth, "deep")
+            one_message(run(twhost, a), a, f"{path}: at {message}")
 
 
 def check_folder_options(twhost, work):
