@@ -16,6 +16,7 @@
 
 #include "FuzzHost.h"
 #include "UIScript.h"
+#include "application/Host.h"
 #include "application/ResourceFile.h"
 #include "document/DocumentManager.h"
 #include "files/InputFile.h"
@@ -36,10 +37,17 @@ std::string gScratch;
 FILE* gNull = nullptr;
 std::vector<WidgetID> gPanels;
 
-void RemoveScratch() {
+// At exit the host stops, letting go of what its user interface keeps (made
+// dialogs, panels), then the scratch folder goes. The host's containers are
+// made on first use, so this is registered again after each input: the last
+// registration runs before any container made earlier is destroyed.
+void EndRun() {
+    host::Host::Get().Shutdown();
     std::error_code ec;
     if (!gScratch.empty()) std::filesystem::remove_all(gScratch, ec);
 }
+int32 gEndRegistrations = 0;
+constexpr int32 kMaxEndRegistrations = 100000;  // a long run's later inputs rarely make a first container
 
 // Every save answer names one file of the scratch folder.
 std::string Confined(const std::string& line) {
@@ -78,7 +86,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     twfuzz::StartHost();
     gPanels = PanelsOfThePlugIn();
     if (gPanels.empty()) std::abort();
-    std::atexit(RemoveScratch);
+    std::atexit(EndRun);
     return 0;
 }
 
@@ -100,5 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     host::ui::ReleaseActionComponents();
     host::AlertRecorder::Clear();
     host::SaveChooserDriver::Clear();
+    if (gEndRegistrations < kMaxEndRegistrations && std::atexit(EndRun) == 0) ++gEndRegistrations;
     return 0;
 }
