@@ -2,53 +2,18 @@
 // the plug-in loaded: item commands the document observer sees, undo and
 // redo, and the one message naming the place of an action that cannot be
 // carried out.
-#include <gtest/gtest.h>
+#include "SampleJobFixture.h"
 
-#include "ActionRunner.h"
 #include "DocumentFiles.h"
+#include "document/DocumentManager.h"
+#include "ids/HostClassIDs.h"
+#include "layout/IHierarchy.h"
+#include "links/ILinksManager.h"
 
 #include <fstream>
-#include "DocumentItems.h"
-#include "HostFixture.h"
-#include "document/DocumentManager.h"
-#include "document/IDocument.h"
-#include "json/DocumentJson.h"
-#include "ids/HostClassIDs.h"
-#include "layout/IGeometry.h"
-#include "layout/IHierarchy.h"
-#include "layout/TransformUtils.h"
-#include "links/ILinksManager.h"
-#include "object/IDataBase.h"
-#include "object/InterfacePtr.h"
 
 namespace {
-class ActionRunnerTest : public twtest::HostFixture {
-protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        std::string error;
-        fDoc = host::LoadDocumentJson(std::string(TW_SOURCE_DIR) + "/examples/catalogue/catalogue.json", &error);
-        ASSERT_NE(fDoc, nullptr) << error;
-        ASSERT_TRUE(ActionRunner::SwitchLabellingOn(fDoc, &error)) << error;
-    }
-    // Runs the actions (JSON text of the array); the message when one fails.
-    std::string Run(const std::string& actions) {
-        std::vector<JobAction> parsed;
-        std::string error;
-        if (!ParseActions(nlohmann::json::parse("{\"actions\": " + actions + "}"), "a.json", &parsed, &error))
-            return error;
-        ActionRunner runner(fDoc, "a.json");
-        return runner.Run(parsed, &error) ? std::string() : error;
-    }
-    PMRect Box(const std::string& name) {
-        UID uid = kInvalidUID;
-        std::string why;
-        EXPECT_TRUE(FindNamedItem(fDoc, name, &uid, &why)) << why;
-        InterfacePtr<IGeometry> g(fDoc->GetDocumentDataBase(), uid, UseDefaultIID());
-        return g ? PasteboardBounds(g) : PMRect();
-    }
-    IDocument* fDoc = nullptr;
-};
+using ActionRunnerTest = twtest::SampleJobFixture;
 
 TEST_F(ActionRunnerTest, ALabelMovedByHandKeepsItsPlaceWhenTheDocumentChangesAndUndoTakesItBack) {
     ASSERT_TRUE(ActionRunner::IsLabellingOn(fDoc));
