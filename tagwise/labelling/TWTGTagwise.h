@@ -18,8 +18,7 @@
 //
 // Statuses are 32-bit: 0 done, non-zero stopped (1, or the error code of the
 // host command that failed).
-#include <unordered_map>
-#include <unordered_set>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -284,18 +283,47 @@ protected:
     LabelMap fOldLabelMap;
     // Lookups into the label maps, so that a label costs the same however
     // many labels the document has.
+    // A set of UIDs of one database, as one flag per UID: a database hands
+    // out UIDs from 1 up, so the flags stay as small as its numbers.
+    class UIDFlags {
+    public:
+        // True when the UID was not in the set.
+        bool insert(UID uid) {
+            if (uid >= fFlags.size()) fFlags.resize(static_cast<size_t>(uid) + 1 + fFlags.size() / 2, 0);
+            if (fFlags[uid]) return false;
+            fFlags[uid] = 1;
+            return true;
+        }
+        size_t count(UID uid) const { return uid < fFlags.size() && fFlags[uid] ? 1 : 0; }
+        // Empties the set and keeps its room for the next run.
+        void clear() { std::fill(fFlags.begin(), fFlags.end(), 0); }
+
+    private:
+        std::vector<unsigned char> fFlags;
+    };
     struct MapIndex {
-        // Pairs of fOldLabelMap by label frame: (labelled frame, position);
+        // Pairs of fOldLabelMap ordered by label frame, then by position;
         // only while a run has indexed the map.
+        struct OldPair {
+            UID fLabel;
+            UID fHolder;
+            size_t fPosition;
+        };
+        struct ByLabel {
+            bool operator()(const OldPair& a, UID b) const { return a.fLabel < b; }
+            bool operator()(UID a, const OldPair& b) const { return a < b.fLabel; }
+        };
         bool16 fOldIndexed = kFalse;
-        std::unordered_map<UID, std::vector<std::pair<UID, size_t>>> fOldByLabel;
+        std::vector<OldPair> fOldByLabel;
         std::vector<bool> fOldErased;
+        // The pairs of fOldByLabel with that label frame.
+        std::pair<const OldPair*, const OldPair*> OldPairsOf(UID label) const;
         // The label frames of fNewLabelMap.
-        std::unordered_set<UID> fNewLabels;
+        UIDFlags fNewLabels;
         // Old label frames this run has deleted to replace them.
-        std::unordered_set<UID> fReplacedLabels;
+        UIDFlags fReplacedLabels;
         // Labelled frames this run has already handled.
-        std::unordered_set<UID> fHandledFrames;
+        UIDFlags fHandledFrames;
     };
     MapIndex fMapIndex;
     // Set by the run when the label layer was missing before the run began.

@@ -74,6 +74,7 @@ int32 TWTGTagwise::AddLabels(int16 force) {
 
     fOldLabelMap = docPrefs->GetLabelMap();
     indexOldMap();
+    fNewLabelMap.reserve(fOldLabelMap.size());
 
     UID existingLayer = kInvalidUID;
     fLabelLayerWasMissing = FindLabelLayer(fDocument, existingLayer) && existingLayer == kInvalidUID;
@@ -106,7 +107,9 @@ int32 TWTGTagwise::AddLabels(int16 force) {
                 if (db->IsValidUID(pair.Key())) record.push_back(pair);
             for (const auto& pair : fNewLabelMap) record.push_back(pair);
         }
-        if (status == 0 || record != docPrefs->GetLabelMap()) {
+        // A map that is already the document's is not recorded again: the
+        // run's step then costs what the run changed, not the whole map twice.
+        if (record != docPrefs->GetLabelMap()) {
             InterfacePtr<ICommand> mapCmd(TWTGUtils::CreateSetDocPrefsCmd(docPrefs));
             InterfacePtr<ITWTGDocPrefs> mapChange(mapCmd, UseDefaultIID());
             if (mapCmd && mapChange) {

@@ -123,11 +123,13 @@ TEST_F(TagwiseRun, UnchangedLabelsCostNoCommandUnlessForced) {
     const int32 processedBefore = counters.fProcessed;
     ASSERT_EQ(Run(0), 0);
     EXPECT_EQ(Map(), before);
-    // The run's own commands only: typographer's quotes and the label map.
+    // The run's own commands only: typographer's quotes; the label map,
+    // unchanged, is not recorded again.
     EXPECT_EQ(Processor().JournalCount(kTWTGSetPageitemLabelInfoCmdBoss), 0);
     EXPECT_EQ(Processor().JournalCount(kCreateMultiColumnItemCmdBoss), 0);
     EXPECT_EQ(Processor().JournalCount(kDeleteCmdBoss), 0);
-    EXPECT_EQ(counters.fProcessed - processedBefore, Processor().JournalCount(kTypographersQuotesCmdBoss) + 1);
+    EXPECT_EQ(Processor().JournalCount(kTWTGSetDocPrefsCmdBoss), 0);
+    EXPECT_EQ(counters.fProcessed - processedBefore, Processor().JournalCount(kTypographersQuotesCmdBoss));
 
     const int32 colours = ColourCount();
     ASSERT_EQ(Run(1), 0);
