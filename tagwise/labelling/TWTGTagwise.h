@@ -283,23 +283,49 @@ protected:
     LabelMap fOldLabelMap;
     // Lookups into the label maps, so that a label costs the same however
     // many labels the document has.
-    // A set of UIDs of one database, as one flag per UID: a database hands
-    // out UIDs from 1 up, so the flags stay as small as its numbers.
+    // A set of UIDs (kInvalidUID never in it) in one block: open addressing
+    // with linear probing, so that adding a UID allocates nothing most of
+    // the time and the block grows with the number of UIDs held.
     class UIDFlags {
     public:
         // True when the UID was not in the set.
         bool insert(UID uid) {
-            if (uid >= fFlags.size()) fFlags.resize(static_cast<size_t>(uid) + 1 + fFlags.size() / 2, 0);
-            if (fFlags[uid]) return false;
-            fFlags[uid] = 1;
+            if (uid == kInvalidUID) return false;
+            if (2 * (fCount + 1) > fSlots.size()) Grow();
+            UID* slot = Find(uid);
+            if (*slot == uid) return false;
+            *slot = uid;
+            ++fCount;
             return true;
         }
-        size_t count(UID uid) const { return uid < fFlags.size() && fFlags[uid] ? 1 : 0; }
+        size_t count(UID uid) const {
+            return uid != kInvalidUID && !fSlots.empty() && *const_cast<UIDFlags*>(this)->Find(uid) == uid ? 1 : 0;
+        }
         // Empties the set and keeps its room for the next run.
-        void clear() { std::fill(fFlags.begin(), fFlags.end(), 0); }
+        void clear() {
+            std::fill(fSlots.begin(), fSlots.end(), kInvalidUID);
+            fCount = 0;
+        }
 
     private:
-        std::vector<unsigned char> fFlags;
+        UID* Find(UID uid) {
+            // The high bits of a Fibonacci hash: UIDs that differ by a power
+            // of two still spread over the whole block.
+            const size_t mask = fSlots.size() - 1;
+            for (size_t i = static_cast<size_t>((uid * 0x9E3779B97F4A7C15ull) >> fShift) & mask;; i = (i + 1) & mask)
+                if (fSlots[i] == uid || fSlots[i] == kInvalidUID) return &fSlots[i];
+        }
+        void Grow() {
+            std::vector<UID> old(fSlots.empty() ? 64 : 2 * fSlots.size(), kInvalidUID);
+            old.swap(fSlots);
+            fShift = 64;
+            for (size_t n = fSlots.size(); n > 1; n >>= 1) --fShift;
+            for (UID u : old)
+                if (u != kInvalidUID) *Find(u) = u;
+        }
+        std::vector<UID> fSlots;
+        size_t fCount = 0;
+        int fShift = 64;
     };
     struct MapIndex {
         // Pairs of fOldLabelMap ordered by label frame, then by position;
