@@ -133,8 +133,8 @@ TEST_F(TagwiseRun, UnchangedLabelsCostNoCommandUnlessForced) {
 
     const int32 colours = ColourCount();
     ASSERT_EQ(Run(1), 0);
-    // Stroke, fill and the one line's text colour, new for each label.
-    EXPECT_EQ(ColourCount(), colours + 3 * static_cast<int32>(before.size()));
+    // Stroke, fill and the line's text colour are those the labels have.
+    EXPECT_EQ(ColourCount(), colours);
     const LabelMap forced = Map();
     ASSERT_EQ(forced.size(), before.size());
     for (size_t i = 0; i < forced.size(); ++i) {
