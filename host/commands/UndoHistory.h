@@ -18,7 +18,9 @@ class DataBase;
 // One undo step: a top-level command or an outermost sequence.
 struct UndoStep {
     std::string fName;
-    std::vector<ChangeEntry> fEntries;
+    // A deque: a step of many commands grows without copying what it holds
+    // and without a doubled block at its peak.
+    std::deque<ChangeEntry> fEntries;
     bool Touches(DataBase* db) const;
 };
 
