@@ -80,6 +80,125 @@ struct JobRun {
     double fSavedBytes = 0;
 };
 
+// The jobs are started by a small process of their own, forked before the
+// benchmark builds its documents: the peak the system reports for a child
+// counts what it held before it became the host program, and a child forked
+// from the benchmark itself would hold the benchmark's documents.
+class Launcher {
+public:
+    static Launcher& Get() {
+        static Launcher launcher;
+        return launcher;
+    }
+    // Runs the command line; false when it could not be run or failed.
+    bool Run(const std::vector<std::string>& args, double* seconds, double* peakBytes) {
+        if (fToLauncher < 0) return false;
+        std::string request;
+        for (const std::string& a : args) request.append(a).push_back('\0');
+        request.push_back('\0');
+        if (!WriteAll(fToLauncher, request.data(), request.size())) return false;
+        Reply reply{};
+        if (!ReadAll(fFromLauncher, &reply, sizeof reply)) return false;
+        *seconds = reply.fSeconds;
+        *peakBytes = 1024.0 * static_cast<double>(reply.fMaxRssKB);
+        return reply.fOk != 0;
+    }
+
+private:
+    struct Reply {
+        int fOk;
+        long fMaxRssKB;
+        double fSeconds;
+    };
+    Launcher() {
+        int request[2], reply[2];
+        if (pipe(request) != 0) return;
+        if (pipe(reply) != 0) {
+            close(request[0]);
+            close(request[1]);
+            return;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(request[1]);
+            close(reply[0]);
+            Serve(request[0], reply[1]);
+            _exit(0);
+        }
+        close(request[0]);
+        close(reply[1]);
+        if (pid < 0) {
+            close(request[1]);
+            close(reply[0]);
+            return;
+        }
+        fToLauncher = request[1];
+        fFromLauncher = reply[0];
+    }
+    static bool WriteAll(int fd, const void* data, size_t n) {
+        const char* p = static_cast<const char*>(data);
+        while (n) {
+            const ssize_t w = write(fd, p, n);
+            if (w <= 0) return false;
+            p += w;
+            n -= static_cast<size_t>(w);
+        }
+        return true;
+    }
+    static bool ReadAll(int fd, void* data, size_t n) {
+        char* p = static_cast<char*>(data);
+        while (n) {
+            const ssize_t r = read(fd, p, n);
+            if (r <= 0) return false;
+            p += r;
+            n -= static_cast<size_t>(r);
+        }
+        return true;
+    }
+    // Reads command lines until the benchmark goes; runs each, answers.
+    [[noreturn]] static void Serve(int in, int out) {
+        for (;;) {
+            std::vector<std::string> args;
+            std::string arg;
+            char c = 0;
+            for (;;) {
+                if (read(in, &c, 1) != 1) _exit(0);
+                if (c != '\0') {
+                    arg.push_back(c);
+                } else if (arg.empty()) {
+                    break;
+                } else {
+                    args.push_back(arg);
+                    arg.clear();
+                }
+            }
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            Reply reply{};
+            const auto start = std::chrono::steady_clock::now();
+            const pid_t pid = fork();
+            if (pid == 0) {
+                if (!std::freopen("/dev/null", "w", stdout)) _exit(127);
+                execv(argv[0], argv.data());
+                _exit(127);
+            }
+            int status = 0;
+            rusage usage{};
+            if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
+                reply.fSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                reply.fOk = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+                reply.fMaxRssKB = usage.ru_maxrss;
+            }
+            if (!WriteAll(out, &reply, sizeof reply)) _exit(0);
+        }
+    }
+    int fToLauncher = -1;
+    int fFromLauncher = -1;
+};
+// Forked at start, while the benchmark is still small.
+Launcher& gLauncher = Launcher::Get();
+
 // One `twhost label` of the catalogue in the folder, as a user types it.
 JobRun RunJob(const fs::path& folder, bool pictures) {
     JobRun run;
@@ -87,31 +206,10 @@ JobRun RunJob(const fs::path& folder, bool pictures) {
     std::vector<std::string> args = {TW_BENCH_TWHOST, "label", (folder / "catalogue.json").string(), "--actions",
                                      (folder / "actions.json").string(), "--out", out.string(), "--progress", "never"};
     if (!pictures) args.push_back("--no-pictures");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!std::freopen("/dev/null", "w", stdout)) _exit(127);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    if (pid < 0) return run;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return run;
-    run.fSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.fOk = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.fPeakBytes = 1024.0 * static_cast<double>(usage.ru_maxrss);
+    run.fOk = gLauncher.Run(args, &run.fSeconds, &run.fPeakBytes);
     std::error_code ec;
-    const auto saved = fs::file_size(out / "Catalogue.twdoc", ec);
-    if (ec) {
-        for (const auto& e : fs::directory_iterator(out, ec))
-            if (e.path().extension() == ".twdoc") run.fSavedBytes = static_cast<double>(fs::file_size(e.path(), ec));
-    } else {
-        run.fSavedBytes = static_cast<double>(saved);
-    }
+    for (const auto& e : fs::directory_iterator(out, ec))
+        if (e.path().extension() == ".twdoc") run.fSavedBytes = static_cast<double>(fs::file_size(e.path(), ec));
     return run;
 }
 
