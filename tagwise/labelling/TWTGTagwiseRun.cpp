@@ -72,7 +72,8 @@ int32 TWTGTagwise::AddLabels(int16 force) {
     // The host's sequences have no second operation to call here.
     sequence->SetName(PMString(kTWTGAddAdornmentsCmdNameKey, PMString::kTranslateLater));
 
-    fOldLabelMap = docPrefs->GetLabelMap();
+    const LabelMap stored = docPrefs->GetLabelMap();
+    fOldLabelMap = stored;
     indexOldMap();
     fNewLabelMap.reserve(fOldLabelMap.size());
 
@@ -97,7 +98,7 @@ int32 TWTGTagwise::AddLabels(int16 force) {
         if (status == 0) {
             handleLeftovers();
             fOldLabelMap.clear();
-            record = fNewLabelMap;
+            record.swap(fNewLabelMap);
         } else {
             // A run that stopped keeps the old pairs of the labels it did not
             // reach, and names the labels it made: the map then names every
@@ -109,7 +110,7 @@ int32 TWTGTagwise::AddLabels(int16 force) {
         }
         // A map that is already the document's is not recorded again: the
         // run's step then costs what the run changed, not the whole map twice.
-        if (record != docPrefs->GetLabelMap()) {
+        if (record != stored) {
             InterfacePtr<ICommand> mapCmd(TWTGUtils::CreateSetDocPrefsCmd(docPrefs));
             InterfacePtr<ITWTGDocPrefs> mapChange(mapCmd, UseDefaultIID());
             if (mapCmd && mapChange) {
