@@ -134,8 +134,8 @@ size_t UndoHistory::StateBytes() const {
         for (const auto& step : *stack)
             for (const ChangeEntry& e : step->fEntries)
                 for (const ObjChange& oc : e.fChanges) {
-                    for (const auto& b : oc.fBefore) bytes += b.second.size();
-                    for (const auto& a : oc.fAfter) bytes += a.second.size();
+                    for (const auto& b : oc.fBefore) bytes += b.second ? b.second->size() : 0;
+                    for (const auto& a : oc.fAfter) bytes += a.second ? a.second->size() : 0;
                 }
     return bytes;
 }
