@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 #include "IDataBase.h"
@@ -117,7 +118,8 @@ private:
         const std::shared_ptr<std::vector<uchar>>* Find(ImplementationID impl) const;
         std::shared_ptr<std::vector<uchar>>& Get(ImplementationID impl);  // added (nil) when missing
     };
-    std::map<UID, CommittedImpls> fCommitted;
+    // By UID, unordered: looked up on every change a command records.
+    std::unordered_map<UID, CommittedImpls> fCommitted;
 };
 
 // Called for every Dirty on an object in a database; the command processor
