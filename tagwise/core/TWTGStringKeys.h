@@ -38,3 +38,5 @@
 #define kTWTGRapportSubStringStringKey TWTG_KEY(TWTGRapportSubStringStringKey)
 #define kTWTGRapportCommentStringKey TWTG_KEY(TWTGRapportCommentStringKey)
 #define kTWTGRapportWriteErrorStringKey TWTG_KEY(TWTGRapportWriteErrorStringKey)
+#define kTWTGCommentNotGivenStringKey TWTG_KEY(TWTGCommentNotGivenStringKey)
+#define kTWTGCommentShownNowhereStringKey TWTG_KEY(TWTGCommentShownNowhereStringKey)
