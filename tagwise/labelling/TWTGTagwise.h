@@ -258,7 +258,7 @@ private:
     bool16 resetDataVersion();
 
     // ---- Label frame, placement, styling and layer ----
-    // The label layer's document name, "Tarnwick Tagwise" (never translated).
+    // The label layer's document name, kTWTGLabelLayerName (never translated).
     static PMString LabelLayerName();
     // Whether the layer setting keeps labels on the label layer: the
     // translated label-layer entry, or an empty setting.

@@ -88,9 +88,6 @@ struct TWTGTagwise::LabelEntry {
     InterfacePtr<IGeometry> fFrameGeometry;
     PMString fBaseName;
     LabelContent fContent;
-    // The old label frame and story, kInvalidUID when there are none.
-    UID fLabelUID = kInvalidUID;
-    UID fStoryUID = kInvalidUID;
     // Once the old label frame is gone, every stop must leave the facts
     // without its UIDs; otherwise the next run takes the missing frame for
     // one the user deleted and hides the label for good.
@@ -130,10 +127,8 @@ bool16 TWTGTagwise::handleOldLabel(IDataBase* db, IPMUnknown const* frame, IData
                                    LabelEntry& entry, int32& status) {
     ITWTGLabelInfo* facts = entry.fFacts.get();
     const UID holder = entry.fHolder;
-    UID& labelUID = entry.fLabelUID;
-    UID& storyUID = entry.fStoryUID;
-    labelUID = facts->GetLabelUID();
-    storyUID = facts->GetLabelStoryUID();
+    UID labelUID = facts->GetLabelUID();
+    UID storyUID = facts->GetLabelStoryUID();
     // Facts copied with their frame name the original's label: this image
     // has no label of its own yet.
     if (labelUID != kInvalidUID && labelClaimedElsewhere(labelUID, holder)) {
