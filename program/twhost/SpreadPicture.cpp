@@ -1,6 +1,8 @@
 #include "SpreadPicture.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -97,9 +99,12 @@ std::string Utf8(const WideString& w) {
     return PMString(u).GetUTF8String();
 }
 
+// Draws a spread; when `collecting`, it only tells the images which EPS
+// graphics the spread shows, so that they are drawn together beforehand.
 class Painter {
 public:
-    Painter(IDocument* doc, std::ostream& out) : fDB(doc->GetDocumentDataBase()), fDoc(doc), fOut(out) {
+    Painter(IDocument* doc, std::ostream& out, PictureImages& images, bool collecting)
+        : fDB(doc->GetDocumentDataBase()), fDoc(doc), fOut(out), fImages(images), fCollecting(collecting) {
         for (const LinkedImage& li : LinkedImages(doc))
             if (li.label != kInvalidUID) fLabels[li.label] = li.file.substr(li.file.find_last_of('/') + 1);
     }
@@ -201,6 +206,7 @@ private:
         double weight = attrs ? attrs->GetStrokeWeight() : 0;
         auto label = fLabels.find(uid);
         bool isLabel = label != fLabels.end();
+        fInLabel = isLabel ? label->second : std::string();
         std::string id = "item" + std::to_string(uid);
         fOut << "<g id=\"" << id << "\" class=\"" << (isLabel ? "label" : "frame") << "\" transform=\"" << Matrix(m)
              << "\"";
@@ -232,10 +238,17 @@ private:
         std::string file = link && link->GetFullName() ? link->GetFullName()->GetUTF8String() : std::string();
         std::string uri;
         if (link) {
-            uri = ImageDataUri(file);
+            if (fCollecting) return fImages.WantFile(file);
+            uri = fImages.FileUri(file);
         } else if (InterfacePtr<IImageDataAccess> data{geo, UseDefaultIID()}) {
-            if (data->IsEmbedded()) uri = EpsDataUri(data->GetEmbeddedBytes());
+            std::string shownAs = fInLabel.empty() ? "an embedded graphic" : "the inline graphic in the label of " + fInLabel;
+            if (fCollecting) {
+                if (data->IsEmbedded()) fImages.WantEps(data->GetEmbeddedBytes(), shownAs);
+                return;
+            }
+            if (data->IsEmbedded()) uri = fImages.EpsUri(data->GetEmbeddedBytes(), shownAs);
         }
+        if (fCollecting) return;
         if (uri.empty()) {
             std::string name = file.substr(file.find_last_of('/') + 1);
             PMRect b = frameBox;
@@ -344,14 +357,48 @@ private:
     IDataBase* fDB;
     IDocument* fDoc;
     std::ostream& fOut;
+    PictureImages& fImages;
+    bool fCollecting;
     std::map<UID, std::string> fLabels;  // label frame: the name of its image's file
+    std::string fInLabel;                // the label being drawn: its image's file name
+};
+
+// A fresh folder in the temporary folder, removed with this.
+class TempFolder {
+public:
+    TempFolder() {
+        const char* t = std::getenv("TMPDIR");
+        std::string pattern = std::string(t && *t ? t : "/tmp") + "/twhost-eps-XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (::mkdtemp(name.data())) fPath = name.data();
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!fPath.empty()) std::filesystem::remove_all(fPath, ec);
+    }
+    const std::string& Path() const { return fPath; }
+
+private:
+    std::string fPath;
 };
 }  // namespace
 
-bool WriteSpreadPicture(IDocument* doc, int32_t spread, const std::string& path, std::string* error) {
+SpreadPictures::SpreadPictures(IDocument* doc, const std::string& workFolder, OutsideLimits limits)
+    : fDoc(doc), fImages(workFolder, limits) {
+    InterfacePtr<ISpreadList> spreads(doc, UseDefaultIID());
+    std::ostringstream ignored;
+    for (int32 s = 0; doc && spreads && s < spreads->GetSpreadCount(); ++s) {
+        Painter(doc, ignored, fImages, true).Spread(s);
+        ignored.str(std::string());
+    }
+    fImages.RenderWanted();
+}
+
+bool SpreadPictures::Write(int32_t spread, const std::string& path, std::string* error) {
     std::ostringstream svg;
-    bool drawn = doc && Painter(doc, svg).Spread(spread);
-    ForgetImageDataUris();
+    bool drawn = fDoc && Painter(fDoc, svg, fImages, false).Spread(spread);
+    fImages.ForgetRasters();
     if (!drawn) {
         *error = "no spread " + std::to_string(spread + 1) + " to draw";
         return false;
@@ -363,4 +410,13 @@ bool WriteSpreadPicture(IDocument* doc, int32_t spread, const std::string& path,
         return false;
     }
     return true;
+}
+
+bool WriteSpreadPicture(IDocument* doc, int32_t spread, const std::string& path, std::string* error,
+                        std::vector<std::string>* warnings) {
+    TempFolder work;
+    SpreadPictures pictures(doc, work.Path());
+    bool ok = pictures.Write(spread, path, error);
+    if (warnings) *warnings = pictures.TakeWarnings();
+    return ok;
 }
