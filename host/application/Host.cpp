@@ -2,6 +2,10 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
+#include <signal.h>
+#include <unistd.h>
+#include <cerrno>
+#include <filesystem>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -84,13 +88,50 @@ bool BundleName(const std::string& bundleFolder, std::string* folder, std::strin
     return true;
 }
 
-std::string FreshTempFolder() {
+// The host's own temporary folder holds a file naming the process that made
+// it; a folder whose process is gone (killed before it could remove it) is
+// removed by the next host to start.
+constexpr const char* kTempOwnerFile = "owner";
+
+std::string TempRoot() {
     const char* t = std::getenv("TMPDIR");
-    std::string tmpl = std::string(t && *t ? t : "/tmp") + "/twhost-XXXXXX";
+    return t && *t ? t : "/tmp";
+}
+
+void RemoveAbandonedTempFolders(const std::string& root) {
+    std::error_code ec;
+    const std::string prefix = "twhost-";
+    for (std::filesystem::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        FILE* f = std::fopen((it->path() / kTempOwnerFile).c_str(), "r");
+        if (!f) continue;
+        long pid = 0;
+        bool read = std::fscanf(f, "%ld", &pid) == 1;
+        std::fclose(f);
+        if (!read || pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code rm;
+        std::filesystem::remove_all(it->path(), rm);
+    }
+}
+
+// "" when no folder can be made.
+std::string FreshTempFolder() {
+    std::string root = TempRoot();
+    RemoveAbandonedTempFolders(root);
+    std::string tmpl = root + "/twhost-XXXXXX";
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     char* made = ::mkdtemp(buf.data());
-    return made ? std::string(made) : std::string("/tmp");
+    if (!made) return std::string();
+    if (FILE* f = std::fopen((std::string(made) + "/" + kTempOwnerFile).c_str(), "w")) {
+        std::fprintf(f, "%ld\n", static_cast<long>(::getpid()));
+        std::fclose(f);
+    }
+    return made;
 }
 }  // namespace
 
@@ -103,7 +144,8 @@ ErrorCode Host::Start(const HostOptions& options) {
     if (fRunning) return kFailure;
     fOptions = options;
     if (fOptions.fRecoveryFolder.empty() || fOptions.fAppDataFolder.empty()) {
-        std::string base = FreshTempFolder();
+        fTempFolder = FreshTempFolder();
+        std::string base = fTempFolder.empty() ? TempRoot() : fTempFolder;
         if (fOptions.fRecoveryFolder.empty()) fOptions.fRecoveryFolder = base + "/Recovery";
         if (fOptions.fAppDataFolder.empty()) fOptions.fAppDataFolder = base + "/Application Data";
     }
@@ -124,6 +166,11 @@ ErrorCode Host::Start(const HostOptions& options) {
         fSessionDB = nullptr;
         SessionDB() = nullptr;
         m.Reset();
+        if (!fTempFolder.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(fTempFolder, ec);
+            fTempFolder.clear();
+        }
         return kFailure;
     }
     gSessionBoss->AddRef();  // the host's own reference
@@ -312,6 +359,11 @@ void Host::Shutdown() {
         ::dlclose(it->fHandle);
     }
     fPlugIns.clear();
+    if (!fTempFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(fTempFolder, ec);
+        fTempFolder.clear();
+    }
     fRunning = false;
 }
 

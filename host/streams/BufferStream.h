@@ -67,8 +67,14 @@ private:
 };
 
 // Writes bytes to a temporary file beside the path and renames it over the
-// path; false (target untouched) on any failure.
+// path; false (target untouched, errno telling why) on any failure.
 bool ReplaceFileAtomically(const std::string& path, const std::vector<uchar>& bytes);
 bool ReadWholeFile(const std::string& path, std::vector<uchar>* out);
+
+// Files that a file write stream could not write: opened where no file can
+// be, or whose write failed when closed. Each is "<path>: cannot be written
+// (<reason>)". The host program tells the user of each and fails.
+void RecordLostWrite(const std::string& path, const std::string& reason);
+std::vector<std::string> TakeLostWrites();
 
 }  // namespace host

@@ -21,6 +21,7 @@
 #include "document/IDocument.h"
 #include "layout/ISpreadList.h"
 #include "object/InterfacePtr.h"
+#include "streams/BufferStream.h"
 #include "ui/driver/UIDriver.h"
 
 namespace fs = std::filesystem;
@@ -138,6 +139,12 @@ int RunLabelJob(const LabelJobOptions& o) {
         }
         progress.Done();
         for (const std::string& w : drawn.TakeWarnings()) std::fprintf(stderr, "twhost: warning: %s\n", w.c_str());
+    }
+    // A file the plug-ins could not write (their preferences) fails the job.
+    std::vector<std::string> lost = host::TakeLostWrites();
+    if (!lost.empty()) {
+        for (size_t i = 0; i + 1 < lost.size(); ++i) std::fprintf(stderr, "twhost: %s\n", lost[i].c_str());
+        return Fail(lost.back());
     }
     // Saved under its own name, so the same job gives the same bytes.
     if (!host::DocumentManager::Get().SaveAs(doc, savePath, &error, savedStage)) return Fail(error);

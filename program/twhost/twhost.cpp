@@ -18,6 +18,7 @@
 #include "application/Host.h"
 #include "document/DocumentManager.h"
 #include "object/ObjectModel.h"
+#include "streams/BufferStream.h"
 #include "ui/driver/UIDriver.h"
 
 namespace {
@@ -91,6 +92,11 @@ int RunSession(const Options& o) {
             std::fprintf(stderr, "twhost: %s\n", error.c_str());
             messages.push_back(error);
         }
+    }
+    // A file the plug-ins could not write (their preferences) fails the run.
+    for (const std::string& lost : host::TakeLostWrites()) {
+        std::fprintf(stderr, "twhost: %s\n", lost.c_str());
+        messages.push_back(lost);
     }
     // The user actions may have closed it.
     const auto& open = host::DocumentManager::Get().Documents();

@@ -38,3 +38,4 @@
 #define kTWTGRapportSubStringStringKey TWTG_KEY(TWTGRapportSubStringStringKey)
 #define kTWTGRapportCommentStringKey TWTG_KEY(TWTGRapportCommentStringKey)
 #define kTWTGRapportWriteErrorStringKey TWTG_KEY(TWTGRapportWriteErrorStringKey)
+#define kTWTGPrefsWriteErrorStringKey TWTG_KEY(TWTGPrefsWriteErrorStringKey)
