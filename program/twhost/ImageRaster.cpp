@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 
 #include <Magick++.h>
 
@@ -20,6 +21,10 @@ constexpr int kMaxPixels = 1200;
 constexpr double kEpsDensity = 600;
 // A large EPS is drawn at a lower density, so that its longer side stays within this.
 constexpr double kMaxEpsPixels = 4000;
+// Runs of Ghostscript side by side for a large document: at most this many,
+// each of at least this many graphics.
+constexpr size_t kMaxParallelRuns = 4;
+constexpr size_t kGraphicsPerRun = 64;
 // A placed EPS larger than this is not read for its picture.
 constexpr uint64_t kMaxEpsFileBytes = uint64_t(64) << 20;
 // The DOS EPS binary header: its signature, then the offset and length of the PostScript.
@@ -80,12 +85,13 @@ std::string PostScriptOf(std::string bytes) {
 // The bounding box of the header comments (the high-resolution one when
 // given); false when it has none fit to draw.
 bool BoundingBox(const std::string& ps, double box[4]) {
+    auto starts = [](const std::string& line, const char* with) { return line.rfind(with, 0) == 0; };
     bool found = false;
     std::istringstream in(ps.substr(0, 64 * 1024));
     for (std::string line; std::getline(in, line);) {
-        if (line.compare(0, 14, "%%EndComments") == 0) break;
-        bool hires = line.compare(0, 20, "%%HiResBoundingBox:") == 0;
-        if (!hires && (found || line.compare(0, 15, "%%BoundingBox:") != 0)) continue;
+        if (starts(line, "%%EndComments")) break;
+        bool hires = starts(line, "%%HiResBoundingBox:");
+        if (!hires && (found || !starts(line, "%%BoundingBox:"))) continue;
         double v[4];
         std::istringstream nums(line.substr(line.find(':') + 1));
         if (!(nums >> v[0] >> v[1] >> v[2] >> v[3])) continue;
@@ -131,18 +137,20 @@ std::string ReadRaster(const std::string& path) {
 }
 
 // Draws each file named after it on a page of its own, of its bounding box:
-//   llx lly width height density (file) TWDraw
+//   llx lly width height density (file) (marker) TWDraw
 // in a saved state with showpage disabled, as a page-layout program places
 // an EPS, so that one graphic cannot change the next; then shows the page.
+// A file that stops with an error makes the marker file.
 const char kBatchProlog[] = R"PS(
 /TWDraw {
+  /TWMarker exch def
   /TWFile exch def /TWDensity exch def /TWHeight exch def /TWWidth exch def /TWY exch def /TWX exch def
   << /PageSize [TWWidth TWHeight] /HWResolution [TWDensity TWDensity] >> setpagedevice
   /TWDicts countdictstack def
   save
   userdict begin /showpage {} def
   TWX neg TWY neg translate
-  TWFile { run } stopped pop
+  TWFile { run } stopped { TWMarker (w) file closefile } if
   { count 0 eq { exit } if dup type /savetype eq { exit } if pop } loop
   countdictstack TWDicts sub { end } repeat
   count 0 gt { restore } if
@@ -212,7 +220,7 @@ void PictureImages::RenderWanted() {
         double box[4];
         (BoundingBox(fEps[i].ps, box) ? batch : alone).push_back(i);
     }
-    if (!batch.empty()) RenderBatch(batch);
+    if (!batch.empty()) RenderBatches(batch);
     for (size_t i : alone) {
         std::string why;
         if (!RenderAlone(i, &why)) fWarnings.push_back(fEps[i].shownAs + ": not drawn: " + why);
@@ -223,27 +231,55 @@ void PictureImages::RenderWanted() {
     }
 }
 
-void PictureImages::RenderBatch(const std::vector<size_t>& all) {
+void PictureImages::RenderBatches(const std::vector<size_t>& all) {
+    // Ghostscript draws one page after another: a large document's graphics
+    // are shared among a few runs side by side, in runs of consecutive
+    // graphics, so that what each draws and warns of comes out in order.
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    size_t runs = std::min<size_t>({kMaxParallelRuns, std::max(1u, cores / 2), (all.size() + kGraphicsPerRun - 1) / kGraphicsPerRun});
+    runs = std::max<size_t>(runs, 1);
+    std::vector<std::vector<std::string>> warnings(runs);
+    std::vector<std::thread> threads;
+    size_t per = (all.size() + runs - 1) / runs;
+    int first = fRuns;
+    fRuns += static_cast<int>(runs);
+    for (size_t r = 0; r < runs; ++r) {
+        size_t from = r * per, to = std::min(all.size(), from + per);
+        std::vector<size_t> part(all.begin() + static_cast<std::ptrdiff_t>(from), all.begin() + static_cast<std::ptrdiff_t>(to));
+        std::string name = std::to_string(first + static_cast<int>(r) + 1);
+        if (r + 1 == runs)
+            RenderBatch(part, name, &warnings[r]);
+        else
+            threads.emplace_back([this, part, name, w = &warnings[r]] { RenderBatch(part, name, w); });
+    }
+    for (std::thread& t : threads) t.join();
+    for (const auto& w : warnings) fWarnings.insert(fWarnings.end(), w.begin(), w.end());
+}
+
+void PictureImages::RenderBatch(const std::vector<size_t>& all, const std::string& name, std::vector<std::string>* warnings) {
     size_t from = 0;
+    int attempt = 0;
     while (from < all.size()) {
         std::vector<size_t> batch(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
-        std::string run = std::to_string(++fRuns);
+        std::string run = name + "-" + std::to_string(++attempt);
         std::string driver = (fs::path(fWork) / ("run-" + run + ".ps")).string();
         auto page = [&](size_t n) { return (fs::path(fWork) / ("run-" + run + "-" + std::to_string(n) + ".png")).string(); };
+        auto marker = [&](size_t n) { return (fs::path(fWork) / ("run-" + run + "-" + std::to_string(n) + ".failed")).string(); };
         {
             std::ofstream ps(driver, std::ios::trunc);
             ps << kBatchProlog;
             char line[160];
-            for (size_t i : batch) {
+            for (size_t k = 0; k < batch.size(); ++k) {
+                size_t i = batch[k];
                 double b[4];
                 BoundingBox(fEps[i].ps, b);
                 double w = b[2] - b[0], h = b[3] - b[1];
                 std::snprintf(line, sizeof line, "%.4f %.4f %.4f %.4f %.4f ", b[0], b[1], w, h, Density(w, h));
                 // The work folder's own names: digits and letters only, safe inside a PostScript string.
-                ps << line << "(" << EpsPath(i) << ") TWDraw\n";
+                ps << line << "(" << EpsPath(i) << ") (" << marker(k + 1) << ") TWDraw\n";
             }
             if (!ps.flush()) {
-                for (size_t i : batch) fEps[i].done = true, fWarnings.push_back(fEps[i].shownAs + ": not drawn: " + fWork + " cannot be written");
+                for (size_t i : batch) fEps[i].done = true, warnings->push_back(fEps[i].shownAs + ": not drawn: " + fWork + " cannot be written");
                 return;
             }
         }
@@ -255,7 +291,7 @@ void PictureImages::RenderBatch(const std::vector<size_t>& all) {
             return begun;
         };
         std::vector<std::string> args = {"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pnggray",
-                                         "--permit-file-read=" + fWork + "/",
+                                         "--permit-file-read=" + fWork + "/", "--permit-file-write=" + fWork + "/",
                                          "-sOutputFile=" + (fs::path(fWork) / ("run-" + run + "-%d.png")).string(),
                                          driver};
         OutsideEnd end = RunOutside(args, fLimits, progress);
@@ -267,14 +303,18 @@ void PictureImages::RenderBatch(const std::vector<size_t>& all) {
         for (; trusted && taken < batch.size(); ++taken) {
             std::string png = CompletePng(page(taken + 1));
             if (png.empty()) break;
-            fEps[batch[taken]].uri = PngUri(png);
-            fEps[batch[taken]].done = true;
+            Eps& e = fEps[batch[taken]];
+            e.done = true;
+            if (fs::exists(marker(taken + 1), ec))
+                warnings->push_back(e.shownAs + ": not drawn: Ghostscript stopped on an error in it");
+            else
+                e.uri = PngUri(png);
         }
-        for (size_t n = 1; n <= batch.size() + 1; ++n) fs::remove(page(n), ec);
+        for (size_t n = 1; n <= batch.size() + 1; ++n) fs::remove(page(n), ec), fs::remove(marker(n), ec);
         fs::remove(driver, ec);
         if (end == OutsideEnd::kNotStarted) {
             for (size_t k = taken; k < batch.size(); ++k) fEps[batch[k]].done = true;
-            fWarnings.push_back(std::to_string(batch.size() - taken) + " EPS graphic(s) not drawn: " + Why(end, 0));
+            warnings->push_back(std::to_string(batch.size() - taken) + " EPS graphic(s) not drawn: " + Why(end, 0));
             return;
         }
         if (taken == batch.size()) return;
@@ -282,7 +322,7 @@ void PictureImages::RenderBatch(const std::vector<size_t>& all) {
             // Something drew pages of its own: every file is drawn alone instead.
             for (size_t k = 0; k < batch.size(); ++k) {
                 std::string why;
-                if (!RenderAlone(batch[k], &why)) fWarnings.push_back(fEps[batch[k]].shownAs + ": not drawn: " + why);
+                if (!RenderAlone(batch[k], &why)) warnings->push_back(fEps[batch[k]].shownAs + ": not drawn: " + why);
             }
             return;
         }
@@ -292,7 +332,7 @@ void PictureImages::RenderBatch(const std::vector<size_t>& all) {
         std::string why = Why(end, fLimits.stallSeconds);
         if (end == OutsideEnd::kStalled || !RenderAlone(culprit, &why)) {
             fEps[culprit].done = true;
-            fWarnings.push_back(fEps[culprit].shownAs + ": not drawn: " + why);
+            warnings->push_back(fEps[culprit].shownAs + ": not drawn: " + why);
         }
         from += taken + 1;
     }

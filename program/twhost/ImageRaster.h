@@ -3,7 +3,8 @@
 // read with Magick++ (scaled down to a size fit for looking at). EPS graphics
 // (placed EPS files and embedded ones such as inline barcodes) are rendered
 // by Ghostscript: every EPS the pictures want is asked for first, and one
-// Ghostscript run draws them all, once per content; an EPS it cannot draw in
+// Ghostscript run draws them all, once per content (a few runs side by side
+// for a large document); an EPS it cannot draw in
 // time or within its limits is left out with a warning naming it, and its
 // picture shows the missing-image box.
 #include <map>
@@ -45,7 +46,8 @@ private:
         bool done = false;
     };
     size_t Add(std::string ps, const std::string& shownAs);
-    void RenderBatch(const std::vector<size_t>& batch);
+    void RenderBatches(const std::vector<size_t>& all);
+    void RenderBatch(const std::vector<size_t>& batch, const std::string& name, std::vector<std::string>* warnings);
     bool RenderAlone(size_t index, std::string* why);
     std::string EpsPath(size_t index) const;
 

@@ -103,11 +103,9 @@ std::string Utf8(const WideString& w) {
 // graphics the spread shows, so that they are drawn together beforehand.
 class Painter {
 public:
-    Painter(IDocument* doc, std::ostream& out, PictureImages& images, bool collecting)
-        : fDB(doc->GetDocumentDataBase()), fDoc(doc), fOut(out), fImages(images), fCollecting(collecting) {
-        for (const LinkedImage& li : LinkedImages(doc))
-            if (li.label != kInvalidUID) fLabels[li.label] = li.file.substr(li.file.find_last_of('/') + 1);
-    }
+    Painter(IDocument* doc, std::ostream& out, PictureImages& images, const std::map<UID, std::string>& labels,
+            bool collecting)
+        : fDB(doc->GetDocumentDataBase()), fDoc(doc), fOut(out), fImages(images), fCollecting(collecting), fLabels(labels) {}
 
     bool Spread(int32 index) {
         InterfacePtr<ISpreadList> spreads(fDoc, UseDefaultIID());
@@ -359,7 +357,7 @@ private:
     std::ostream& fOut;
     PictureImages& fImages;
     bool fCollecting;
-    std::map<UID, std::string> fLabels;  // label frame: the name of its image's file
+    const std::map<UID, std::string>& fLabels;  // label frame: the name of its image's file
     std::string fInLabel;                // the label being drawn: its image's file name
 };
 
@@ -386,10 +384,13 @@ private:
 
 SpreadPictures::SpreadPictures(IDocument* doc, const std::string& workFolder, OutsideLimits limits)
     : fDoc(doc), fImages(workFolder, limits) {
+    if (!doc) return;
+    for (const LinkedImage& li : LinkedImages(doc))
+        if (li.label != kInvalidUID) fLabels[li.label] = li.file.substr(li.file.find_last_of('/') + 1);
     InterfacePtr<ISpreadList> spreads(doc, UseDefaultIID());
     std::ostringstream ignored;
-    for (int32 s = 0; doc && spreads && s < spreads->GetSpreadCount(); ++s) {
-        Painter(doc, ignored, fImages, true).Spread(s);
+    for (int32 s = 0; spreads && s < spreads->GetSpreadCount(); ++s) {
+        Painter(doc, ignored, fImages, fLabels, true).Spread(s);
         ignored.str(std::string());
     }
     fImages.RenderWanted();
@@ -397,7 +398,7 @@ SpreadPictures::SpreadPictures(IDocument* doc, const std::string& workFolder, Ou
 
 bool SpreadPictures::Write(int32_t spread, const std::string& path, std::string* error) {
     std::ostringstream svg;
-    bool drawn = fDoc && Painter(fDoc, svg, fImages, false).Spread(spread);
+    bool drawn = fDoc && Painter(fDoc, svg, fImages, fLabels, false).Spread(spread);
     fImages.ForgetRasters();
     if (!drawn) {
         *error = "no spread " + std::to_string(spread + 1) + " to draw";

@@ -4,10 +4,12 @@
 // stand-in holds it (frames with fill and stroke, images from their linked
 // files, composed text, label frames, inline graphics). A missing image, or
 // one that could not be drawn, is a crossed box with its file name.
+#include <map>
 #include <string>
 #include <vector>
 
 #include "ImageRaster.h"
+#include "base/UID.h"
 
 class IDocument;
 
@@ -25,6 +27,7 @@ public:
 private:
     IDocument* fDoc;
     PictureImages fImages;
+    std::map<UID, std::string> fLabels;  // label frame: the name of its image's file
 };
 
 // One spread's picture alone, its graphics drawn in a temporary folder;
