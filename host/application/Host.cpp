@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "Bundle.h"
 #include "HostSetup.h"
@@ -88,11 +89,9 @@ bool BundleName(const std::string& bundleFolder, std::string* folder, std::strin
     return true;
 }
 
-// The host's own temporary folder holds a file naming the process that made
-// it; a folder whose process is gone (killed before it could remove it) is
-// removed by the next host to start.
-constexpr const char* kTempOwnerFile = "owner";
-
+// The host's own temporary folder is named after the process that made it,
+// "twhost-<pid>-XXXXXX"; a folder whose process is gone (killed before it
+// could remove it) is removed by the next host to start.
 std::string TempRoot() {
     const char* t = std::getenv("TMPDIR");
     return t && *t ? t : "/tmp";
@@ -103,15 +102,12 @@ void RemoveAbandonedTempFolders(const std::string& root) {
     const std::string prefix = "twhost-";
     for (std::filesystem::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        char* rest = nullptr;
+        long pid = std::strtol(name.c_str() + prefix.size(), &rest, 10);
+        if (pid <= 0 || !rest || *rest != '-' || std::strlen(rest) != 7 || pid == ::getpid()) continue;
         struct stat st {};
         if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
-        FILE* f = std::fopen((it->path() / kTempOwnerFile).c_str(), "r");
-        if (!f) continue;
-        long pid = 0;
-        bool read = std::fscanf(f, "%ld", &pid) == 1;
-        std::fclose(f);
-        if (!read || pid <= 0 || pid == ::getpid()) continue;
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
         std::error_code rm;
         std::filesystem::remove_all(it->path(), rm);
@@ -122,16 +118,11 @@ void RemoveAbandonedTempFolders(const std::string& root) {
 std::string FreshTempFolder() {
     std::string root = TempRoot();
     RemoveAbandonedTempFolders(root);
-    std::string tmpl = root + "/twhost-XXXXXX";
+    std::string tmpl = root + "/twhost-" + std::to_string(::getpid()) + "-XXXXXX";
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     char* made = ::mkdtemp(buf.data());
-    if (!made) return std::string();
-    if (FILE* f = std::fopen((std::string(made) + "/" + kTempOwnerFile).c_str(), "w")) {
-        std::fprintf(f, "%ld\n", static_cast<long>(::getpid()));
-        std::fclose(f);
-    }
-    return made;
+    return made ? std::string(made) : std::string();
 }
 }  // namespace
 

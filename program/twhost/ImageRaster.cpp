@@ -128,6 +128,8 @@ std::string ReadRaster(const std::string& path) {
         if (image.columns() > kMaxPixels || image.rows() > kMaxPixels)
             image.resize(Magick::Geometry(kMaxPixels, kMaxPixels));
         image.magick("PNG");
+        // No time of writing in the picture: the same job gives the same bytes.
+        image.defineValue("png", "exclude-chunk", "date,time");
         Magick::Blob blob;
         image.write(&blob);
         return std::string(static_cast<const char*>(blob.data()), blob.length());
