@@ -90,6 +90,10 @@ public:
     // Smallest position of any of the delimiter characters, -1 when none (start is not used).
     static int32 getFirstIndexOfDelimeters(PMString text, PMString delimiters, int32 start = 0);
     static bool16 getBarcodeEncodedString(PMString digits, PMString& output);
+    // Whether the text is a number as Numbers only and the barcodes take it:
+    // one or more of the ASCII digits 0 to 9 and nothing else, of any length
+    // (a barcode's digits go far beyond what 32 bits hold).
+    static bool16 IsDigitString(const PMString& text);
 
     // Placing a graphic inline. CreateImageFrame imports the file as a new
     // frame (frame is set at once), embeds the graphic and deletes the file;

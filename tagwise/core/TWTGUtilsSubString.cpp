@@ -40,6 +40,13 @@ int32 DigitValue(PlatformChar c) {
 
 }  // namespace
 
+bool16 TWTGUtils::IsDigitString(const PMString& text) {
+    if (text.IsEmpty()) return kFalse;
+    for (int32 i = 0; i < text.CharCount(); ++i)
+        if (!IsAsciiDigit(text.GetChar(i))) return kFalse;
+    return kTrue;
+}
+
 int32 TWTGUtils::getFirstIndexOfDelimeters(PMString text, PMString delimiters, int32) {
     int32 first = -1;
     for (int32 i = 0; i < delimiters.CharCount(); ++i) {
@@ -82,11 +89,7 @@ bool16 TWTGUtils::getSubString(ITWTGPrefs* prefs, PMString& text) {
             w = GetSubstringSafe(w, 0, m);
     }
 
-    if (prefs->GetUseSubStringNumbersOnly()) {
-        int32 err = 0;
-        w.GetAsNumber(&err);
-        if (err) return kFalse;
-    }
+    if (prefs->GetUseSubStringNumbersOnly() && !IsDigitString(w)) return kFalse;
 
     text = w;
     if (prefs->GetUseSubStringPrefix() && !text.IsEmpty()) {
@@ -99,14 +102,8 @@ bool16 TWTGUtils::getSubString(ITWTGPrefs* prefs, PMString& text) {
 }
 
 bool16 TWTGUtils::getBarcodeEncodedString(PMString digits, PMString& output) {
-    if (digits.IsEmpty()) return kFalse;
-    int32 err = 0;
-    digits.GetAsNumber(&err);
-    if (err) return kFalse;
-    // The whole-string conversion also accepts a sign; only the digits 0 to 9
-    // may index the table.
-    for (int32 i = 0; i < digits.CharCount(); ++i)
-        if (!IsAsciiDigit(digits.GetChar(i))) return kFalse;
+    // Only the digits 0 to 9 may index the table.
+    if (!IsDigitString(digits)) return kFalse;
 
     if (digits.CharCount() % 2 != 0) digits.Insert(PMString("0"), 0);
     PMString encoded;

@@ -22,12 +22,10 @@ TWTGI25BarcodeGenerator::TWTGI25BarcodeGenerator(const PMString& digits, IDocume
 }
 
 bool16 TWTGI25BarcodeGenerator::isBarcodeValid() {
-    // No number conversion: a long digit string exceeds 32 bits and is still a valid symbol.
-    int32 n = fNumber.CharCount();
-    if (n == 0 || n % 2 != 0) return kFalse;
-    for (int32 i = 0; i < n; ++i)
-        if (!IsDigit(fNumber.GetChar(i))) return kFalse;
-    return kTrue;
+    // The length test comes first; the digits are a number of any length, as
+    // Numbers only takes them.
+    if (fNumber.CharCount() % 2 != 0) return kFalse;
+    return TWTGUtils::IsDigitString(fNumber);
 }
 
 int32 TWTGI25BarcodeGenerator::getCheckDigit(const PMString& digits) {

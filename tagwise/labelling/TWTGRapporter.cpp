@@ -2,11 +2,11 @@
 
 #include <climits>
 #include <cmath>
-#include <ctime>
 #include <set>
 
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
+#include "TWTGLinkTime.h"
 #include "TWTGRapportColumns.h"
 #include "TWTGStringKeys.h"
 #include "TWTGTrace.h"
@@ -56,33 +56,6 @@ PMString Number(int32 n) {
     PMString s;
     s.SetTranslatable(kFalse);
     s.AppendNumber(n);
-    return s;
-}
-
-void AppendTwoDigits(PMString& s, int n) {
-    if (n < 10) s.AppendNumber(0);
-    s.AppendNumber(static_cast<int32>(n));
-}
-
-// year-month-day hour:minute:second of the file's modification time in
-// local time; every part but the year with two digits.
-PMString ModificationDate(uint64 seconds) {
-    std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm parts{};
-    PMString s;
-    s.SetTranslatable(kFalse);
-    if (!::localtime_r(&t, &parts)) return s;
-    s.AppendNumber(static_cast<int32>(parts.tm_year + 1900));
-    s.Append("-");
-    AppendTwoDigits(s, parts.tm_mon + 1);
-    s.Append("-");
-    AppendTwoDigits(s, parts.tm_mday);
-    s.Append(" ");
-    AppendTwoDigits(s, parts.tm_hour);
-    s.Append(":");
-    AppendTwoDigits(s, parts.tm_min);
-    s.Append(":");
-    AppendTwoDigits(s, parts.tm_sec);
     return s;
 }
 
@@ -311,7 +284,7 @@ ErrorCode TWTGRapporter::getLabelInfo(IDataBase* db, IPMUnknown const* pageItem,
     v.fX[twtg::kRapportLinkStatus] = LinkStatus(link);
     uint64 modTime = 0;
     link->GetStoredState(nullptr, &modTime);
-    v.fX[twtg::kRapportLastModified] = ModificationDate(modTime);
+    v.fX[twtg::kRapportLastModified] = twtg::LinkTimeText(modTime);
 
     PMMatrix m;
     transform->GetInnerToParentMatrix(m, nullptr);

@@ -206,9 +206,11 @@ protected:
     UID labelLayerFor(IDataBase* db, IPMUnknown const* frame, ISpread* spread);
     // Top-left of the label rectangle that placement without a displacement
     // gives for a label of the old label box's size at the frame as it stood
-    // (old frame box): the origin a user's drag is measured from.
-    PMPoint undisplacedLabelOrigin(ITWTGPrefs* prefs, IGeometry* frameGeometry, const PMRect& oldFrameBox,
-                                   const PMRect& oldLabelBox);
+    // (old frame box), from the reference placement will use for the moved
+    // label (the facts' own, else the position setting): the origin a user's
+    // drag is measured from.
+    PMPoint undisplacedLabelOrigin(ITWTGPrefs* prefs, ITWTGLabelInfo* facts, IGeometry* frameGeometry,
+                                   const PMRect& oldFrameBox, const PMRect& oldLabelBox);
     // Whether label frames of the current setting lived on a layer that is
     // gone (the label layer missing at the start of the run, or a named
     // layer that the document lacks), so that a missing story means a

@@ -1,7 +1,6 @@
 // The content of one label: the values of its linked file and the lines made
 // from them in the order of the label line keys.
 #include "TWTGTagwise.h"
-#include "base/GlobalTime.h"
 #include "base/PMMatrix.h"
 #include "document/IDocument.h"
 #include "files/FileUtils.h"
@@ -13,6 +12,7 @@
 #include "object/InterfacePtr.h"
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
+#include "TWTGLinkTime.h"
 #include "TWTGStringKeys.h"
 #include "TWTGUtils.h"
 
@@ -52,31 +52,25 @@ PMString LinkStatusText(IDataLink* link) {
     }
 }
 
-void AppendTwoDigits(PMString& text, int32 n) {
-    if (n < 10) text.AppendNumber(int32(0));
-    text.AppendNumber(n);
+// The link status before the file name with one separator: the status
+// texts end with their own ": ".
+PMString StatusPrefix(const PMString& status) {
+    PMString prefix(status);
+    int32 end = prefix.CharCount();
+    while (end > 0 && prefix.GetChar(end - 1) == ' ') --end;
+    if (end > 0 && prefix.GetChar(end - 1) == ':') {
+        prefix.Remove(end, prefix.CharCount() - end);
+        prefix.Append(" ");
+    } else {
+        prefix.Append(": ");
+    }
+    return prefix;
 }
 
 PMString DateText(IDataLink* link) {
     uint64 modTime = 0;
     link->GetStoredState(nullptr, &modTime);
-    GlobalTime time;
-    time.SetTime(modTime);
-    int32 year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    time.GetTime(&year, &month, &day, &hour, &minute, &second);
-    PMString text;
-    text.AppendNumber(year);
-    text.Append("-");
-    AppendTwoDigits(text, month);
-    text.Append("-");
-    AppendTwoDigits(text, day);
-    text.Append(" ");
-    AppendTwoDigits(text, hour);
-    text.Append(":");
-    AppendTwoDigits(text, minute);
-    text.Append(":");
-    AppendTwoDigits(text, second);
-    return text;
+    return twtg::LinkTimeText(modTime);
 }
 
 PMReal Positive(PMReal v) { return v < -kTolerance ? -v : v; }
@@ -202,10 +196,7 @@ bool16 TWTGTagwise::composeLabelContent(ITWTGPrefs* prefs, ITWTGLabelInfo* facts
         if (key == PMString(kTWTGFileNameStringKey)) {
             if (!fShowFilename) continue;
             PMString line;
-            if (fShowLinkStatus && !status.IsEmpty()) {
-                line = status;
-                line.Append(": ");
-            }
+            if (fShowLinkStatus && !status.IsEmpty()) line = StatusPrefix(status);
             line.Append(fileName);
             addLine(key, line);
         } else if (key == PMString(kTWTGFilePathStringKey)) {

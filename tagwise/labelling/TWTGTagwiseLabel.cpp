@@ -1,6 +1,9 @@
 // Creating, keeping or rebuilding the label of one linked image, and the
 // small questions the labeller asks about a page item.
 #include "TWTGTagwise.h"
+
+#include <cmath>
+
 #include "application/UtilsBoss.h"
 #include "base/PMMatrix.h"
 #include "commands/CmdUtils.h"
@@ -47,7 +50,9 @@ constexpr ClassID kBarcodeImageCmdBoss = 0x2C2A;
 
 PMRect PasteboardBox(IGeometry* geometry) { return geometry->GetStrokeBoundingBox(InnerToPasteboardMatrix(geometry)); }
 
-bool16 Differs(const PMReal& a, const PMReal& b) { return a - b > kTolerance || b - a > kTolerance; }
+// Reals are equal when they differ by less than the tolerance; a difference
+// of exactly the tolerance is a change.
+bool16 Differs(const PMReal& a, const PMReal& b) { return std::fabs(a - b) >= kTolerance; }
 
 bool16 BoxesDiffer(const PMRect& a, const PMRect& b) {
     return Differs(a.Left(), b.Left()) || Differs(a.Top(), b.Top()) || Differs(a.Right(), b.Right()) ||
@@ -160,7 +165,7 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
                 const PMPoint stored = facts->GetMoveLabelRelativeVector();
                 vector = PMPoint(stored.X() + drag.X(), stored.Y() + drag.Y());
             } else {
-                const PMPoint origin = undisplacedLabelOrigin(prefs, frameGeometry, facts->GetOldBBox(), oldLabelBox);
+                const PMPoint origin = undisplacedLabelOrigin(prefs, facts, frameGeometry, facts->GetOldBBox(), oldLabelBox);
                 vector = PMPoint(labelNow.X() - origin.X(), labelNow.Y() - origin.Y());
             }
             InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, holder)));
@@ -463,20 +468,28 @@ UID TWTGTagwise::labelLayerFor(IDataBase* db, IPMUnknown const* frame, ISpread* 
     return ::GetUID(spreadLayer);
 }
 
-PMPoint TWTGTagwise::undisplacedLabelOrigin(ITWTGPrefs* prefs, IGeometry* frameGeometry, const PMRect& oldFrameBox,
-                                            const PMRect& oldLabelBox) {
-    // The frame's corners where it stood when the label was last placed.
+PMPoint TWTGTagwise::undisplacedLabelOrigin(ITWTGPrefs* prefs, ITWTGLabelInfo* facts, IGeometry* frameGeometry,
+                                            const PMRect& oldFrameBox, const PMRect& oldLabelBox) {
+    // The frame's corners where it stood when the label was last placed: the
+    // current corners taken from the current box onto the old one, so that a
+    // frame moved or resized since keeps each corner where it was.
     const PMMatrix toPasteboard = InnerToPasteboardMatrix(frameGeometry);
     const PMRect own = frameGeometry->GetStrokeBoundingBox();
     const PMRect now = PasteboardBox(frameGeometry);
-    const PMReal dx = oldFrameBox.Left() - now.Left();
-    const PMReal dy = oldFrameBox.Top() - now.Top();
+    auto ratio = [](PMReal oldExtent, PMReal nowExtent) {
+        return Differs(nowExtent, 0.0) ? oldExtent / nowExtent : PMReal(1.0);
+    };
+    const PMReal sx = ratio(oldFrameBox.Width(), now.Width());
+    const PMReal sy = ratio(oldFrameBox.Height(), now.Height());
     auto corner = [&](PMReal x, PMReal y) {
         const PMPoint p = toPasteboard.Transform(PMPoint(x, y));
-        return PMPoint(p.X() + dx, p.Y() + dy);
+        return PMPoint(oldFrameBox.Left() + (p.X() - now.Left()) * sx, oldFrameBox.Top() + (p.Y() - now.Top()) * sy);
     };
+    // Placement of a moved label starts from its own reference; so does the drag.
+    int16 position = prefs->GetRelativeTo();
+    if (facts && facts->GetMoveLabelRelativeTo() != -1) position = facts->GetMoveLabelRelativeTo();
     const PMReal stroke = prefs->GetUseNoStrokeColor() ? PMReal(0.0) : prefs->GetStrokeWeight();
-    const PMRect rect = CalcLabelRect(prefs->GetRelativeTo(), corner(own.Left(), own.Top()), corner(own.Right(), own.Top()),
+    const PMRect rect = CalcLabelRect(position, corner(own.Left(), own.Top()), corner(own.Right(), own.Top()),
                                       corner(own.Left(), own.Bottom()), corner(own.Right(), own.Bottom()), PMPoint(0, 0),
                                       oldLabelBox.Width() - 2.0 * stroke, oldLabelBox.Height() - 2.0 * stroke, stroke);
     return rect.LeftTop();
@@ -488,7 +501,9 @@ bool16 TWTGTagwise::labelLayerVanished() {
     const PMString setting = prefs->getLayerName();
     if (setting == Translated(kTWTGImageLayerStringKey)) return kFalse;
     if (SelectsLabelLayer(setting)) return fLabelLayerWasMissing;
-    // A named layer that the document lacks took its labels with it.
+    // While the named layer is missing the labels go to the label layer, so
+    // they went with a layer only when that one was missing too.
     InterfacePtr<ILayerList> layers(fDocument, UseDefaultIID());
-    return layers && layers->FindByName(setting) == kInvalidUID;
+    if (layers && layers->FindByName(setting) == kInvalidUID) return fLabelLayerWasMissing;
+    return kFalse;
 }

@@ -64,10 +64,20 @@ void TWTGActionComponent::ToggleOmitMasterPages(IActiveContext* context) {
     twtg::PanelStep step;
     record->SetOmitMasterPages(prefs->GetOmitMasterPages() ? kFalse : kTrue);
     CmdUtils::ProcessCommand(cmd);
-    repaintDocument();
+    // The application's setting changes no document's labels.
+    if (document) repaintDocument(document);
 }
 
-void TWTGActionComponent::repaintDocument() { twtg::RelabelFrontDocument(1); }
+void TWTGActionComponent::repaintDocument(IDocument* document) {
+    InterfacePtr<ITWTGDocPrefs> state(TWTGUtils::QueryDocPrefs(document));
+    if (!state) {
+        TW_FAIL(kFile);
+        return;
+    }
+    if (!state->GetEnabled()) return;
+    TWTGTagwise labeller(document);
+    labeller.AddLabels(1);
+}
 
 void TWTGActionComponent::DoAbout() {
     InterfacePtr<ITWAdmin> admin(ITWAdmin::QueryTWAdmin());

@@ -3,6 +3,8 @@
 // switch that leaves images on master pages without labels.
 #include "ui/CActionComponent.h"
 
+class IDocument;
+
 class TWTGActionComponent : public CActionComponent {
 public:
     explicit TWTGActionComponent(IPMUnknown* boss) : CActionComponent(boss) {}
@@ -12,8 +14,8 @@ public:
     void DoAction(IActiveContext* context, ActionID actionID, const PMPoint& mousePoint, IPMUnknown* widget) override;
 
     void DoAbout();
-    // Rebuilds every label of the front document when its labelling is on.
-    void repaintDocument();
+    // Rebuilds every label of the document when its labelling is on.
+    void repaintDocument(IDocument* document);
 
 private:
     void ToggleOmitMasterPages(IActiveContext* context);

@@ -34,6 +34,8 @@ const Case kEncoded[] = {
     {"9091", {0xAB, 0xB6, 0xB7, 0xAC}},
     {"92", {0xAB, 0xC4, 0xAC}},
     {"7", {0xAB, 40, 0xAC}},
+    // Beyond 32 bits as a number.
+    {"98765432101234", {0xAB, 0xCA, 109, 87, 65, 43, 45, 67, 0xAC}},
 };
 
 TEST(BarcodeFont, EncodesDigitPairsBetweenStartAndStop) {

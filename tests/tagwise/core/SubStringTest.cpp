@@ -83,6 +83,11 @@ const Case kCases[] = {
      [] { Settings s; s.start = 5; s.delimiters = "."; s.numbersOnly = true; return s; }(), true, "471"},
     {"numbers only rejects 47a", "IMG_47a.tif",
      [] { Settings s; s.start = 5; s.delimiters = "."; s.numbersOnly = true; return s; }(), false, "IMG_47a.tif"},
+    // A number of any length, in ASCII digits only.
+    {"numbers only accepts a piece beyond 32 bits", "sofa-98765432101234.jpg",
+     [] { Settings s; s.start = 6; s.delimiters = "."; s.numbersOnly = true; return s; }(), true, "98765432101234"},
+    {"numbers only rejects a sign", "IMG_-471.tif",
+     [] { Settings s; s.start = 5; s.delimiters = "."; s.numbersOnly = true; return s; }(), false, "IMG_-471.tif"},
     {"numbers tested before the prefix", "IMG_471.tif",
      [] { Settings s; s.start = 5; s.delimiters = "."; s.numbersOnly = true; s.prefix = "P"; return s; }(), true,
      "P471"},

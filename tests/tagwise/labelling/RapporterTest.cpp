@@ -17,6 +17,11 @@
 #include "units/PreferenceUtils.h"
 #include "labelling/TWTGRapportColumns.h"
 #include "labelling/TWTGRapporter.h"
+#include "labelling/TWTGTagwise.h"
+#include "base/GlobalTime.h"
+#include "text/ITextAccess.h"
+#include "text/ITextModel.h"
+#include "text/WideString.h"
 
 using namespace twtest;
 
@@ -195,6 +200,43 @@ TEST_F(Rapporter, AHiddenLabelGivesNoRowUntilShownAgain) {
     SetFacts("IMG_0002.png", kFalse, PMString("shown"));
     auto shown = names();
     EXPECT_EQ(shown.back(), "IMG_0002.png") << "the last graphic of page 4";
+}
+
+// The host's clock decides the local time of a date: the report's column
+// and the label's line read the same, whatever the C library's zone is.
+TEST_F(Rapporter, TheDateFollowsTheHostsClockAsTheLabelDoes) {
+    host::SetClockTimeZoneOffset(5 * 3600 + 1800);
+    const std::string expected = "2004-02-03 12:19:05";
+    SetColumns({"0x5E2A0kTWTGRapportFileNameStringKey", "0x5E2A0kTWTGRapportLastModStringKey"});
+    std::string reported;
+    for (const auto& row : SplitReport(Report()))
+        if (row[0] == "IMG_0001.png") reported = row[1];
+    EXPECT_EQ(reported, expected);
+
+    InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPrefsCmd(fDoc));
+    InterfacePtr<ITWTGPrefs> rec(cmd, IID_ITWTGPREFS);
+    ASSERT_TRUE(rec);
+    rec->SetShowFilename(kFalse);
+    rec->SetShowLinkStatus(kFalse);
+    rec->SetShowPath(kFalse);
+    rec->SetShowLastMod(kTrue);
+    rec->SetShowResolution(kFalse);
+    rec->SetShowScale(kFalse);
+    rec->SetShowSize(kFalse);
+    rec->SetShowComment(kFalse);
+    ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
+    {
+        TWTGTagwise labeller(fDoc);
+        ASSERT_EQ(labeller.AddLabels(1), 0);
+    }
+    InterfacePtr<ITWTGLabelInfo> facts(fDB, FrameOf("IMG_0001.png"), UseDefaultIID());
+    ASSERT_TRUE(facts);
+    InterfacePtr<ITextAccess> story(fDB, facts->GetLabelStoryUID(), UseDefaultIID());
+    InterfacePtr<ITextModel> model(story, UseDefaultIID());
+    ASSERT_TRUE(story && model);
+    WideString text;
+    story->CopyText(0, model->TotalLength() - 1, &text);
+    EXPECT_EQ(text.GetSystemString().GetUTF8String(), expected);
 }
 
 TEST_F(Rapporter, AGraphicWithoutImageAttributesHasNoResolution) {

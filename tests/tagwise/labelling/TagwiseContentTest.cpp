@@ -51,11 +51,11 @@ protected:
         InterfacePtr<IDataLinkReference> ref(fDB, fImage, UseDefaultIID());
         return InterfacePtr<IDataLink>(fDB, ref->GetUID(), UseDefaultIID());
     }
-    LabelContent Compose(bool16* complete = nullptr) {
+    LabelContent Compose(bool16* complete = nullptr, const char* baseName = "chair.png") {
         InterfacePtr<IDataLinkReference> ref(fDB, fImage, UseDefaultIID());
         auto facts = Facts(fFrame);
         LabelContent content;
-        const bool16 ok = fLabeller->composeLabelContent(fPrefs, facts, Link(), ref, PMString("chair.png"), content);
+        const bool16 ok = fLabeller->composeLabelContent(fPrefs, facts, Link(), ref, PMString(baseName), content);
         if (complete) *complete = ok;
         return content;
     }
@@ -125,8 +125,8 @@ TEST_F(TagwiseContent, LinkStatusPrefixesTheFileNameOnlyWhenShown) {
     const uint64 modTime = host::FileModTime(copy);
     const struct { const char* what; std::string path; uint64 recorded; bool showStatus; std::u16string text; } cases[] = {
         {"normal", copy, modTime, true, u"chair.png"},
-        {"modified", copy, modTime + 60, true, u"MODIFIED: : chair.png"},
-        {"missing", fTemp + "/none.png", modTime, true, u"MISSING: : chair.png"},
+        {"modified", copy, modTime + 60, true, u"MODIFIED: chair.png"},
+        {"missing", fTemp + "/none.png", modTime, true, u"MISSING: chair.png"},
         {"missing, status off", fTemp + "/none.png", modTime, false, u"chair.png"},
     };
     for (const auto& c : cases) {
@@ -225,6 +225,37 @@ TEST_F(TagwiseContent, BarcodeLineIsAnInlineGraphicPlaceOrTheFontText) {
 
     ChangePrefs([](ITWTGPrefs* p) { p->SetUseSubString(kFalse); });
     EXPECT_EQ(Text(), u"chair.png") << "no barcode line without substring extraction";
+}
+
+// Numbers only, the barcode graphic and the barcode font take a digit piece
+// beyond 32 bits alike.
+TEST_F(TagwiseContent, ALongDigitPieceMakesTheBarcodeWithNumbersOnlyOnOrOff) {
+    Keys({kTWTGFileNameStringKey, kTWTGUseBarcodeStringKey});
+    ShowOnly({});
+    ChangePrefs([](ITWTGPrefs* p) {
+        p->SetUseSubString(kTrue);
+        p->SetUseSubStringStartIndex(kTrue);
+        p->SetSubStringStartIndex(6);
+        p->SetUseSubStringDelimeter(kTrue);
+        p->SetSubStringDelimeter(PMString("."));
+        p->SetUseBarcodeEncoding(kTrue);
+    });
+    for (bool16 numbersOnly : {kFalse, kTrue}) {
+        SCOPED_TRACE(numbersOnly ? "numbers only" : "any piece");
+        ChangePrefs([&](ITWTGPrefs* p) {
+            p->SetUseSubStringNumbersOnly(numbersOnly);
+            p->setUseI25Barcode(kTrue);
+        });
+        LabelContent content = Compose(nullptr, "sofa-9876543210.png");
+        EXPECT_TRUE(content.fInlineBarcode);
+        EXPECT_EQ(content.fBarcodeDigits.GetUTF16(), u"9876543210");
+
+        ChangePrefs([](ITWTGPrefs* p) { p->setUseI25Barcode(kFalse); });
+        content = Compose(nullptr, "sofa-9876543210.png");
+        PMString font;
+        ASSERT_TRUE(TWTGUtils::getBarcodeEncodedString(PMString("9876543210"), font));
+        EXPECT_EQ(content.fText, font) << "the piece in the barcode font";
+    }
 }
 
 TEST_F(TagwiseContent, AnImageWithoutTransformOrGeometryHasNoContent) {

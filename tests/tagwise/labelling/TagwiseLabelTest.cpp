@@ -13,6 +13,9 @@
 #include "links/ImageFileInfo.h"
 #include "text/IItemStrand.h"
 #include "layout/LayoutBuilder.h"
+#include "labelling/ITWTGSuite.h"
+#include "selection/ISelectionUtils.h"
+#include "selection/Selection.h"
 #include "TWTGStringKeys.h"
 
 namespace {
@@ -31,6 +34,25 @@ protected:
     PMPoint LabelTopLeft() const { return Box(LabelOf(fFrame)).LeftTop(); }
     void Unlock() {
         ChangeFacts(fFrame, [](ITWTGLabelInfo* f) { f->SetUnlocked(kTrue); });
+    }
+    // Unlocks the frame's label as the panel's lock button does, through the
+    // selection's suite.
+    void UnlockSelected() {
+        host::SelectPageItems(fDoc, UIDList(fDB, fFrame));
+        InterfacePtr<ISelectionUtils> utils(QueryUtils<ISelectionUtils>());
+        InterfacePtr<ITWTGSuite> suite(utils ? static_cast<ITWTGSuite*>(utils->QuerySuite(IID_ITWTGSUITE)) : nullptr);
+        ASSERT_TRUE(suite);
+        ASSERT_EQ(suite->UnlockLabel(0), kSuccess);
+        host::SelectNothing();
+    }
+    // Resizes a page item to a pasteboard width and height, keeping its left-top.
+    void ResizeTo(UID item, PMReal width, PMReal height) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kResizeItemsCmdBoss));
+        InterfacePtr<IPointListData> size(cmd, UseDefaultIID());
+        ASSERT_TRUE(cmd && size);
+        cmd->SetItemList(UIDList(fDB, item));
+        size->Set(PMPoint(width, height));
+        ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
     }
     UID fImage = kInvalidUID, fFrame = kInvalidUID;
 };
@@ -94,6 +116,81 @@ TEST_F(TagwiseLabel, AMovedLabelKeepsItsPlaceWhenRebuilt) {
     }
 }
 
+// What happens between the drag and the next run does not make the moved
+// label jump: a new position setting, or a resized frame (the label keeps
+// its offset from the corner it is anchored to).
+TEST_F(TagwiseLabel, AMovedLabelKeepsItsOffsetWhateverChangedBeforeTheNextRun) {
+    const struct {
+        const char* what;
+        int16 position;
+        int16 newPosition;
+        PMPoint grow;
+    } cases[] = {
+        {"position setting changed after the drag", 0, 3, PMPoint(0, 0)},
+        {"frame resized from its bottom-right corner, anchored there", 3, 3, PMPoint(40, 30)},
+        {"frame resized, anchored below left", 6, 6, PMPoint(40, 30)},
+        {"frame resized, anchored top-left", 0, 0, PMPoint(40, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open("labeller-one-image.json");
+        ShowFileNameOnly();
+        fFrame = Frames()[0];
+        ChangePrefs([&](ITWTGPrefs* p) { p->SetRelativeTo(c.position); });
+        ASSERT_EQ(Run(0), 0);
+        const PMPoint placed = LabelTopLeft();
+        const PMRect frame = Box(fFrame);
+
+        UnlockSelected();
+        MoveBy(LabelOf(fFrame), 10, 5);
+        if (c.newPosition != c.position) ChangePrefs([&](ITWTGPrefs* p) { p->SetRelativeTo(c.newPosition); });
+        if (c.grow.X() != 0 || c.grow.Y() != 0)
+            ResizeTo(fFrame, frame.Width() + c.grow.X(), frame.Height() + c.grow.Y());
+        ASSERT_EQ(Run(0), 0);
+
+        // The anchor's own move: the grow on the sides the position anchors to.
+        const bool right = c.position == 2 || c.position == 3 || c.position == 7 || c.position == 8;
+        const bool bottom = c.position == 1 || c.position == 3 || c.position == 6 || c.position == 8;
+        const PMPoint anchorMove(right ? c.grow.X() : 0.0, bottom ? c.grow.Y() : 0.0);
+        EXPECT_NEAR(LabelTopLeft().X(), placed.X() + 10 + anchorMove.X(), kEps);
+        EXPECT_NEAR(LabelTopLeft().Y(), placed.Y() + 5 + anchorMove.Y(), kEps);
+
+        // Later runs keep it there.
+        ASSERT_EQ(Run(1), 0);
+        EXPECT_NEAR(LabelTopLeft().X(), placed.X() + 10 + anchorMove.X(), kEps);
+        EXPECT_NEAR(LabelTopLeft().Y(), placed.Y() + 5 + anchorMove.Y(), kEps);
+    }
+}
+
+// The change test and the user-move test count a difference below 1e-8 as
+// none, and one of exactly 1e-8 as a change.
+TEST_F(TagwiseLabel, ADifferenceOfExactlyTheToleranceIsAChange) {
+    // Edges at 0, where the stored edge -1e-8 lies exactly the tolerance away.
+    MoveBy(fFrame, -Box(fFrame).Left(), 0);
+    ASSERT_EQ(Box(fFrame).Left(), 0.0);
+    ASSERT_EQ(Run(0), 0);
+    const UID label = LabelOf(fFrame);
+    auto shifted = [](PMRect box) {
+        box.Left(box.Left() - 1e-8);
+        return box;
+    };
+    ChangeFacts(fFrame, [&](ITWTGLabelInfo* f) { f->SetOldBBox(shifted(Box(fFrame))); });
+    ASSERT_EQ(Box(fFrame).Left() - Facts(fFrame)->GetOldBBox().Left(), 1e-8);
+    ASSERT_EQ(Run(0), 0);
+    EXPECT_NE(LabelOf(fFrame), label) << "the frame's edge moved by exactly the tolerance";
+
+    // A label dragged by exactly the tolerance was moved by the user.
+    MoveBy(LabelOf(fFrame), -LabelTopLeft().X(), 0);
+    ASSERT_EQ(LabelTopLeft().X(), 0.0);
+    ChangeFacts(fFrame, [&](ITWTGLabelInfo* f) {
+        f->SetOldLabelBBox(shifted(Box(LabelOf(fFrame))));
+        f->SetOldBBox(Box(fFrame));
+        f->SetUnlocked(kTrue);
+    });
+    ASSERT_EQ(Run(0), 0);
+    EXPECT_TRUE(Facts(fFrame)->GetMoveLabelRelative());
+}
+
 TEST_F(TagwiseLabel, ChangedImagesAndValuesMakeTheLabelStale) {
     ASSERT_EQ(Run(0), 0);
     UID label = LabelOf(fFrame);
@@ -111,15 +208,44 @@ TEST_F(TagwiseLabel, ChangedImagesAndValuesMakeTheLabelStale) {
     EXPECT_FALSE(Exists(label));
 }
 
+// Whichever layer the setting puts it on, the label layer for a layer name
+// the document lacks included, a label deleted by hand stays away.
 TEST_F(TagwiseLabel, ALabelDeletedByHandHidesTheImagesLabel) {
+    PMString imageLayer(kTWTGImageLayerStringKey);
+    imageLayer.Translate();
+    for (const PMString& setting : {PMString(), PMString("Notes"), PMString("No such layer"), imageLayer}) {
+        SCOPED_TRACE(setting.GetUTF8String());
+        Open("labeller-one-image.json");
+        ShowFileNameOnly();
+        fFrame = Frames()[0];
+        ChangePrefs([&](ITWTGPrefs* p) { p->setLayerName(setting); });
+        ASSERT_EQ(Run(0), 0);
+        ASSERT_NE(LabelOf(fFrame), kInvalidUID);
+        Delete(LabelOf(fFrame));
+        for (int16 force : {0, 1}) {
+            ASSERT_EQ(Run(force), 0);
+            EXPECT_TRUE(Facts(fFrame)->GetNoLabel());
+            EXPECT_EQ(LabelOf(fFrame), kInvalidUID);
+            EXPECT_EQ(Facts(fFrame)->GetLabelStoryUID(), kInvalidUID);
+            EXPECT_TRUE(Map().empty());
+            EXPECT_TRUE(LabelFrames().empty());
+        }
+    }
+
+    // One that went with its named layer is rebuilt, on the label layer.
+    Open("labeller-one-image.json");
+    ShowFileNameOnly();
+    fFrame = Frames()[0];
+    ChangePrefs([](ITWTGPrefs* p) { p->setLayerName(PMString("Notes")); });
     ASSERT_EQ(Run(0), 0);
-    Delete(LabelOf(fFrame));
+    InterfacePtr<ICommand> deleteLayer(CmdUtils::CreateCommand(kDeleteLayerCmdBoss));
+    ASSERT_TRUE(deleteLayer);
+    deleteLayer->SetItemList(UIDList(fDB, Layer("Notes")));
+    ASSERT_EQ(CmdUtils::ProcessCommand(deleteLayer), kSuccess);
+    ASSERT_TRUE(LabelFrames().empty());
     ASSERT_EQ(Run(0), 0);
-    EXPECT_TRUE(Facts(fFrame)->GetNoLabel());
-    EXPECT_EQ(LabelOf(fFrame), kInvalidUID);
-    EXPECT_EQ(Facts(fFrame)->GetLabelStoryUID(), kInvalidUID);
-    EXPECT_TRUE(Map().empty());
-    EXPECT_TRUE(LabelFrames().empty());
+    EXPECT_FALSE(Facts(fFrame)->GetNoLabel());
+    EXPECT_EQ(DocLayerOf(LabelOf(fFrame)), Layer("Tarnwick Tagwise"));
 }
 
 TEST_F(TagwiseLabel, WithTheGlobalErrorCodeSetNothingIsTouched) {

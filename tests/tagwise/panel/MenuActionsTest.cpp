@@ -25,7 +25,7 @@ TEST_F(MenuActions, OmitMasterPagesSwitchesTheApplicationSettingWithoutADocument
     EXPECT_EQ(Prefs(nullptr)->GetOmitMasterPages(), before) << "twice restores the setting";
 }
 
-TEST_F(MenuActions, OmitMasterPagesChangesTheContextDocumentAndRelabelsTheFrontOne) {
+TEST_F(MenuActions, OmitMasterPagesChangesTheContextDocumentAndRelabelsIt) {
     IDocument* doc = Open();
     SwitchLabellingOn(doc);
     const size_t labels = MapOf(doc).size();
@@ -43,16 +43,31 @@ TEST_F(MenuActions, OmitMasterPagesChangesTheContextDocumentAndRelabelsTheFrontO
     EXPECT_EQ(Prefs(doc)->GetOmitMasterPages(), before);
     EXPECT_EQ(MapOf(doc).size(), labels);
 
-    // Context and front differ: the setting goes to the context's document,
-    // the run to the front document, whose labelling is off here.
+    // Context and front differ: the setting and the run go to the context's
+    // document; the front one, labelled too, is left as it is.
     IDocument* front = Open("second.json");
+    SwitchLabellingOn(front);
+    const LabelMap frontLabels = MapOf(front);
     host::SetActiveContextDocument(doc);
     StartRecording();
     ASSERT_TRUE(ui::ChooseAction(kTWTGOmitMasterPagesActionID));
     EXPECT_NE(Prefs(doc)->GetOmitMasterPages(), before);
     EXPECT_EQ(Prefs(front)->GetOmitMasterPages(), Prefs(nullptr)->GetOmitMasterPages());
-    EXPECT_EQ(Runs(), 0);
+    EXPECT_EQ(Runs(), 1);
+    EXPECT_NE(MapOf(doc).size(), labels) << "the document whose setting changed is relabelled";
+    EXPECT_EQ(LabelsWritten(front), 0);
+    EXPECT_EQ(MapOf(front), frontLabels);
+    EXPECT_EQ(UndoSteps(), 1);
     EXPECT_EQ(ui::ActionState(kTWTGOmitMasterPagesActionID), Prefs(doc)->GetOmitMasterPages() ? 3 : 1);
+
+    // With labelling off in the context's document, nothing is relabelled.
+    InterfacePtr<ITWTGLabellingUtils> utils(
+        static_cast<ITWTGLabellingUtils*>(UtilsBoss::QueryUtils(IID_ITWTGLABELLINGUTILS)));
+    ASSERT_TRUE(utils);
+    ASSERT_EQ(utils->SwitchLabelling(doc, kFalse), kSuccess);
+    StartRecording();
+    ASSERT_TRUE(ui::ChooseAction(kTWTGOmitMasterPagesActionID));
+    EXPECT_EQ(Runs(), 0);
 }
 
 TEST_F(MenuActions, BothAboutActionsOpenTheAboutDialogAndAnOtherActionDoesNothing) {

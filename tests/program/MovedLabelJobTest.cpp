@@ -1,0 +1,71 @@
+// A label moved by hand, in the labelling job's actions on the sample
+// document: whatever the user changes before the next run, a new position
+// setting or a resized frame, the label keeps its offset from the corner of
+// its image it is anchored to.
+#include <gtest/gtest.h>
+
+#include "ActionRunner.h"
+#include "ActionsFile.h"
+#include "DocumentItems.h"
+#include "HostFixture.h"
+#include "document/IDocument.h"
+#include "json/DocumentJson.h"
+#include "layout/IGeometry.h"
+#include "layout/TransformUtils.h"
+#include "object/IDataBase.h"
+#include "object/InterfacePtr.h"
+
+namespace {
+class MovedLabelJob : public twtest::HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        std::string error;
+        fDoc = host::LoadDocumentJson(std::string(TW_SOURCE_DIR) + "/examples/catalogue/catalogue.json", &error);
+        ASSERT_NE(fDoc, nullptr) << error;
+        ASSERT_TRUE(ActionRunner::SwitchLabellingOn(fDoc, &error)) << error;
+    }
+    std::string Run(const std::string& actions) {
+        std::vector<JobAction> parsed;
+        std::string error;
+        if (!ParseActions(nlohmann::json::parse("{\"actions\": " + actions + "}"), "a.json", &parsed, &error))
+            return error;
+        ActionRunner runner(fDoc, "a.json");
+        return runner.Run(parsed, &error) ? std::string() : error;
+    }
+    PMRect Box(const std::string& name) {
+        UID uid = kInvalidUID;
+        std::string why;
+        EXPECT_TRUE(FindNamedItem(fDoc, name, &uid, &why)) << why;
+        InterfacePtr<IGeometry> g(fDoc->GetDocumentDataBase(), uid, UseDefaultIID());
+        return g ? PasteboardBounds(g) : PMRect();
+    }
+    IDocument* fDoc = nullptr;
+};
+
+TEST_F(MovedLabelJob, ALabelMovedByHandKeepsItsOffsetFromItsAnchorCorner) {
+    // Anchored inside at the bottom right of the chair's frame.
+    ASSERT_EQ(Run(R"([{"choose": "0x5E2A0 + 10", "index": 3}])"), "");
+    const PMRect frame = Box("chair.png");
+    const PMRect placed = Box("label of chair.png");
+
+    // Unlocked in the panel and dragged; then, before any run, the frame
+    // grows by 40 x 30 and the position setting changes, which relabels.
+    ASSERT_EQ(Run(R"([{"select": "chair.png"}, {"click": "0x9A700 + 91"}, {"select": []},
+                      {"move": "label of chair.png", "by": [-30, -20]},
+                      {"resize": "chair.png", "size": [)" +
+                  std::to_string(frame.Width() + 40) + ", " + std::to_string(frame.Height() + 30) + R"(]},
+                      {"choose": "0x5E2A0 + 10", "index": 0}])"),
+              "");
+    const PMRect label = Box("label of chair.png");
+    EXPECT_NEAR(label.Left(), placed.Left() - 30 + 40, 1e-6);
+    EXPECT_NEAR(label.Top(), placed.Top() - 20 + 30, 1e-6);
+
+    // From then on it follows the corner.
+    ASSERT_EQ(Run(R"([{"resize": "chair.png", "size": [)" + std::to_string(frame.Width()) + ", " +
+                  std::to_string(frame.Height()) + R"(]}])"),
+              "");
+    EXPECT_NEAR(Box("label of chair.png").Left(), placed.Left() - 30, 1e-6);
+    EXPECT_NEAR(Box("label of chair.png").Top(), placed.Top() - 20, 1e-6);
+}
+}  // namespace
