@@ -12,6 +12,7 @@
 #include "ActionRunner.h"
 #include "ActionsFile.h"
 #include "FuzzHost.h"
+#include "application/Host.h"
 #include "SpreadPicture.h"
 #include "document/DocumentManager.h"
 #include "document/IDocument.h"
@@ -107,5 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     }
     dm.Close(again);
+    // The panel and its dialogs stay with the host until it shuts down: at
+    // exit, before the statics that hold them (made by the first input) go.
+    static bool shutdownAtExit = (std::atexit([] { host::Host::Get().Shutdown(); }), true);
+    (void)shutdownAtExit;
     return 0;
 }
