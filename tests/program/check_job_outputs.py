@@ -125,6 +125,21 @@ def failed_jobs_make_no_folder(r):
     nothing_left(r, "failed jobs")
 
 
+def outputs_outside_the_folder(r):
+    out, elsewhere, pics = (os.path.join(r.work, n) for n in ("outside-out", "elsewhere", "pics"))
+    extra = ["--save", os.path.join(elsewhere, "doc.twdoc"), "--pictures", pics]
+    bad = os.path.join(r.work, "bad-actions.json")
+    res = r.run([*r.args(out, actions=False, extra=extra), "--actions", bad])
+    check(res.returncode != 0 and not any(os.path.exists(p) for p in (out, elsewhere, pics)),
+          "a failed job makes none of the folders of its outputs")
+    res = r.job(out, extra=extra)
+    check(res.returncode == 0, f"the job succeeds ({res.stderr.strip()})")
+    check(sorted(os.listdir(elsewhere)) == ["doc.twdoc"] and sorted(os.listdir(pics)) ==
+          ["catalogue-spread-1.svg", "catalogue-spread-2.svg"], "each output is where it was asked for, alone")
+    check(sorted(os.listdir(out)) == ["catalogue-report.txt"], f"the output folder holds the rest ({os.listdir(out)})")
+    nothing_left(r, "outputs outside the output folder")
+
+
 def killed_runs_are_cleaned(r):
     out = os.path.join(r.work, "cleaned")
     pid = dead_pid()
@@ -213,8 +228,8 @@ def main():
         print("skipped:", probe.stderr.strip())
         return 77
     shutil.rmtree(os.path.join(work, "probe"))
-    for test in (same_job_same_bytes, failed_jobs_make_no_folder, killed_runs_are_cleaned, lost_preferences_write,
-                 kill_test):
+    for test in (same_job_same_bytes, failed_jobs_make_no_folder, outputs_outside_the_folder, killed_runs_are_cleaned,
+                 lost_preferences_write, kill_test):
         test(r)
     nothing_left(r, "every run")
     if not failures:
