@@ -17,4 +17,4 @@ build/default/bin/twhost label examples/catalogue/catalogue.json \
   --actions examples/catalogue/actions.json --out "$out" --report "$out/catalogue-report.txt" "$@"
 echo
 echo "Open the labelled document with: build/default/bin/twhost --document $out/catalogue.twdoc"
-echo "Look at the pictures (SVG) in a browser, or: rsvg-convert $out/catalogue-spread-1.svg -o spread-1.png"
+echo "Look at the pictures (SVG) in a browser, or: rsvg-convert $out/catalogue-spread-1.svg -o $out/catalogue-spread-1.png"

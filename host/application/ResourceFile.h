@@ -20,7 +20,7 @@
 //             "children": [widget, ...] }   (the 'VIEW' resource n of the
 //           file's plug-in; class: the dialog panel's class, derived from the
 //           host's dialog panel class 0x0B09; observers default [0x11A])
-//   widget: { "kind": k, "id": id, "class": id, "enabled": bool, "visible": bool,
+//   widget: { "kind": k, "id": id, "name": text, "class": id, "enabled": bool, "visible": bool,
 //             "text": key, "literal": bool, "tip": key, ... }
 //     kinds: "widget", "group" ("children"), "checkbox" ("state" 0/1/2),
 //     "button", "iconbutton" ("icon" n), "textfield", "numberfield" and
@@ -28,6 +28,8 @@
 //     measurement field is in "mm" and its values are points), "dropdown"
 //     ("items": [key, ...], "selected": i), "listbox" ("row": { "children":
 //     [widget, ...] }, the template of one row), "statictext".
+//     name: the widget's name, by which a person may name it (the
+//     plug-in's constant for its ID, say).
 //     class: a class derived from the kind's host class, for a widget that
 //     carries plug-in interfaces (a tip). Texts and items are shown
 //     translated unless "literal" is true.

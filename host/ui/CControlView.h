@@ -7,6 +7,7 @@
 
 namespace host {
 namespace ui {
+struct WidgetLayout;
 // What a widget is, as its layout says; decides what a user's click does.
 enum class WidgetKind {
     kPlain, kGroup, kCheckBox, kButton, kIconButton, kTextField, kNumberField, kMeasureField,
@@ -39,6 +40,10 @@ public:
     // Host side: the kind the layout gave.
     host::ui::WidgetKind GetKind() const { return fKind; }
     void SetKind(host::ui::WidgetKind kind) { fKind = kind; }
+    // Host side: the layout the widget was built from (nil for panels and
+    // the host's own containers); layouts are kept until shutdown.
+    const host::ui::WidgetLayout* GetLayout() const { return fLayout; }
+    void SetLayout(const host::ui::WidgetLayout* layout) { fLayout = layout; }
 
 protected:
     // The state a panel view streams.
@@ -52,4 +57,5 @@ private:
     int32 fRsrcID = 0;
     PMPoint fSize;
     host::ui::WidgetKind fKind = host::ui::WidgetKind::kPlain;
+    const host::ui::WidgetLayout* fLayout = nullptr;
 };

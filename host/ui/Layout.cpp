@@ -59,7 +59,7 @@ std::vector<WidgetLayout> ReadChildren(const nlohmann::json& list, const std::st
 
 WidgetLayout ReadWidget(const nlohmann::json& o, const std::string& where) {
     if (!o.is_object()) throw Fault{where, "expected a widget object"};
-    OnlyKeys(o, {"kind", "id", "class", "enabled", "visible", "text", "literal", "state", "value", "min", "max",
+    OnlyKeys(o, {"kind", "id", "name", "class", "enabled", "visible", "text", "literal", "state", "value", "min", "max",
                  "unit", "items", "selected", "tip", "icon", "row", "children"},
              where);
     WidgetLayout w;
@@ -69,6 +69,11 @@ WidgetLayout ReadWidget(const nlohmann::json& o, const std::string& where) {
     w.fKind = k->second;
     if (!o.contains("id")) throw Fault{where + "/id", "missing widget ID"};
     w.fID = NeedID(o["id"], where + "/id");
+    w.fIDText = o["id"].is_string() ? o["id"].get<std::string>() : std::to_string(w.fID);
+    if (o.contains("name")) {
+        w.fName = NeedText(o, "name", where);
+        if (w.fName.empty()) throw Fault{where + "/name", "a widget's name cannot be empty"};
+    }
     if (o.contains("class")) w.fClass = NeedID(o["class"], where + "/class");
     if (o.contains("enabled")) w.fEnabled = NeedBool(o, "enabled", where);
     if (o.contains("visible")) w.fVisible = NeedBool(o, "visible", where);
@@ -232,6 +237,7 @@ bool ParseUIResources(const nlohmann::json& doc, PluginID owner, UIResources* ou
             l.fOwner = owner;
             if (!a.contains("id")) throw Fault{w + "/id", "missing action ID"};
             l.fID = NeedID(a["id"], w + "/id");
+            l.fIDText = a["id"].is_string() ? a["id"].get<std::string>() : std::to_string(l.fID);
             if (!a.contains("component")) throw Fault{w + "/component", "missing action component class"};
             l.fComponent = NeedID(a["component"], w + "/component");
             if (a.contains("name")) l.fName = NeedText(a, "name", w);
@@ -295,6 +301,22 @@ std::vector<const ActionLayout*> AllActionLayouts() {
     std::vector<const ActionLayout*> out;
     ForEachResources([&](const UIResources& r) {
         for (const auto& a : r.fActions) out.push_back(&a);
+    });
+    return out;
+}
+
+std::vector<const PanelLayout*> AllPanelLayouts() {
+    std::vector<const PanelLayout*> out;
+    ForEachResources([&](const UIResources& r) {
+        for (const auto& p : r.fPanels) out.push_back(&p);
+    });
+    return out;
+}
+
+std::vector<const DialogLayout*> AllDialogLayouts() {
+    std::vector<const DialogLayout*> out;
+    ForEachResources([&](const UIResources& r) {
+        for (const auto& d : r.fDialogs) out.push_back(&d);
     });
     return out;
 }

@@ -17,6 +17,8 @@ struct WidgetLayout {
     WidgetKind fKind = WidgetKind::kPlain;
     ClassID fClass = kInvalidClass;  // kInvalidClass: the kind's host class
     WidgetID fID = 0;
+    std::string fIDText;  // the ID as the file writes it ("0x5E2A0 + 30")
+    std::string fName;    // the widget's name in the file, by which a user may name it
     bool fEnabled = true;
     bool fVisible = true;
     bool fHasText = false;
@@ -57,6 +59,7 @@ struct DialogLayout {
 struct ActionLayout {
     PluginID fOwner = kInvalidPlugin;
     ActionID fID = 0;
+    std::string fIDText;                 // the ID as the file writes it
     ClassID fComponent = kInvalidClass;  // the class carrying the action component
     std::string fName;                   // a key, shown translated
     std::string fMenu;                   // menu path, "Main:Tagwise"
@@ -84,6 +87,8 @@ const PanelLayout* FindPanelLayout(WidgetID panel);
 const DialogLayout* FindDialogLayout(PluginID owner, int32 resource);
 const ActionLayout* FindActionLayout(ActionID action);
 std::vector<const ActionLayout*> AllActionLayouts();
+std::vector<const PanelLayout*> AllPanelLayouts();
+std::vector<const DialogLayout*> AllDialogLayouts();
 
 }  // namespace ui
 }  // namespace host

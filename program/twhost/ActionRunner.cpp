@@ -1,6 +1,7 @@
 #include "ActionRunner.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "DocumentItems.h"
@@ -21,6 +22,7 @@
 #include "scripting/ScriptEvents.h"
 #include "selection/Selection.h"
 #include "ui/driver/UIDriver.h"
+#include "ui/driver/WidgetLookup.h"
 
 namespace ui = host::ui;
 using Kind = JobAction::Kind;
@@ -37,25 +39,55 @@ std::string Hex(uint32 id) {
 
 // Why a widget action did nothing.
 std::string WidgetFault(uint32 id) {
-    if (ui::FindWidget(id)) return "the widget " + Hex(id) + " is disabled or hidden";
-    std::string why = "no widget " + Hex(id) + " where the user works";
+    if (ui::FindWidget(id)) return ui::WidgetLabel(id) + ": " + ui::WhyUnreachable(id);
+    std::string why = "no widget " + Hex(id) + " in " + ui::WhereUserWorks();  // only the panel's own switch
     if (!ui::IsPanelShown(kTWTGPanelWidgetID) && !ui::ShowPanel(kTWTGPanelWidgetID))
         why += " (the plug-in's panel is not in this build)";
     return why;
 }
 
-// One control step, in a dialog or the panel.
+// One control step, in a dialog or the panel: the widget named where the
+// user works now, reachable, and taking what the step gives it.
 bool Control(const JobAction& a, std::string* why) {
+    uint32 id = 0;
+    if (!ui::ResolveWidget(a.widget, &id, why)) {
+        if (!ui::IsPanelShown(kTWTGPanelWidgetID) && !ui::ShowPanel(kTWTGPanelWidgetID))
+            *why += " (the plug-in's panel is not in this build)";
+        return false;
+    }
+    std::string unreachable = ui::WhyUnreachable(id);
+    if (!unreachable.empty()) {
+        *why = (ui::FindWidget(id) ? ui::WidgetLabel(id) : "\"" + a.widget + "\"") + ": " + unreachable;
+        return false;
+    }
+    if (a.kind == Kind::kChoose || a.kind == Kind::kRow) {
+        *why = ui::ChoiceRefusal(id, a.kind == Kind::kRow, a.number);
+        if (!why->empty()) return false;
+    }
     bool done = false;
     switch (a.kind) {
-        case Kind::kClick: done = ui::Click(a.id); break;
-        case Kind::kType: done = ui::Type(a.id, a.text); break;
-        case Kind::kChoose: done = ui::Choose(a.id, a.number); break;
-        case Kind::kRow: done = ui::SelectRow(a.id, a.number); break;
+        case Kind::kClick: done = ui::Click(id); break;
+        case Kind::kType: done = ui::Type(id, a.text); break;
+        case Kind::kChoose: done = ui::Choose(id, a.number); break;
+        case Kind::kRow: done = ui::SelectRow(id, a.number); break;
         default: break;
     }
-    if (!done) *why = WidgetFault(a.id);
-    return done;
+    if (!done) {
+        static const std::map<Kind, const char*> kWants = {{Kind::kClick, "a check box or button"},
+                                                           {Kind::kType, "a text field"},
+                                                           {Kind::kChoose, "a drop-down"},
+                                                           {Kind::kRow, "a list"}};
+        *why = ui::WidgetLabel(id) + " is not " + kWants.at(a.kind);
+        return false;
+    }
+    if (a.kind == Kind::kType) {
+        std::string refused = ui::FieldRefusal(id, a.text);
+        if (!refused.empty()) {
+            *why = ui::WidgetLabel(id) + ": " + refused;
+            return false;
+        }
+    }
+    return true;
 }
 }  // namespace
 
@@ -173,10 +205,14 @@ bool ActionRunner::Do(const JobAction& a, std::string* why) {
         case Kind::kType:
         case Kind::kChoose:
         case Kind::kRow: return Control(a, why);
-        case Kind::kMenu:
-            if (ui::ChooseAction(a.id)) return true;
-            *why = ui::ActionState(a.id) < 0 ? "no menu action " + Hex(a.id) : "the menu action " + Hex(a.id) + " is disabled";
+        case Kind::kMenu: {
+            uint32 id = 0;
+            if (!ui::ResolveAction(a.widget, &id, why)) return false;
+            if (ui::ChooseAction(id)) return true;
+            *why = ui::ActionState(id) < 0 ? "no menu action \"" + a.widget + "\""
+                                           : "the menu action \"" + a.widget + "\" is disabled";
             return false;
+        }
         case Kind::kDialog: {
             auto steps = std::make_shared<std::vector<JobAction>>(a.steps);
             auto fault = fDialogFault;

@@ -1,6 +1,7 @@
 #include "ActionsFile.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -92,10 +93,20 @@ private:
         *x = Number(v[0], place + "/0");
         *y = Number(v[1], place + "/1");
     }
-    static uint32 ID(const json& v, const std::string& place) {
+    // A widget or menu action: its name, or its ID as the resource file
+    // writes it or as a number; names are looked up when the step is taken,
+    // where the user works then.
+    static std::string Widget(const json& v, const std::string& place) {
         uint32 id = 0;
-        Expect(host::ParseResourceID(v, &id), place, "expected an ID (\"0x5E2A0 + 30\" or a number)");
-        return id;
+        if (v.is_number()) {
+            Expect(host::ParseResourceID(v, &id), place, "expected an ID (\"0x5E2A0 + 30\" or a number) or a name");
+            char b[16];
+            std::snprintf(b, sizeof b, "0x%X", id);
+            return b;
+        }
+        Expect(v.is_string() && !v.get<std::string>().empty(), place,
+               "expected a name (\"Check digit\") or an ID (\"0x5E2A0 + 30\")");
+        return v.get<std::string>();
     }
     static std::vector<std::string> Items(const json& v, const std::string& place) {
         std::vector<std::string> items;
@@ -117,8 +128,18 @@ private:
             info = &k->second;
             act.word = it.key();
         }
-        Expect(info != nullptr, place, "no action (select, click, type, choose, row, menu, dialog, alert, "
-                                       "saveDialog, script, move, resize, delete, breakLink, undo, redo)");
+        if (!info) {
+            // A key no action has is the user's word for one: name it.
+            std::string unknown;
+            for (auto it = a.begin(); it != a.end() && unknown.empty(); ++it) {
+                bool further = false;
+                for (const auto& k : Kinds()) further = further || k.second.keys.count(it.key()) > 0;
+                if (!further) unknown = it.key();
+            }
+            Expect(false, place, (unknown.empty() ? std::string("no action") : "unknown action \"" + unknown + "\"") +
+                                     " (the actions are select, click, type, choose, row, menu, dialog, alert, "
+                                     "saveDialog, script, move, resize, delete, breakLink, undo, redo)");
+        }
         act.kind = info->kind;
         for (auto it = a.begin(); it != a.end(); ++it)
             Expect(it.key() == act.word || info->keys.count(it.key()), place,
@@ -135,17 +156,17 @@ private:
         };
         switch (act.kind) {
             case Kind::kSelect: act.items = Items(v, vp); break;
-            case Kind::kClick: act.id = ID(v, vp); break;
+            case Kind::kClick: act.widget = Widget(v, vp); break;
             case Kind::kType:
-                act.id = ID(v, vp);
+                act.widget = Widget(v, vp);
                 act.text = Text(need("text"), place + "/text");
                 break;
             case Kind::kChoose:
             case Kind::kRow:
-                act.id = ID(v, vp);
+                act.widget = Widget(v, vp);
                 act.number = Integer(need("index"), place + "/index");
                 break;
-            case Kind::kMenu: act.id = ID(v, vp); break;
+            case Kind::kMenu: act.widget = Widget(v, vp); break;
             case Kind::kDialog: {
                 Expect(v.is_array(), vp, "expected an array of what the user does in the dialog");
                 for (size_t i = 0; i < v.size(); ++i) act.steps.push_back(Action(v[i], vp + "/" + std::to_string(i), true));

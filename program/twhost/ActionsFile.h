@@ -1,6 +1,6 @@
 #pragma once
 // The actions file of the labelling job: what a user does in the host, in
-// order. The format is documented in host/json/ActionsFormat.md; the file is
+// order. The format is documented in program/twhost/ActionsFile.md; the file is
 // checked whole before the job starts, so an error in it writes nothing.
 #include <string>
 #include <vector>
@@ -17,7 +17,8 @@ struct JobAction {
     std::string place;  // "/actions/3", for messages
     std::string word;   // the action's key as written ("click", "move", ...)
     std::vector<std::string> items;    // select, move, resize, delete, break link
-    uint32 id = 0;                     // widget, menu action or script event
+    uint32 id = 0;                     // script event
+    std::string widget;                // widget or menu action as written: a name or an ID
     std::string text;                  // type; save dialog: the file ("" cancels)
     int32 number = 0;                  // choose, row: index; alert: button; undo, redo: steps
     double x = 0, y = 0;               // move: offset or place; resize: size

@@ -13,6 +13,7 @@
 #include "ActionsFile.h"
 #include "DocumentFiles.h"
 #include "DocumentItems.h"
+#include "DocumentSummary.h"
 #include "JobProgress.h"
 #include "PendingFiles.h"
 #include "SpreadPicture.h"
@@ -72,7 +73,7 @@ void AddLabelJobOptions(CLI::App* cmd, LabelJobOptions* o) {
     cmd->add_option("document", o->document, "the document: a JSON description (.json) or a saved document")
         ->required()
         ->type_name("FILE");
-    cmd->add_option("--actions", o->actions, "what the user does after labelling is on (host/json/ActionsFile.md)")
+    cmd->add_option("--actions", o->actions, "what the user does after labelling is on (program/twhost/ActionsFile.md)")
         ->type_name("FILE");
     cmd->add_option("--out", o->outDir, "folder of the outputs")->type_name("DIR")->capture_default_str();
     cmd->add_option("--save", o->save, "the labelled document (default: <out>/<name>.twdoc)")->type_name("FILE");
@@ -150,18 +151,21 @@ int RunLabelJob(const LabelJobOptions& o) {
     if (!host::DocumentManager::Get().SaveAs(doc, savePath, &error, savedStage)) return Fail(error);
     if (!files.Commit(&error)) return Fail(error);
 
-    // The summary.
-    std::vector<LinkedImage> images = LinkedImages(doc);
+    // The summary: what became of every linked image, then the labels made, kept and removed.
+    LabellingSummary summary = SummarizeLabelling(doc);
     std::vector<UID> after = LabelFrames(doc);
     std::set<UID> was(before.begin(), before.end()), now(after.begin(), after.end());
     int32 created = 0, kept = 0, removed = 0;
     for (UID u : now) (was.count(u) ? kept : created)++;
     for (UID u : was) removed += now.count(u) ? 0 : 1;
-    std::printf("Labelled %s: %d of %d image(s) labelled; labels: %d created, %d kept, %d removed\n",
-                o.document.c_str(), static_cast<int>(after.size()), static_cast<int>(images.size()), created, kept,
-                removed);
+    std::printf("Labelled %s: %d linked image(s), %d labelled, %d not\n", o.document.c_str(), summary.linked,
+                summary.labelled, static_cast<int>(summary.unlabelled.size()));
+    for (const LabellingSummary::Unlabelled& u : summary.unlabelled)
+        std::printf("  not labelled: %s: %s\n", u.image.c_str(), u.why.c_str());
+    std::printf("Labels: %d created, %d kept, %d removed\n", created, kept, removed);
     std::printf("Document: %s\n", savePath.c_str());
-    if (!o.report.empty()) std::printf("Report: %s (%d row(s))\n", o.report.c_str(), ReportRows(o.report));
+    if (!o.report.empty())
+        std::printf("Report: %s (%s)\n", o.report.c_str(), ReportRowsText(summary, ReportRows(o.report)).c_str());
     for (const std::string& p : pictures) std::printf("Picture: %s\n", p.c_str());
     std::printf("Time: %.2f s\n", progress.Seconds());
     return 0;

@@ -1,9 +1,11 @@
-// Prints the application preferences of the running host, one setting a line.
+// Prints the application preferences of the running host, and a document's, one setting a line.
 #include "PrefsPrinter.h"
 
 #include <string>
 
+#include "ITWTGDocPrefs.h"
 #include "ITWTGPrefs.h"
+#include "document/IDocument.h"
 #include "application/ISession.h"
 #include "application/IWorkspace.h"
 #include "files/FileUtils.h"
@@ -44,18 +46,8 @@ std::string Show(const K2Vector<TWTGLabelStyle>& styles) {
     }
     return r;
 }
-}  // namespace
 
-bool PrintApplicationPrefs(std::FILE* out) {
-    if (!gSession) return false;
-    InterfacePtr<IWorkspace> ws(gSession->QueryWorkspace());
-    InterfacePtr<ITWTGPrefs> p(ws, IID_ITWTGPREFS);
-    if (!p) return false;
-    IDFile file;
-    if (FileUtils::GetRecoveryFolder(file, PMString("tarnwick", PMString::kNoTranslate))) {
-        FileUtils::AppendPath(file, PMString("Tagwise", PMString::kNoTranslate));
-        Line(out, "ExternalFile", file.GetPath() + (FileUtils::DoesFileExist(file) ? "" : " (missing)"));
-    }
+void PrintPrefs(ITWTGPrefs* p, std::FILE* out) {
     Line(out, "DataVersion", std::to_string(p->GetDataVersion()));
 #define TWTG_PREFS_PRINT_VALUE(Name, Type, Get, Set, Flag, Param) Line(out, #Name, Show(p->Get()));
 #define TWTG_PREFS_PRINT_STYLES TWTG_PREFS_PRINT_VALUE
@@ -71,5 +63,32 @@ bool PrintApplicationPrefs(std::FILE* out) {
 #undef TWTG_PREFS_PRINT_VALUE
 #undef TWTG_PREFS_PRINT_STYLES
 #undef TWTG_PREFS_PRINT_COLOR
+}
+}  // namespace
+
+bool PrintApplicationPrefs(std::FILE* out) {
+    if (!gSession) return false;
+    InterfacePtr<IWorkspace> ws(gSession->QueryWorkspace());
+    InterfacePtr<ITWTGPrefs> p(ws, IID_ITWTGPREFS);
+    if (!p) return false;
+    IDFile file;
+    if (FileUtils::GetRecoveryFolder(file, PMString("tarnwick", PMString::kNoTranslate))) {
+        FileUtils::AppendPath(file, PMString("Tagwise", PMString::kNoTranslate));
+        Line(out, "ExternalFile", file.GetPath() + (FileUtils::DoesFileExist(file) ? "" : " (missing)"));
+    }
+    PrintPrefs(p, out);
+    return true;
+}
+
+bool PrintDocumentPrefs(IDocument* doc, std::FILE* out) {
+    if (!doc) return false;
+    InterfacePtr<ITWTGPrefs> p(doc->GetDocWorkSpace(), IID_ITWTGPREFS);
+    if (!p) return false;
+    PMString name;
+    doc->GetName(name);
+    InterfacePtr<ITWTGDocPrefs> state(doc->GetDocWorkSpace(), IID_ITWTGDOCPREFS);
+    std::fprintf(out, "Preferences of the front document \"%s\" (labelling %s):\n", name.GetUTF8String().c_str(),
+                 state && state->GetEnabled() ? "on" : "off");
+    PrintPrefs(p, out);
     return true;
 }

@@ -6,7 +6,10 @@
 
 #include "application/ResourceFile.h"
 #include "document/DocumentManager.h"
+#include "document/IDocument.h"
+#include "ui/dialogs/DialogHost.h"
 #include "ui/driver/UIDriver.h"
+#include "ui/driver/WidgetLookup.h"
 
 namespace {
 namespace ui = host::ui;
@@ -52,113 +55,277 @@ bool ParseID(const std::string& text, uint32* id, std::string* rest) {
     return host::ParseResourceID(nlohmann::json(idText), id);
 }
 
-const char* Outcome(bool done) { return done ? "done" : "ignored"; }
+// The widget argument at the front of the text: a quoted name, an ID
+// ("0x5E2A0 + 2"), or one word; and the rest of the text after it.
+bool WidgetArgument(const std::string& text, std::string* written, std::string* rest) {
+    size_t b = text.find_first_not_of(" \t");
+    if (b == std::string::npos) return false;
+    if (text[b] == '"') {
+        size_t close = text.find('"', b + 1);
+        if (close == std::string::npos) return false;
+        *written = text.substr(b + 1, close - b - 1);
+        size_t r = text.find_first_not_of(" \t", close + 1);
+        *rest = r == std::string::npos ? std::string() : text.substr(r);
+        return !written->empty();
+    }
+    uint32 id = 0;
+    std::string after;
+    if (ParseID(text, &id, &after)) {
+        *written = text.substr(b, text.size() - b - after.size());
+        while (!written->empty() && (written->back() == ' ' || written->back() == '\t')) written->pop_back();
+        *rest = after;
+        return true;
+    }
+    auto [word, others] = Split(text);
+    *written = word;
+    *rest = others;
+    return !word.empty();
+}
+
+// A whole number, and nothing else.
+bool Whole(const std::string& text, int32* n) {
+    if (text.empty() || text.size() > 9) return false;
+    size_t digits = text[0] == '-' ? 1 : 0;
+    if (digits == text.size() || text.find_first_not_of("0123456789", digits) != std::string::npos) return false;
+    *n = std::atoi(text.c_str());
+    return true;
+}
+
+std::string Answer(WidgetID id) {
+    std::string state = ui::WidgetState(id);
+    return ui::WidgetLabel(id) + (state.empty() ? std::string() : ": " + state);
+}
 
 class Runner {
 public:
-    Runner(FILE* out, std::string* error) : fOut(out), fError(error) {}
+    Runner(FILE* out, std::string* error, std::shared_ptr<std::string> dialogFault)
+        : fOut(out), fError(error), fDialogFault(std::move(dialogFault)) {}
 
-    bool Run(const std::vector<std::string>& lines, size_t begin, size_t end) {
+    bool Run(const std::vector<std::string>& lines, const std::vector<std::string>& places, size_t begin,
+             size_t end) {
         for (size_t i = begin; i < end; ++i) {
             auto [cmd, args] = Split(lines[i]);
             if (cmd.empty() || cmd[0] == '#') continue;
+            fPlace = places[i];
             if (cmd == "dialog") {
                 size_t close = i + 1;
                 while (close < end && Split(lines[close]).first != "}") ++close;
                 if (args != "{" || close == end) return Fail(lines[i], "a dialog block is \"dialog {\" ... \"}\"");
                 auto block = std::make_shared<std::vector<std::string>>(lines.begin() + i + 1, lines.begin() + close);
+                auto blockPlaces =
+                    std::make_shared<std::vector<std::string>>(places.begin() + i + 1, places.begin() + close);
                 FILE* out = fOut;
-                ui::AnswerNextDialog([block, out](IDialog*) {
-                    std::string ignored;
-                    Runner(out, &ignored).Run(*block, 0, block->size());
+                auto fault = fDialogFault;
+                ui::AnswerNextDialog([block, blockPlaces, out, fault](IDialog*) {
+                    std::string error;
+                    if (!Runner(out, &error, fault).Run(*block, *blockPlaces, 0, block->size())) {
+                        *fault = "in the dialog, " + error;
+                        ui::PressCancel();
+                    }
                 });
                 std::fprintf(fOut, "dialog: answer registered (%zu lines)\n", block->size());
                 i = close;
                 continue;
             }
-            if (!Command(cmd, args)) return Fail(lines[i], "unknown command or arguments");
+            std::string why;
+            if (!Command(cmd, args, &why)) return Fail(lines[i], why.empty() ? "unknown command or arguments" : why);
+            if (!fDialogFault->empty()) {
+                *fError = *fDialogFault;
+                fDialogFault->clear();
+                return false;
+            }
         }
         return true;
     }
 
 private:
     bool Fail(const std::string& line, const std::string& why) {
-        if (fError) *fError = "\"" + line + "\": " + why;
+        auto [cmd, args] = Split(line);
+        if (fError) *fError = fPlace + ": \"" + cmd + (args.empty() ? "" : " " + args) + "\": " + why;
         return false;
     }
 
-    bool Command(const std::string& cmd, const std::string& args) {
+    // The widget a command names; false with why.
+    bool Widget(const std::string& written, uint32* id, std::string* why) {
+        return ui::ResolveWidget(written, id, why);
+    }
+
+    // A control step: carried out only when the widget can be reached.
+    bool Reach(uint32 id, const std::string& written, std::string* why) {
+        *why = ui::WhyUnreachable(id);
+        if (!why->empty()) *why = (ui::FindWidget(id) ? ui::WidgetLabel(id) : "\"" + written + "\"") + ": " + *why;
+        return why->empty();
+    }
+
+    bool Command(const std::string& cmd, const std::string& args, std::string* why) {
         uint32 id = 0;
-        std::string rest;
+        std::string written, rest;
         if (cmd == "ok" || cmd == "cancel" || cmd == "close") {
+            if (!ui::TopDialog()) {
+                *why = "no dialog is open";
+                return false;
+            }
+            std::string where = ui::WhereUserWorks();
             bool done = cmd == "ok" ? ui::PressOK() : cmd == "cancel" ? ui::PressCancel() : ui::CloseDialog();
-            std::fprintf(fOut, "%s: %s\n", cmd.c_str(), Outcome(done));
+            if (!done) {
+                *why = "the dialog's " + cmd + " button cannot be pressed";
+                return false;
+            }
+            // A dialog that validates its fields stays open on OK when one is wrong.
+            if (ui::TopDialog() && ui::WhereUserWorks() == where) {
+                *why = where + " stays open: it does not take its fields as they are";
+                return false;
+            }
+            std::fprintf(fOut, "%s: %s closed\n", cmd.c_str(), where.c_str());
             return true;
         }
         if (cmd == "menus") {
             for (const ui::MenuItem& m : ui::Menus())
-                std::fprintf(fOut, "menu %s: %s (0x%X) state %d\n", m.fMenu.c_str(), m.fName.c_str(), m.fID, m.fState);
+                std::fprintf(fOut, "menu %s: \"%s\" (0x%X) %s\n", m.fMenu.c_str(), m.fName.c_str(), m.fID,
+                             ui::ActionStateText(m.fID).c_str());
             return true;
         }
         if (cmd == "alert") {
-            ui::AnswerNextAlert(static_cast<int16>(std::atoi(args.c_str())));
-            std::fprintf(fOut, "alert: button %s registered\n", args.c_str());
+            int32 button = 0;
+            if (!Whole(args, &button) || button < 1 || button > 3) {
+                *why = "an alert has buttons 1 to 3";
+                return false;
+            }
+            ui::AnswerNextAlert(static_cast<int16>(button));
+            std::fprintf(fOut, "alert: button %d answers the next alert\n", button);
             return true;
         }
         if (cmd == "save" && !args.empty()) {
             ui::AnswerNextSave(args);
-            std::fprintf(fOut, "save: %s registered\n", args.c_str());
+            std::fprintf(fOut, "save: the next save dialog chooses %s\n", args.c_str());
             return true;
         }
         if (cmd == "save-cancel") {
             ui::CancelNextSave();
-            std::fprintf(fOut, "save: cancel registered\n");
+            std::fprintf(fOut, "save: the next save dialog is cancelled\n");
             return true;
         }
         if (cmd == "front") {
             const auto& docs = host::DocumentManager::Get().Documents();
-            int n = args == "none" ? -1 : std::atoi(args.c_str());
-            if (n >= static_cast<int>(docs.size())) return false;
+            int32 n = -1;
+            if (args != "none" && (!Whole(args, &n) || n < 0 || n >= static_cast<int32>(docs.size()))) {
+                *why = "there " + std::string(docs.size() == 1 ? "is 1 open document" : "are " +
+                       std::to_string(docs.size()) + " open documents") + " (from 0)";
+                return false;
+            }
             ui::BringToFront(n < 0 ? nullptr : docs[n]);
-            std::fprintf(fOut, "front: %s\n", args.c_str());
+            PMString name;
+            if (n >= 0) docs[n]->GetName(name);
+            std::fprintf(fOut, "front: %s\n", n < 0 ? "no document" : ("\"" + name.GetUTF8String() + "\"").c_str());
             return true;
         }
         if (cmd == "panel") {
-            auto [what, idText] = Split(args);
-            if (!ParseID(idText, &id, nullptr)) return false;
-            bool done = false;
+            auto [what, panelText] = Split(args);
+            if (what != "show" && what != "hide" && what != "close") return false;
+            if (panelText.size() > 1 && panelText.front() == '"' && panelText.back() == '"')
+                panelText = panelText.substr(1, panelText.size() - 2);
+            if (!ui::ResolvePanel(panelText, &id, why)) return false;
+            bool done = true;
             if (what == "show") done = ui::ShowPanel(id);
             else if (what == "hide") done = ui::HidePanel(id);
-            else if (what == "close") ui::ClosePanel(id), done = true;
-            else return false;
-            std::fprintf(fOut, "panel %s 0x%X: %s\n", what.c_str(), id, Outcome(done));
+            else ui::ClosePanel(id);
+            if (!done) {
+                *why = what == "show" ? "there is no such panel, or it could not be made" : "the panel is not shown";
+                return false;
+            }
+            std::fprintf(fOut, "panel %s %s: %s\n", what.c_str(), panelText.c_str(),
+                         ui::IsPanelShown(id) ? "shown" : what == "close" ? "closed" : "hidden");
             return true;
         }
-        if (!ParseID(args, &id, &rest)) return false;
-        bool done = false;
-        if (cmd == "click") done = ui::Click(id);
-        else if (cmd == "type") done = ui::Type(id, rest);
-        else if (cmd == "choose" && !rest.empty()) done = ui::Choose(id, std::atoi(rest.c_str()));
-        else if (cmd == "row" && !rest.empty()) done = ui::SelectRow(id, std::atoi(rest.c_str()));
-        else if (cmd == "action") done = ui::ChooseAction(id);
-        else if (cmd == "hover") {
-            ui::Tip tip = ui::Hover(id);
-            std::fprintf(fOut, "hover 0x%X: %s\n", id, tip.fShown ? ("\"" + tip.fDisplayed + "\"").c_str() : "no tip");
+        if (cmd == "action") {
+            written = args;
+            if (written.size() > 1 && written.front() == '"' && written.back() == '"')
+                written = written.substr(1, written.size() - 2);
+            if (!ui::ResolveAction(written, &id, why)) return false;
+            if (ui::ActionState(id) < 0) {
+                *why = "no menu action " + args;
+                return false;
+            }
+            if (!ui::ChooseAction(id)) {
+                *why = "the menu action is disabled";
+                return false;
+            }
+            std::fprintf(fOut, "action %s: done; now %s\n", args.c_str(), ui::ActionStateText(id).c_str());
             return true;
-        } else {
+        }
+        if (cmd != "click" && cmd != "type" && cmd != "choose" && cmd != "row" && cmd != "get" && cmd != "hover")
+            return false;
+        if (!WidgetArgument(args, &written, &rest)) {
+            *why = "which widget? (a name, or an ID as \"0x5E2A0 + 2\")";
             return false;
         }
-        std::fprintf(fOut, "%s 0x%X: %s\n", cmd.c_str(), id, Outcome(done));
+        // A click, read or hover names only the widget: the whole line may be its name.
+        if ((cmd == "click" || cmd == "get" || cmd == "hover") && !rest.empty() && args.front() != '"') {
+            written = args;
+            rest.clear();
+        }
+        if (!Widget(written, &id, why)) return false;
+        if (cmd == "get") {
+            if (!ui::FindWidget(id)) {
+                *why = "\"" + written + "\": " + ui::WhyUnreachable(id);
+                return false;
+            }
+            std::fprintf(fOut, "get %s\n", Answer(id).c_str());
+            return true;
+        }
+        if (cmd == "hover") {
+            ui::Tip tip = ui::Hover(id);
+            std::fprintf(fOut, "hover %s: %s\n", ui::WidgetLabel(id).c_str(),
+                         tip.fShown ? ("\"" + tip.fDisplayed + "\"").c_str() : "no tip");
+            return true;
+        }
+        if (!Reach(id, written, why)) return false;
+        bool done = false;
+        if (cmd == "click") {
+            done = ui::Click(id);
+            if (!done) *why = ui::WidgetLabel(id) + " is not a check box or button";
+        } else if (cmd == "type") {
+            done = ui::Type(id, rest);
+            if (!done) *why = ui::WidgetLabel(id) + " is not a text field";
+            std::string refused = done ? ui::FieldRefusal(id, rest) : std::string();
+            if (!refused.empty()) {
+                *why = ui::WidgetLabel(id) + ": " + refused;
+                return false;
+            }
+        } else {
+            int32 n = 0;
+            if (!Whole(rest, &n)) {
+                *why = cmd + " needs the number of the " + (cmd == "row" ? "row" : "entry") + " (from 0)";
+                return false;
+            }
+            *why = ui::ChoiceRefusal(id, cmd == "row", n);
+            if (!why->empty()) return false;
+            done = cmd == "choose" ? ui::Choose(id, n) : ui::SelectRow(id, n);
+        }
+        if (!done) {
+            if (why->empty()) *why = ui::WidgetLabel(id) + ": the step had no effect";
+            return false;
+        }
+        std::fprintf(fOut, "%s %s\n", cmd.c_str(), Answer(id).c_str());
         return true;
     }
 
     FILE* fOut;
     std::string* fError;
+    std::shared_ptr<std::string> fDialogFault;
+    std::string fPlace;
 };
 }  // namespace
 
-bool RunUIScript(const std::vector<std::string>& lines, FILE* out, std::string* error) {
-    return Runner(out, error).Run(lines, 0, lines.size());
+bool RunUIScript(const std::vector<std::string>& lines, FILE* out, std::string* error,
+                 const std::vector<std::string>* places) {
+    std::vector<std::string> numbered;
+    if (!places || places->size() != lines.size()) {
+        for (size_t i = 0; i < lines.size(); ++i) numbered.push_back("line " + std::to_string(i + 1));
+        places = &numbered;
+    }
+    std::string ignored;
+    return Runner(out, error ? error : &ignored, std::make_shared<std::string>()).Run(lines, *places, 0, lines.size());
 }
 
 bool ReadUIScript(const std::string& path, std::vector<std::string>* lines) {

@@ -15,10 +15,12 @@
 #include "LabelJob.h"
 #include "PrefsPrinter.h"
 #include "UIScript.h"
+#include "WidgetList.h"
 #include "application/Host.h"
 #include "document/DocumentManager.h"
 #include "object/ObjectModel.h"
 #include "streams/BufferStream.h"
+#include "ui/ILayoutUIUtils.h"
 #include "ui/driver/UIDriver.h"
 
 namespace {
@@ -44,6 +46,8 @@ bool StartHost(const Options& o, bool quiet, std::vector<std::string>* messages)
     messages->insert(messages->end(), loadMessages.begin(), loadMessages.end());
     h.CreateSessionWorkspace();
     if (quiet) return true;
+    // What loaded is printed only when nothing else was asked for.
+    if (!o.list && (o.prefs || !o.document.empty() || !o.uiScript.empty() || !o.uiCommands.empty())) return true;
     std::printf("Loaded %d plug-in(s) from %s\n", n, o.plugins.c_str());
     for (const auto& p : h.PlugIns()) {
         int32 count = 0, persistent = 0;
@@ -67,7 +71,10 @@ int RunSession(const Options& o) {
     std::vector<std::string> messages;
     if (!StartHost(o, false, &messages)) return 1;
     // The session workspace made above holds the application preferences.
-    if (o.prefs && !PrintApplicationPrefs(stdout)) messages.push_back("no application preferences");
+    if (o.prefs && !PrintApplicationPrefs(stdout)) {
+        messages.push_back("the plug-in gave the application no preferences");
+        std::fprintf(stderr, "twhost: %s\n", messages.back().c_str());
+    }
     IDocument* opened = nullptr;
     if (!o.document.empty()) {
         std::string error, warning;
@@ -83,16 +90,21 @@ int RunSession(const Options& o) {
         }
     }
     if (!o.uiScript.empty() || !o.uiCommands.empty()) {
-        std::vector<std::string> lines;
+        std::vector<std::string> lines, places;
         std::string error;
         if (!o.uiScript.empty() && !ReadUIScript(o.uiScript, &lines)) error = o.uiScript + ": cannot be read";
+        for (size_t i = 0; i < lines.size(); ++i) places.push_back(o.uiScript + ":" + std::to_string(i + 1));
+        for (size_t i = 0; i < o.uiCommands.size(); ++i)
+            places.push_back(o.uiCommands.size() == 1 ? "--do" : "--do " + std::to_string(i + 1));
         lines.insert(lines.end(), o.uiCommands.begin(), o.uiCommands.end());
-        if (error.empty()) RunUIScript(lines, stdout, &error);
+        if (error.empty()) RunUIScript(lines, stdout, &error, &places);
         if (!error.empty()) {
             std::fprintf(stderr, "twhost: %s\n", error.c_str());
             messages.push_back(error);
         }
     }
+    // The preferences the front document's labels follow, after what the user did.
+    if (o.prefs && host::FrontDocument()) PrintDocumentPrefs(host::FrontDocument(), stdout);
     // A file the plug-ins could not write (their preferences) fails the run.
     for (const std::string& lost : host::TakeLostWrites()) {
         std::fprintf(stderr, "twhost: %s\n", lost.c_str());
@@ -126,13 +138,14 @@ int main(int argc, char** argv) {
         ->type_name("DIR");
     app.add_flag("--list", o.list, "print the implementations each plug-in installed");
     app.add_flag("--prefs", o.prefs, "make the application preferences (reading or creating their external file) "
-                                     "and print them");
+                                     "and print them, and at the end those of the front document");
     app.add_option("--document", o.document,
                    "open a document: a JSON description (.json) or a saved document, and print a summary of it")
         ->type_name("FILE");
     app.add_option("--ui", o.uiScript,
-                   "carry out the user actions of the file after the document is open "
-                   "(commands: program/twhost/UIScript.h)")
+                   "carry out the user actions of the file after the document is open, one command a line: "
+                   "click, type, choose, row, get, hover, panel, action, menus, dialog { }, ok, cancel, close, "
+                   "alert, save, front (program/twhost/UIScript.h); widgets by name or ID (twhost widgets)")
         ->type_name("FILE");
     app.add_option("--do", o.uiCommands, "one user action, after those of --ui (repeatable)")
         ->type_name("COMMAND")
@@ -143,6 +156,13 @@ int main(int argc, char** argv) {
         "label", "Label a document: open it, switch labelling on, carry out the actions file, save it, "
                  "write the report and draw every spread as SVG.");
     AddLabelJobOptions(label, &job);
+    std::string widgetsDocument;
+    CLI::App* widgets = app.add_subcommand(
+        "widgets", "List the plug-ins' panels, menu actions and dialogs: every widget's ID, kind, visible text, "
+                   "state, whether it can be used, and its name, as actions files and --ui scripts name them.");
+    widgets->add_option("--document", widgetsDocument, "show them in this document's state (JSON description or "
+                                                        "saved document)")
+        ->type_name("FILE");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -155,6 +175,13 @@ int main(int argc, char** argv) {
         std::vector<std::string> messages;
         if (!StartHost(o, true, &messages)) return 1;
         int rc = RunLabelJob(job);
+        host::Host::Get().Shutdown();
+        return rc;
+    }
+    if (widgets->parsed()) {
+        std::vector<std::string> messages;
+        if (!StartHost(o, true, &messages)) return 1;
+        int rc = RunWidgetList(widgetsDocument, stdout);
         host::Host::Get().Shutdown();
         return rc;
     }

@@ -154,7 +154,7 @@ host::ClassDeclarer gUiTestClasses([] {
 const char* const kLayouts = R"({
   "panels": [
     { "widget": "0x7E600", "class": "0x7E600", "name": "Test", "size": [200, 300], "children": [
-      { "kind": "checkbox", "id": "0x7E620" },
+      { "kind": "checkbox", "id": "0x7E620", "text": "Show frames", "literal": true },
       { "kind": "checkbox", "id": "0x7E621", "state": 1 },
       { "kind": "button", "id": "0x7E622" },
       { "kind": "numberfield", "id": "0x7E623", "value": 12, "min": 0, "max": 32767 },
@@ -166,7 +166,7 @@ const char* const kLayouts = R"({
       { "kind": "checkbox", "id": "0x7E629", "visible": false },
       { "kind": "statictext", "id": "0x7E62A", "text": "0x5E2A0kTWTGTWLayerStringKey",
         "tip": "0x5E2A0kTWTGImageLayerStringKey" },
-      { "kind": "textfield", "id": "0x7E62B" } ] },
+      { "kind": "textfield", "id": "0x7E62B", "name": "kNameField" } ] },
     { "widget": "0x7E601", "class": "0x7E601", "size": [50, 50] } ],
   "dialogs": [
     { "resource": 1, "class": "0x7E602", "title": "0x5E2A0kTWTGLogoDialogTitleKey", "children": [

@@ -26,8 +26,8 @@ TEST(ActionsFile, EveryKindOfActionReadsWithItsArguments) {
         << error;
     ASSERT_EQ(a.size(), 16u);
     EXPECT_EQ(a[0].items, (std::vector<std::string>{"chair.png", "label of lamp.png#2"}));
-    EXPECT_EQ(a[1].id, 0x5E2A0u + 30);
-    EXPECT_EQ(a[2].id, 12u);
+    EXPECT_EQ(a[1].widget, "0x5E2A0 + 30");  // as written, for messages
+    EXPECT_EQ(a[2].widget, "0xC");
     EXPECT_EQ(a[2].text, "3 mm");
     EXPECT_EQ(a[3].number, 1);
     EXPECT_EQ(a[5].steps.size(), 2u);
@@ -51,9 +51,11 @@ TEST(ActionsFile, AnErrorGivesOneMessageWithItsPlace) {
     const Case cases[] = {
         {R"([])", "a.json: at /: expected an object with \"actions\""},
         {R"({"actions": [], "more": 1})", "a.json: at /: unknown key \"more\""},
-        {R"({"actions": [{"click": "0x5E2A0 + 1"}, {"wave": 1}]})", "a.json: at /actions/1: no action"},
+        {R"({"actions": [{"click": "0x5E2A0 + 1"}, {"wave": 1}]})", "a.json: at /actions/1: unknown action \"wave\""},
+        {R"({"actions": [{"text": "x"}]})", "a.json: at /actions/0: no action (the actions are"},
         {R"({"actions": [{"click": 1, "menu": 2}]})", "a.json: at /actions/0: one action an object"},
-        {R"({"actions": [{"click": "widget"}]})", "a.json: at /actions/0/click: expected an ID"},
+        {R"({"actions": [{"click": ""}]})", "a.json: at /actions/0/click: expected a name"},
+        {R"({"actions": [{"click": true}]})", "a.json: at /actions/0/click: expected a name"},
         {R"({"actions": [{"type": 5}]})", "a.json: at /actions/0: \"type\" needs \"text\""},
         {R"({"actions": [{"click": 5, "text": "x"}]})", "a.json: at /actions/0: unknown key \"text\" for \"click\""},
         {R"({"actions": [{"move": "a.png", "by": [1]}]})", "a.json: at /actions/0/by: expected an array of 2 numbers"},

@@ -2,15 +2,17 @@
 # source folder (the labelling job that scripts/run.sh runs is checked by
 # check_label_job.py):
 #   twhost --prefs --document examples/catalogue/catalogue.json --save <file>
+# (the application's preferences, the summary, the document's preferences)
 # and checks its output against tests/fixtures/twhost/readme-run.txt (paths
 # of the machine replaced by <source>, <plugins> and <work>; the ExternalFile line and
 # the count of implementations, which grow with the plug-in, left out). Then
 # opens the saved document and saves it again: the same summary, the same bytes.
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/first ${WORK}/again)
+file(MAKE_DIRECTORY ${WORK}/first ${WORK}/again ${WORK}/tmp)
 
 function(run_twhost out_var)
-  execute_process(COMMAND ${TWHOST} ${ARGN} WORKING_DIRECTORY ${SOURCE_DIR}
+  # The program's own temporary folders go into the work folder.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${WORK}/tmp ${TWHOST} ${ARGN} WORKING_DIRECTORY ${SOURCE_DIR}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "twhost ${ARGN} failed (${rc}):\n${out}\n${err}")
@@ -30,6 +32,11 @@ function(stable_lines text out_all out_summary)
   string(FIND "${text}" "Document " at)
   string(SUBSTRING "${text}" ${at} -1 summary)
   string(REGEX REPLACE "Saved [^\n]*\n" "" summary "${summary}")
+  # The front document's preferences, which --prefs prints after the summary.
+  string(FIND "${summary}" "Preferences of the front document" prefs_at)
+  if(prefs_at GREATER -1)
+    string(SUBSTRING "${summary}" 0 ${prefs_at} summary)
+  endif()
   # A saved document is named after its file.
   string(REGEX REPLACE "^Document [^:]*:" "Document:" summary "${summary}")
   set(${out_summary} "${summary}" PARENT_SCOPE)

@@ -28,8 +28,11 @@ def check(ok, what):
         print("FAIL:", what)
 
 
+TEMP = {}  # the program's own temporary folders go into the work folder
+
+
 def run(twhost, args):
-    return subprocess.run([twhost] + args, capture_output=True, text=True)
+    return subprocess.run([twhost] + args, capture_output=True, text=True, env=TEMP or None)
 
 
 def job(twhost, source, out, actions, extra=()):
@@ -105,7 +108,8 @@ def nothing_written(folder):
 def main():
     twhost, source, work = sys.argv[1:4]
     shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
+    os.makedirs(os.path.join(work, "tmp"))
+    TEMP.update(os.environ, TMPDIR=os.path.join(work, "tmp"))
     actions = os.path.join(source, "examples", "catalogue", "actions.json")
     out = os.path.join(work, "out")
     r = job(twhost, source, out, actions)

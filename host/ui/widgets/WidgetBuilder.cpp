@@ -53,6 +53,9 @@ IControlView* BuildWidget(const WidgetLayout& layout, PluginID owner, std::strin
     IControlView* view = NewView(cls, error);
     if (!view) return nullptr;
     ApplyLayout(view, layout, owner);
+    // The row container's layout is made on the spot; every other one is kept.
+    if (auto* base = dynamic_cast<CControlView*>(view); base && layout.fKind != WidgetKind::kRowContainer)
+        base->SetLayout(&layout);
     if (layout.fKind == WidgetKind::kGroup || layout.fKind == WidgetKind::kRow) {
         InterfacePtr<IPanelControlData> panel(view, UseDefaultIID());
         if (!panel || !BuildChildren(panel, layout.fChildren, owner, error)) {

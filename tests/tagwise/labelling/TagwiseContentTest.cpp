@@ -79,17 +79,17 @@ TEST_F(TagwiseContent, LinesFollowTheKeyOrderAndOnlyTheFirstHasNoReturn) {
     ShowOnly({&InspectLabeller::fShowPath, &InspectLabeller::fShowSize});
     fLabeller->fMaxChars = 4;
     const LabelContent content = Compose();
-    EXPECT_EQ(content.fText.GetUTF16(), u"ages\rSize: 14.4 pt x 9.6 pt");
+    EXPECT_EQ(content.fText.GetUTF16(), u"ages\rSize: 360 pt x 240 pt");
     ASSERT_EQ(content.fLines.size(), 2u);
     EXPECT_EQ(content.fLines[0].GetUTF16(), u"ages");
-    EXPECT_EQ(content.fLines[1].GetUTF16(), u"\rSize: 14.4 pt x 9.6 pt");
+    EXPECT_EQ(content.fLines[1].GetUTF16(), u"\rSize: 360 pt x 240 pt");
     EXPECT_EQ(content.fKeys, K2Vector<PMString>({kTWTGFilePathStringKey, kTWTGShowSizeKey}));
     EXPECT_EQ(content.fBarcodePosition, -1);
     EXPECT_FALSE(content.fInlineBarcode);
 
     // A key listed twice gives two lines; unknown keys and the default-style key none.
     Keys({kTWTGDefaultTagwiseStyleStringKey, kTWTGShowSizeKey, "0x5E2A0kNoSuchKey", kTWTGShowSizeKey});
-    EXPECT_EQ(Text(), u"Size: 14.4 pt x 9.6 pt\rSize: 14.4 pt x 9.6 pt");
+    EXPECT_EQ(Text(), u"Size: 360 pt x 240 pt\rSize: 360 pt x 240 pt");
 }
 
 TEST_F(TagwiseContent, SizeIsInTheDocumentsHorizontalAndVerticalRulerUnits) {
@@ -98,7 +98,7 @@ TEST_F(TagwiseContent, SizeIsInTheDocumentsHorizontalAndVerticalRulerUnits) {
     InterfacePtr<IUnitPrefs> units(fDoc->GetDocWorkSpace(), UseDefaultIID());
     units->SetHorizontalUnitIndex(3);  // millimetres
     units->SetVerticalUnitIndex(2);    // inches
-    EXPECT_EQ(Text(), u"Size: 5.08 mm x 0.134 in");
+    EXPECT_EQ(Text(), u"Size: 127 mm x 3.334 in");
 }
 
 TEST_F(TagwiseContent, PathKeepsItsLastCharactersAndShowsTheFolderOfAnExistingFile) {
