@@ -177,7 +177,7 @@ def kill_test(r):
     for i in range(KILLS):
         if time.monotonic() > deadline:
             break
-        delay = length * (i + rng.random()) / KILLS * 1.1
+        delay = length * (i + rng.random()) / KILLS * 1.4
         p = subprocess.Popen(r.args(out, actions=False), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                              env=r.env)
         time.sleep(delay)
@@ -189,6 +189,7 @@ def kill_test(r):
               f"({sorted(k for k in (now or {}) if now[k] not in (set_a.get(k), set_b.get(k)))})")
         if which:
             seen[which] += 1
+        print(f"killed after {delay:.3f} s of {length:.3f} s: set {which}")
         res = r.job(out)
         check(res.returncode == 0 and snapshot(out) == set_a, f"the run after a kill succeeds ({res.stderr.strip()})")
         nothing_left(r, f"the run after a kill at {delay:.3f} s")
