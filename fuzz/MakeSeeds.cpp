@@ -1,7 +1,9 @@
 // Writes the fuzz harnesses' seed inputs from the project's own examples:
 // the sample document saved, its JSON description, the plug-in's resource
-// file, the labelling job's actions file, the sample for the picture path, the session data, each plug-in
-// record of a labelled-looking document, and the sample images' first bytes.
+// file, the labelling job's actions file, the sample for the picture path,
+// the session data, each plug-in record of a labelled-looking document, the
+// sample images' first bytes, and --ui scripts that work every widget of the
+// plug-in's panel and dialogs.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include "document/DocumentManager.h"
 #include "document/IDocument.h"
 #include "json/DocumentJson.h"
+#include "json/JsonText.h"
 #include "layout/ICollectionUtils.h"
 #include "object/Boss.h"
 #include "object/DataBase.h"
@@ -36,6 +39,51 @@ std::vector<uchar> ReadFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::vector<uchar>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
+
+// A --ui line for each widget a user can work, by its kind.
+void WidgetLines(const nlohmann::json& widgets, std::string* script) {
+    if (!widgets.is_array()) return;
+    for (const auto& w : widgets) {
+        if (!w.is_object()) continue;
+        const std::string kind = w.value("kind", std::string()), id = w.value("id", std::string());
+        if (kind == "button" || kind == "iconbutton" || kind == "checkbox") *script += "click " + id + "\n";
+        else if (kind == "numberfield") *script += "type " + id + " 12\n";
+        else if (kind == "textfield") *script += "type " + id + " Name\n";
+        else if (kind == "dropdown") *script += "choose " + id + " 1\n";
+        else if (kind == "listbox") *script += "row " + id + " 0\n";
+        else if (!id.empty()) *script += "hover " + id + "\n";
+        WidgetLines(w.value("children", nlohmann::json()), script);
+    }
+}
+
+// Scripts from the plug-in's resource file: its panel shown and every widget
+// worked; its menu actions, each dialog answered by working its widgets.
+void UIScriptSeeds(const fs::path& resources) {
+    std::vector<uchar> bytes = ReadFile(resources);
+    nlohmann::json res;
+    std::string error;
+    if (!host::ParseJsonText(std::string(bytes.begin(), bytes.end()), resources.string(), &res, &error)) return;
+    const auto str = [](const std::string& s) { return std::vector<uchar>(s.begin(), s.end()); };
+    for (const auto& panel : res.value("panels", nlohmann::json::array())) {
+        std::string script = "panel show " + panel.value("widget", std::string()) + "\n";
+        WidgetLines(panel.value("children", nlohmann::json()), &script);
+        Put("ui_script", "panel", str(script + "alert 1\nsave-cancel\nfront 0\nmenus\n"));
+    }
+    std::string actions = "menus\n";
+    for (const auto& a : res.value("actions", nlohmann::json::array())) {
+        actions += "alert 1\naction " + a.value("id", std::string()) + "\n";
+    }
+    Put("ui_script", "actions", str(actions));
+    int32 n = 0;
+    for (const auto& d : res.value("dialogs", nlohmann::json::array())) {
+        std::string script = "dialog {\n";
+        WidgetLines(d.value("children", nlohmann::json()), &script);
+        script += "ok\n}\n";
+        for (const auto& a : res.value("actions", nlohmann::json::array()))
+            script += "action " + a.value("id", std::string()) + "\n";
+        Put("ui_script", "dialog" + std::to_string(n++), str(script + "save out.txt\n"));
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +99,7 @@ int main(int argc, char** argv) {
     Put("picture_path", "catalogue.json", ReadFile(catalogue));
     Put("resource_file", "Tagwise.json", ReadFile(fs::path(src) / "tagwise/resources/Tagwise.json"));
     Put("actions_file", "actions.json", ReadFile(fs::path(src) / "examples/catalogue/actions.json"));
+    UIScriptSeeds(fs::path(src) / "tagwise/resources/Tagwise.json");
     for (const auto& e : fs::directory_iterator(fs::path(src) / "examples/catalogue/images")) {
         std::vector<uchar> b = ReadFile(e.path());
         if (b.size() > 4096) b.resize(4096);

@@ -20,6 +20,7 @@
 #include "ResourceFile.h"
 #include "base/PMString.h"
 #include "base/StringTables.h"
+#include "files/InputFile.h"
 #include "ids/HostClassIDs.h"
 #include "object/DataBase.h"
 #include "object/ObjectModel.h"
@@ -305,10 +306,7 @@ ErrorCode Host::CreateSessionWorkspace() {
 
 ErrorCode Host::ReadSessionData(const std::string& path, std::string* error) {
     std::vector<uchar> bytes;
-    if (!ReadWholeFile(path, &bytes)) {
-        if (error) *error = path + ": cannot be read";
-        return kFailure;
-    }
+    if (!ReadInputFile(path, kStreamInput, &bytes, error)) return kFailure;
     return ReadSessionDataBytes(bytes, error);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "files/InputFile.h"
 #include "json/JsonText.h"
 
 namespace host {
@@ -70,14 +71,9 @@ bool ParseResourceID(const nlohmann::json& v, uint32* out) {
 }
 
 bool ReadPlugInResources(const std::string& path, PlugInResources* out, std::string* message) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (message) *message = path + ": cannot be read";
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParsePlugInResources(ss.str(), path, out, message);
+    std::string text;
+    if (!ReadInputFile(path, kResourceFileInput, &text, message)) return false;
+    return ParsePlugInResources(text, path, out, message);
 }
 
 bool ParsePlugInResources(const std::string& text, const std::string& path, PlugInResources* out, std::string* message) {

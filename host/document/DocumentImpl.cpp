@@ -6,6 +6,7 @@
 #include "DocumentManager.h"
 #include "IDocument.h"
 #include "application/HostSetup.h"
+#include "files/InputFile.h"
 #include "ids/HostClassIDs.h"
 #include "ids/HostImplIDs.h"
 #include "ids/HostServiceIDs.h"
@@ -152,9 +153,10 @@ bool DocumentManager::SaveAs(IDocument* doc, const std::string& path, std::strin
     db->Write(w);
     w->Close();
     bool ok = w->GetStreamState() != kStreamStateFailure;
+    std::string reason = w->FailureReason();
     w->Release();
     if (!ok) {
-        if (error) *error = path + ": cannot be written";
+        if (error) *error = path + ": cannot be written" + (reason.empty() ? std::string() : " (" + reason + ")");
         return false;
     }
     db->SetModified(kFalse);
@@ -171,11 +173,9 @@ IDocument* DocumentManager::Open(const std::string& path, std::string* error, st
         if (error) *error = path + ": the file is empty, not a document";
         return nullptr;
     }
-    BufferStream* r = BufferStream::NewFileReader(path);
-    if (!r) {
-        if (error) *error = path + ": cannot be read";
-        return nullptr;
-    }
+    std::vector<uchar> bytes;
+    if (!ReadInputFile(path, kSavedDocumentInput, &bytes, error)) return nullptr;
+    BufferStream* r = BufferStream::NewReader(std::move(bytes));
     IDocument* doc = OpenStream(r, path.substr(path.find_last_of('/') + 1), path, error, warning);
     r->Release();
     return doc;

@@ -71,6 +71,7 @@ constexpr ImplementationID kGraphicFrameDataImpl = 0x7309;
 constexpr ImplementationID kStandOffImpl = 0x730A;           // persistent, on page items
 constexpr ImplementationID kStandOffCmdDataImpl = 0x730B;
 constexpr ImplementationID kGraphicAttributesImpl = 0x730C;
+constexpr ImplementationID kInlineTransformImpl = 0x730D;     // an inline graphic's place in its text
 constexpr ImplementationID kSpreadImpl = 0x7310;
 constexpr ImplementationID kSpreadListImpl = 0x7311;
 constexpr ImplementationID kMasterSpreadListImpl = 0x7312;

@@ -1,6 +1,7 @@
 // Building a document from its JSON description.
 #include "DocumentJson.h"
 
+#include "files/InputFile.h"
 #include "json/JsonText.h"
 
 #include <cmath>
@@ -16,9 +17,11 @@
 #include "graphics/IPageSetupPrefs.h"
 #include "graphics/IStandOff.h"
 #include "layout/IDocumentLayer.h"
+#include "layout/IGeometry.h"
 #include "layout/ILayerList.h"
 #include "layout/ILockPosition.h"
 #include "layout/ISpread.h"
+#include "layout/ITransform.h"
 #include "layout/LayoutBuilder.h"
 #include "layout/StoryHooks.h"
 #include "object/IDataBase.h"
@@ -28,6 +31,13 @@
 namespace host {
 namespace {
 using nlohmann::json;
+
+// Building and every walk of the tree recurse; keep well inside the stack.
+constexpr int32 kMaxGroupDepth = 100;
+// A description's JSON is parsed without recursion, and its items' nesting
+// is checked on the parsed tree (FindTooDeep), so its text may nest deeper
+// than other JSON before the builder's message says where.
+constexpr size_t kMaxDescriptionNesting = 1000000;
 
 // Refusal of the description at a place; caught in BuildDocumentJson.
 struct Refusal {
@@ -207,7 +217,7 @@ private:
         std::set<std::string> keys{"type", "layer", "bounds", "rotate", "scale", "locked", "wrap"};
         if (type == "frame") keys.insert("image");
         if (type == "text") keys.insert({"text", "story", "inlines"});
-        if (type == "group") keys = {"type", "layer", "items", "locked", "wrap"};
+        if (type == "group") keys = {"type", "layer", "items", "scale", "locked", "wrap"};
         Keys(it, place, keys);
         if (parent == kInvalidUID) {
             std::string layer = it.contains("layer") ? String(it["layer"], place + "/layer") : fTopLayer;
@@ -220,7 +230,6 @@ private:
         }
         UID item = kInvalidUID;
         if (type == "group") {
-            // Building and every walk of the tree recurse; keep well inside the stack.
             Expect(fGroupDepth < kMaxGroupDepth, place,
                    "groups nested more than " + std::to_string(kMaxGroupDepth) + " deep");
             item = layout::NewGroup(fDB, parent);
@@ -229,6 +238,7 @@ private:
             Items(it["items"], place + "/items", spread, item);
             --fGroupDepth;
             layout::FitGroup(fDB, item);
+            if (it.contains("scale")) GroupScale(it["scale"], place + "/scale", item);
         } else {
             Expect(it.contains("bounds"), place, "an item needs bounds");
             auto b = Numbers(it["bounds"], place + "/bounds", 4);
@@ -264,6 +274,18 @@ private:
             if (so) so->SetMode(static_cast<IStandOff::mode>(static_cast<int>(w)));
         }
         return item;
+    }
+
+    // A scaled group keeps its box's left-top where its items put it; the
+    // items scale with it.
+    void GroupScale(const json& value, const std::string& place, UID group) {
+        auto s = Numbers(value, place, 2);
+        Expect(s[0] != 0 && s[1] != 0, place, "a scale cannot be 0");
+        InterfacePtr<IGeometry> g(fDB, group, UseDefaultIID());
+        InterfacePtr<ITransform> t(fDB, group, UseDefaultIID());
+        if (!g || !t) return;
+        const PMPoint at = g->GetPathBoundingBox().LeftTop();
+        t->SetInnerToParentMatrix(PMMatrix(s[0], 0, 0, s[1], at.X() * (1 - s[0]), at.Y() * (1 - s[1])));
     }
 
     // Each item is anchored at the next U+FFFC of the story's text, in order.
@@ -337,9 +359,54 @@ private:
     std::set<std::string> fStoriesWithText;
     std::string fTopLayer;
     int32 fPageNumber = 0;
-    static constexpr int32 kMaxGroupDepth = 100;
     int32 fGroupDepth = 0;
 };
+
+// The first item (in the builder's order) nested deeper than the builder
+// takes, found without recursion: the builder's own refusal, before it or
+// anything else walks the items.
+bool FindTooDeep(const json& d, Refusal* found) {
+    if (!d.is_object()) return false;
+    struct Pending {
+        const json* item;
+        std::string place;
+        int32 depth;
+    };
+    std::vector<Pending> stack;
+    auto pushItems = [&stack](const json& items, const std::string& place, int32 depth) {
+        if (!items.is_array()) return;
+        for (size_t i = items.size(); i-- > 0;) stack.push_back({&items[i], place + "/" + std::to_string(i), depth});
+    };
+    for (const char* key : {"spreads", "masters"}) {  // popped masters first, as built
+        if (!d.contains(key) || !d[key].is_array()) continue;
+        const json& spreads = d[key];
+        for (size_t s = spreads.size(); s-- > 0;) {
+            if (spreads[s].is_object() && spreads[s].contains("items"))
+                pushItems(spreads[s]["items"], "/" + std::string(key) + "/" + std::to_string(s) + "/items", 0);
+        }
+    }
+    while (!stack.empty()) {
+        Pending p = std::move(stack.back());
+        stack.pop_back();
+        const json& it = *p.item;
+        if (!it.is_object() || !it.contains("type") || !it["type"].is_string()) continue;
+        const std::string type = it["type"].get<std::string>();
+        if (type == "group") {
+            if (p.depth >= kMaxGroupDepth) {
+                *found = {p.place, "groups nested more than " + std::to_string(kMaxGroupDepth) + " deep"};
+                return true;
+            }
+            if (it.contains("items")) pushItems(it["items"], p.place + "/items", p.depth + 1);
+        } else if (type == "text" && it.contains("inlines")) {
+            if (p.depth >= kMaxGroupDepth) {
+                *found = {p.place + "/inlines", "items nested more than " + std::to_string(kMaxGroupDepth) + " deep"};
+                return true;
+            }
+            pushItems(it["inlines"], p.place + "/inlines", p.depth + 1);
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -360,24 +427,26 @@ IDocument* BuildDocumentJson(const nlohmann::json& d, const std::string& file, c
 }
 
 IDocument* LoadDocumentJson(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = path + ": cannot be read";
-        return nullptr;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
+    std::string text;
+    if (!ReadInputFile(path, kJsonDocumentInput, &text, error)) return nullptr;
     // Links keep full paths, so a saved document finds its images from any folder.
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::absolute(std::filesystem::path(path), ec).parent_path();
     return LoadDocumentJsonText(text, path, ec ? std::string() : folder.lexically_normal().string(), error);
 }
 
+bool ParseDocumentJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* error) {
+    if (!ParseJsonText(text, file, out, error, kMaxDescriptionNesting)) return false;
+    Refusal r;
+    if (!FindTooDeep(*out, &r)) return true;
+    if (error) *error = file + ": at " + r.place + ": " + r.what;
+    return false;
+}
+
 IDocument* LoadDocumentJsonText(const std::string& text, const std::string& file, const std::string& folder,
                                 std::string* error) {
     json d;
-    if (!ParseJsonText(text, file, &d, error)) return nullptr;
+    if (!ParseDocumentJsonText(text, file, &d, error)) return nullptr;
     return BuildDocumentJson(d, file, folder, error);
 }
 }  // namespace host

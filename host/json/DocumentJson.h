@@ -26,7 +26,8 @@
 //         "inlines": [ ... ] (optional, with "text"): items anchored in the
 //         text as inline graphics, one at each U+FFFC of the text in order
 //         (their bounds give their size; they nest like groups),
-//   group: "items": [ ... ] (groups nest at most 100 deep) }
+//   group: "items": [ ... ] (groups nest at most 100 deep), "scale": [sx, sy]
+//          (optional: the group and its items scaled about the group's left-top) }
 // An error refuses the whole description with one message
 // "<file>: at <place>: <what>" (or "<file>:<line>:<column>: <what>" for bad JSON).
 #include <string>
@@ -40,6 +41,10 @@ IDocument* LoadDocumentJson(const std::string& path, std::string* error);
 // The same for the text of a description named `file`, its images relative to `folder`.
 IDocument* LoadDocumentJsonText(const std::string& text, const std::string& file, const std::string& folder,
                                 std::string* error);
+// Parses the text of a description: JSON whose items nest deeper than a
+// document may is refused here, with the builder's message and place, before
+// anything walks the items by recursion. False with the message.
+bool ParseDocumentJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* error);
 // The same from parsed JSON; `file` names it in messages, `folder` resolves image paths.
 IDocument* BuildDocumentJson(const nlohmann::json& description, const std::string& file, const std::string& folder,
                              std::string* error);

@@ -34,9 +34,39 @@ std::string PlaceOfToken(const std::string& text, const std::string& reason) {
     }
     return std::string();
 }
+// The offset of the first bracket nested deeper than the limit, or npos.
+// Brackets inside strings do not count; a text that is not JSON is left to
+// the parser to name.
+size_t TooDeep(const std::string& text, size_t limit) {
+    size_t depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '[' || c == '{') {
+            if (++depth > limit) return i;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::string::npos;
+}
 }  // namespace
 
-bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* message) {
+bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* message,
+                   size_t maxNesting) {
+    size_t deep = TooDeep(text, maxNesting);
+    if (deep != std::string::npos) {
+        if (message)
+            *message = file + ":" + JsonLineColumn(text, deep) + ": arrays and objects nested more than " +
+                       std::to_string(maxNesting) + " deep";
+        return false;
+    }
     try {
         *out = nlohmann::json::parse(text);
         return true;

@@ -10,8 +10,16 @@ namespace host {
 // Line and column (both from 1) of a byte offset in the text.
 std::string JsonLineColumn(const std::string& text, size_t byte);
 
-// Parses the text. On any error of the JSON library (syntax, a number that
+// Arrays and objects nested deeper than this are refused before they are
+// parsed: every reader walks what it parsed by recursion, and a real file
+// of any kind nests a few dozen levels (a document's items at most 100
+// groups deep take some 200).
+constexpr size_t kMaxJsonNesting = 512;
+
+// Parses the text. Nesting deeper than `maxNesting` is refused with the
+// place of the first bracket too deep. On any error of the JSON library (syntax, a number that
 // does not fit a double, bad UTF-8, ...) returns false with the message.
-bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* message);
+bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* message,
+                   size_t maxNesting = kMaxJsonNesting);
 
 }  // namespace host

@@ -140,11 +140,15 @@ UID NewSpread(IDocument* doc, bool master, const PMString& masterName) {
 UID NewPage(IDataBase* db, UID spread, PMReal width, PMReal height, const PMString& name) {
     InterfacePtr<ISpread> s(db, spread, UseDefaultIID());
     if (!s) return kInvalidUID;
-    PMReal x = 0;
-    for (int32 i = 0; i < s->GetNumPages(); ++i) {
-        InterfacePtr<IGeometry> g(db, s->GetNthPageUID(i), UseDefaultIID());
-        if (g) x = std::max(x, g->GetPathBoundingBox().Right());
+    // The spread's box holds its pages with the pasteboard around them (it
+    // is set only here), so the pages are not walked for every new one.
+    InterfacePtr<IGeometry> sg(db, spread, UseDefaultIID());
+    PMRect pages(0, 0, 0, 0);
+    if (s->GetNumPages() > 0 && sg) {
+        PMRect box = sg->GetPathBoundingBox();
+        pages = PMRect(0, 0, box.Right() - kPasteboardMargin, box.Bottom() - kPasteboardMargin);
     }
+    PMReal x = pages.Right();
     UID page = db->NewUID(kPageBoss);
     SetBounds(db, page, PMRect(x, 0, x + width, height), PMMatrix());
     InterfacePtr<IHierarchy> h(db, page, UseDefaultIID());
@@ -152,13 +156,8 @@ UID NewPage(IDataBase* db, UID spread, PMReal width, PMReal height, const PMStri
     InterfacePtr<IPage> p(db, page, UseDefaultIID());
     if (p) p->SetName(name);
     s->InsertPage(page);
-    // The spread's box: its pages with the pasteboard around them.
-    PMRect pages(0, 0, x + width, 0);
-    for (int32 i = 0; i < s->GetNumPages(); ++i) {
-        InterfacePtr<IGeometry> g(db, s->GetNthPageUID(i), UseDefaultIID());
-        if (g) pages.Bottom(std::max(pages.Bottom(), g->GetPathBoundingBox().Bottom()));
-    }
-    InterfacePtr<IGeometry> sg(db, spread, UseDefaultIID());
+    pages.Right(x + width);
+    pages.Bottom(std::max(pages.Bottom(), height));
     if (sg) sg->SetPathBoundingBox(PMRect(-kPasteboardMargin, -kPasteboardMargin, pages.Right() + kPasteboardMargin,
                                           pages.Bottom() + kPasteboardMargin));
     // The spread grew: it and those below it move so that none overlap.
@@ -173,24 +172,36 @@ void ApplyMaster(IDataBase* db, UID page, UID masterSpread, int32 index) {
 }
 
 namespace {
-// Stacks the spreads from `from` on (all for kInvalidUID) below the ones before it.
+// Stacks the spreads from `from` on (all for kInvalidUID) below the ones
+// before it: the spreads, then the master spreads. Only those from `from`
+// on are visited, and `from` is looked for from the end, where a document
+// being built adds its spreads, so building one spread at a time is linear.
 void ArrangeFrom(IDocument* doc, UID from) {
     if (!doc) return;
     IDataBase* db = doc->GetDocumentDataBase();
-    std::vector<UID> stack;
-    ForEachSpread(doc, [&](UID spread) { stack.push_back(spread); });
+    InterfacePtr<ISpreadList> sl(doc, UseDefaultIID());
+    InterfacePtr<IMasterSpreadList> ml(doc, UseDefaultIID());
+    const size_t spreads = sl ? static_cast<size_t>(sl->GetSpreadCount()) : 0;
+    const size_t size = spreads + (ml ? static_cast<size_t>(ml->GetMasterSpreadCount()) : 0);
+    auto nth = [&](size_t i) {
+        return i < spreads ? sl->GetNthSpreadUID(static_cast<int32>(i))
+                           : ml->GetNthMasterSpreadUID(static_cast<int32>(i - spreads));
+    };
     size_t start = 0;
-    while (from != kInvalidUID && start < stack.size() && stack[start] != from) ++start;
-    if (start == stack.size()) start = 0;
+    if (from != kInvalidUID) {
+        size_t i = size;
+        while (i > 0 && nth(i - 1) != from) --i;
+        start = i > 0 ? i - 1 : 0;
+    }
     PMReal y = 0;
     if (start > 0) {
-        InterfacePtr<IGeometry> g(db, stack[start - 1], UseDefaultIID());
-        InterfacePtr<ITransform> t(db, stack[start - 1], UseDefaultIID());
+        InterfacePtr<IGeometry> g(db, nth(start - 1), UseDefaultIID());
+        InterfacePtr<ITransform> t(db, nth(start - 1), UseDefaultIID());
         if (g && t) y = g->GetPathBoundingBox().Bottom() + t->GetInnerToParentMatrix().Ty() + kSpreadGap;
     }
-    for (size_t i = start; i < stack.size(); ++i) {
-        InterfacePtr<IGeometry> g(db, stack[i], UseDefaultIID());
-        InterfacePtr<ITransform> t(db, stack[i], UseDefaultIID());
+    for (size_t i = start; i < size; ++i) {
+        InterfacePtr<IGeometry> g(db, nth(i), UseDefaultIID());
+        InterfacePtr<ITransform> t(db, nth(i), UseDefaultIID());
         if (!g || !t) continue;
         PMRect box = g->GetPathBoundingBox();
         PMMatrix m(1, 0, 0, 1, 0, y - box.Top());

@@ -321,9 +321,10 @@ host::ClassDeclarer gPageItemClasses([] {
                    {{IID_IDATALINKREFERENCE, kDataLinkReferenceImpl},
                     {IID_IIMAGEATTRIBUTES, kImageAttributesImpl},
                     {IID_IIMAGEDATAACCESS, kImageDataAccessImpl}});
-    // An inline graphic is not a page item: it only holds the anchored frame.
+    // An inline graphic is not a page item: it only holds the anchored frame,
+    // which its transform puts where the composed text leaves room for it.
     m.DeclareClass(kInlineBoss, kInvalidClass,
-                   {{IID_IHIERARCHY, kHierarchyImpl}, {IID_IGEOMETRY, kGeometryImpl}, {IID_ITRANSFORM, kTransformImpl}});
+                   {{IID_IHIERARCHY, kHierarchyImpl}, {IID_IGEOMETRY, kGeometryImpl}, {IID_ITRANSFORM, kInlineTransformImpl}});
 });
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "DataBase.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -291,6 +292,23 @@ ErrorCode DataBase::Write(IPMStream* s) const {
 }
 
 namespace {
+// Reads a new object's implementation from a file and tells whether its
+// reading stayed within the bytes: the host's own implementations read what
+// they wrote, so one that runs past its bytes was not written by them. The
+// command processor is not told: the object is committed whole when read,
+// and a pending change for each of a file's records costs more than the record.
+bool RestoresWithin(Boss* boss, ImplementationID impl, const std::vector<uchar>& bytes) {
+    for (const Boss::Slot& s : boss->Slots()) {
+        if (s.fImplID != impl || !s.fFactory->fStream || !s.fObject) continue;
+        BufferStream* r = BufferStream::NewReader(bytes);
+        s.fFactory->fStream(s.fObject, r, impl);
+        bool within = r->GetStreamState() == kStreamStateGood;
+        r->Release();
+        return within;
+    }
+    return true;
+}
+
 // Objects of which a database holds one.
 bool IsHeldOnce(ClassID cls) { return cls == kDocBoss || cls == kDocWorkSpaceBoss || cls == kWorkspaceBoss || cls == kSessionBoss; }
 }  // namespace
@@ -317,11 +335,14 @@ ErrorCode DataBase::Read(IPMStream* s, std::string* error) {
     // What one record may cost is bounded by its bytes: a record must carry
     // every persistent implementation the host gives its class (a sound
     // record always does; only a plug-in's add-ins may be missing, from a
-    // document saved without that plug-in), and an object a database holds
-    // once (the document, its workspace) is read once. Other records are
-    // skipped without making an object.
+    // document saved without that plug-in), each of them must read no more
+    // than its own bytes, and an object a database holds once (the
+    // document, its workspace) is read once. Other records cannot belong to
+    // a sound document: they are skipped, their object removed as soon as it
+    // shows, and counted for the warning.
     std::map<ClassID, std::vector<ImplementationID>> required;
     std::set<ClassID> onceSeen;
+    int32 unsound = 0;
     for (int32 i = 0; i < count; ++i) {
         int32 uid = 0, cls = 0, n = 0;
         s->XferInt32(uid);
@@ -350,7 +371,10 @@ ErrorCode DataBase::Read(IPMStream* s, std::string* error) {
             break;
         }
         const ClassID c = static_cast<ClassID>(cls);
-        if (IsHeldOnce(c) && !onceSeen.insert(c).second) continue;
+        if (IsHeldOnce(c) && !onceSeen.insert(c).second) {
+            ++unsound;
+            continue;
+        }
         auto req = required.find(c);
         if (req == required.end()) req = required.emplace(c, ObjectModel::Get().HostPersistentImplementations(c)).first;
         bool complete = true;
@@ -359,13 +383,31 @@ ErrorCode DataBase::Read(IPMStream* s, std::string* error) {
             for (const auto& im : impls) found = found || im.first == need;
             complete = complete && found;
         }
-        if (!complete) continue;
+        if (!complete) {
+            ++unsound;
+            continue;
+        }
         std::string err;
         Boss* b = CreateWithUID(static_cast<UID>(uid), c, &err);
-        if (!b) continue;
-        for (const auto& im : impls) RestoreImplementation(b, im.first, im.second);
+        if (!b) {
+            ++unsound;
+            continue;
+        }
+        bool within = true;
+        for (const auto& im : impls) {
+            bool host = std::find(req->second.begin(), req->second.end(), im.first) != req->second.end();
+            // A plug-in's data may come from an older version of it that wrote less.
+            within = (RestoresWithin(b, im.first, im.second) || !host) && within;
+        }
+        if (!within) {
+            DeleteUID(static_cast<UID>(uid));
+            ++unsound;
+            continue;
+        }
         CommitImplementation(b, kInvalidImpl);
     }
+    if (unsound > 0 && result == kSuccess)
+        result = fail(std::to_string(unsound) + " record(s) that cannot belong to a sound document were skipped");
     if (fNextUID != kInvalidUID && static_cast<UID>(next) > fNextUID) fNextUID = static_cast<UID>(next);
     fModified = kFalse;
     return result;

@@ -1,5 +1,6 @@
 #include "BufferStream.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +10,8 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "files/InputFile.h"
 
 namespace host {
 
@@ -154,9 +157,9 @@ void BufferStream::Close() {
     if (fState == kStreamStateFailure || fSimulateFailure) {
         fState = kStreamStateFailure;
         RecordLostWrite(fPath, fSimulateFailure ? "the write failed" : "the data to write was incomplete");
-    } else if (!ReplaceFileAtomically(fPath, fBytes)) {
+    } else if (!ReplaceFileAtomically(fPath, fBytes, &fFailureReason)) {
         fState = kStreamStateFailure;
-        RecordLostWrite(fPath, std::strerror(errno));
+        RecordLostWrite(fPath, fFailureReason);
     }
 }
 
@@ -198,36 +201,32 @@ void RemoveAbandonedTemps(const std::string& path) {
 }
 }  // namespace
 
-bool ReplaceFileAtomically(const std::string& path, const std::vector<uchar>& bytes) {
+bool ReplaceFileAtomically(const std::string& path, const std::vector<uchar>& bytes, std::string* reason) {
     RemoveAbandonedTemps(path);
     std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    // The first failure's reason is the one that says why (a full disk, a missing folder).
+    int failure = 0;
+    auto check = [&failure](bool ok) {
+        if (!ok && failure == 0) failure = errno ? errno : EIO;
+        return ok;
+    };
+    errno = 0;
     FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        int why = errno;
-        std::remove(tmp.c_str());
-        errno = why;
+    bool ok = check(f != nullptr);
+    if (f) {
+        ok = check(bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size()) && ok;
+        ok = check(std::fflush(f) == 0) && ok;
+        ok = check(std::fclose(f) == 0) && ok;
+        if (ok) ok = check(std::rename(tmp.c_str(), path.c_str()) == 0);
+        if (!ok) std::remove(tmp.c_str());
     }
+    if (!ok && reason) *reason = std::strerror(failure);
     return ok;
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uchar>* out) {
-    // Only regular files: a folder of the name is not a file to read.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    out->clear();
-    uchar buf[65536];
-    size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out->insert(out->end(), buf, buf + n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    // Only regular files, and none larger than a stream reader may take.
+    return ReadInputFile(path, kStreamInput, out, nullptr);
 }
 
 }  // namespace host

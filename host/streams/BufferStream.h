@@ -46,6 +46,8 @@ public:
     // The bytes written so far, handed over (the stream is left empty).
     std::vector<uchar> TakeBytes() { return std::move(fBytes); }
     size_t Position() const { return fPos; }
+    // Why the file writer's Close failed (the system's text); empty otherwise.
+    const std::string& FailureReason() const { return fFailureReason; }
     // Test hook: a file writer whose final write fails.
     void SimulateWriteFailure() { fSimulateFailure = true; }
 
@@ -63,12 +65,16 @@ private:
     StreamState fState = kStreamStateGood;
     bool fClosed = false;
     bool fSimulateFailure = false;
+    std::string fFailureReason;
     mutable int32 fRef = 1;
 };
 
 // Writes bytes to a temporary file beside the path and renames it over the
-// path; false (target untouched, errno telling why) on any failure.
-bool ReplaceFileAtomically(const std::string& path, const std::vector<uchar>& bytes);
+// path; false (target untouched, the temporary file removed) on any failure,
+// with the system's reason when asked.
+bool ReplaceFileAtomically(const std::string& path, const std::vector<uchar>& bytes, std::string* reason = nullptr);
+// The bytes of a regular file no larger than a file read stream takes
+// (files/InputFile.h); false for anything else.
 bool ReadWholeFile(const std::string& path, std::vector<uchar>* out);
 
 // Files that a file write stream could not write: opened where no file can

@@ -1,12 +1,19 @@
 #include "InlineGraphics.h"
 
 #include "StoryImpl.h"
+#include "TextComposer.h"
 #include "WideString.h"
 #include "ids/HostClassIDs.h"
+#include "ids/HostImplIDs.h"
 #include "layout/IHierarchy.h"
 #include "layout/ITextFrame.h"
+#include "layout/ITransform.h"
+#include "layout/TransformUtils.h"
+#include "object/CPMUnknown.h"
+#include "object/Factory.h"
 #include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
+#include "object/ObjectUtils.h"
 
 namespace host {
 namespace text {
@@ -25,6 +32,50 @@ UID ColumnOf(IDataBase* db, const StoryImpl& story) {
     }
     return frame;
 }
+// An inline graphic's inner-to-parent matrix: the move from its own
+// coordinates (those of the frame it holds) to the place the composer gave
+// its anchor in the column, so the frame is where the text shows it and every
+// walk up the tree (pasteboard bounds, labels, pictures) finds it there. It
+// follows the text: nothing is stored, and setting it changes nothing.
+class InlineTransformImpl : public CPMUnknown<ITransform> {
+public:
+    explicit InlineTransformImpl(IPMUnknown* boss) : CPMUnknown<ITransform>(boss) {}
+    void GetInnerToParentMatrix(PMMatrix& m, PMMatrix* parentMatrix) const override {
+        m = Place();
+        if (parentMatrix) {
+            InterfacePtr<IHierarchy> h(this, UseDefaultIID());
+            InterfacePtr<IHierarchy> p(h ? h->QueryParent() : nullptr);
+            *parentMatrix = p ? InnerToPasteboardMatrix(p) : PMMatrix();
+        }
+    }
+    PMMatrix GetInnerToParentMatrix() const override { return Place(); }
+    void SetInnerToParentMatrix(const PMMatrix&) override {}
+    PMReal GetItemScaleX() const override { return 1; }
+    PMReal GetItemScaleY() const override { return 1; }
+
+private:
+    // Identity while the graphic has no place in composed text (no column,
+    // no story, its anchor gone, the story without a frame).
+    PMMatrix Place() const {
+        IDataBase* db = ::GetDataBase(this);
+        const UID self = ::GetUID(this);
+        InterfacePtr<IHierarchy> h(this, UseDefaultIID());
+        InterfacePtr<ITextFrame> column(db, h ? h->GetParentUID() : kInvalidUID, UseDefaultIID());
+        const UID storyUID = column ? column->GetTextModelUID() : kInvalidUID;
+        StoryImpl* story = storyUID != kInvalidUID ? StoryOf(db, storyUID) : nullptr;
+        if (!story) return PMMatrix();
+        for (const OwnedItemData& d : story->OwnedItems()) {
+            if (d.fUID != self) continue;
+            PMPoint at;
+            if (!ComposedInlinePlace(db, storyUID, d.fAt, &at)) return PMMatrix();
+            const PMRect col = column->GetColumnBounds();
+            const PMRect box = InlineFrameBox(db, self);
+            return PMMatrix(1, 0, 0, 1, col.Left() + at.X() - box.Left(), col.Top() + at.Y() - box.Top());
+        }
+        return PMMatrix();
+    }
+};
+CREATE_PMINTERFACE(InlineTransformImpl, kInlineTransformImpl);
 }  // namespace
 
 ErrorCode MakeInline(const UIDRef& storyRef, int32 position, UID item, UID* inlineOut) {

@@ -1,6 +1,7 @@
 // The story's further interfaces, all working on its StoryImpl: text access,
 // the owned-item strand, the frame list, composition and attribute reading.
 #include <algorithm>
+#include <map>
 
 #include "AttrResolver.h"
 #include "IComposedText.h"
@@ -85,11 +86,12 @@ public:
         StoryImpl* s = StoryOf(this);
         if (!s || !MakeKey(*s, &k)) {
             fLines.clear();
+            fInlinePlaces.clear();
             fKey = Key();
             return;
         }
         if (fKey == k && fComposed) return;
-        fLines = ComposeStory(::GetDataBase(this), *s, k.fWidth);
+        fLines = ComposeStory(::GetDataBase(this), *s, k.fWidth, &fInlinePlaces);
         fKey = k;
         fComposed = true;
     }
@@ -98,6 +100,7 @@ public:
         return s && !s->Frames().empty();
     }
     const std::vector<ComposedLine>& Lines() const { return fLines; }
+    const std::map<int32, PMPoint>& InlinePlaces() const { return fInlinePlaces; }
 
 private:
     struct Key {
@@ -131,6 +134,7 @@ private:
     mutable Key fKey;
     mutable bool fComposed = false;
     mutable std::vector<ComposedLine> fLines;
+    mutable std::map<int32, PMPoint> fInlinePlaces;
 };
 CREATE_PMINTERFACE(TextComposeDataImpl, kTextComposeDataImpl);
 
@@ -138,6 +142,21 @@ TextComposeDataImpl* ComposeDataOf(const IPMUnknown* obj) {
     InterfacePtr<ITextComposeData> c(obj, IID_ITEXTCOMPOSEDATA);
     return static_cast<TextComposeDataImpl*>(c.get());  // lives as long as its object
 }
+
+}  // namespace
+
+bool ComposedInlinePlace(IDataBase* db, UID story, int32 position, PMPoint* leftTop) {
+    InterfacePtr<ITextComposeData> data(db, story, IID_ITEXTCOMPOSEDATA);
+    TextComposeDataImpl* c = data ? ComposeDataOf(data.get()) : nullptr;
+    if (!c || !c->HasFrame()) return false;
+    c->Recompose();
+    auto it = c->InlinePlaces().find(position);
+    if (it == c->InlinePlaces().end()) return false;
+    if (leftTop) *leftTop = it->second;
+    return true;
+}
+
+namespace {
 
 class FrameListComposerImpl : public CPMUnknown<IFrameListComposer> {
 public:

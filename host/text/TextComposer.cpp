@@ -110,7 +110,8 @@ PMRect InlineFrameBox(IDataBase* db, UID inlineItem) {
     return t ? g->GetStrokeBoundingBox(t->GetInnerToParentMatrix()) : g->GetStrokeBoundingBox();
 }
 
-std::vector<ComposedLine> ComposeStory(IDataBase* db, const StoryImpl& story, PMReal columnWidth) {
+std::vector<ComposedLine> ComposeStory(IDataBase* db, const StoryImpl& story, PMReal columnWidth,
+                                       std::map<int32, PMPoint>* inlinePlaces) {
     std::vector<ComposedLine> lines;
     const std::u16string& text = story.Text();
     const int32 n = static_cast<int32>(text.size());
@@ -138,6 +139,15 @@ std::vector<ComposedLine> ComposeStory(IDataBase* db, const StoryImpl& story, PM
     std::map<int32, PMRect> inlines;
     for (const OwnedItemData& d : story.OwnedItems())
         if (d.fClassID == kInlineBoss) inlines[d.fAt] = InlineFrameBox(db, d.fUID);
+    // Where each inline graphic went: its line and its left edge in that
+    // line. Its top follows once the line's height is known.
+    struct Placed {
+        int32 fAt;
+        size_t fLine;
+        double fX, fHeight;
+    };
+    std::vector<Placed> placed;
+    std::vector<std::pair<int32, double>> inWord;  // anchors of the word being measured: position, offset
 
     int32 pos = 0;
     while (pos < n) {
@@ -163,11 +173,13 @@ std::vector<ComposedLine> ComposeStory(IDataBase* db, const StoryImpl& story, PM
             // A word: up to the next blank or paragraph end.
             double wordWidth = 0.0, wordSize = 0.0, wordHeight = 0.0;
             int32 j = i;
+            inWord.clear();
             for (; j < n && !IsBlank(text[static_cast<size_t>(j)]) && text[static_cast<size_t>(j)] != 0x0D; ++j) {
                 CharMetric m = metric(j);
                 wordSize = std::max(wordSize, m.fSize);
                 auto in = text[static_cast<size_t>(j)] == 0xFFFC ? inlines.find(j) : inlines.end();
                 if (in != inlines.end()) {
+                    inWord.emplace_back(j, wordWidth);
                     wordWidth += in->second.Width();
                     wordHeight = std::max(wordHeight, in->second.Height());
                 } else {
@@ -179,6 +191,8 @@ std::vector<ComposedLine> ComposeStory(IDataBase* db, const StoryImpl& story, PM
                 lineStart = i;
                 width = blanks = maxSize = minHeight = 0.0;
             }
+            for (const auto& a : inWord)
+                placed.push_back({a.first, lines.size(), width + blanks + a.second, inlines[a.first].Height()});
             width += blanks + wordWidth;
             blanks = 0.0;
             content = true;
@@ -187,6 +201,16 @@ std::vector<ComposedLine> ComposeStory(IDataBase* db, const StoryImpl& story, PM
             i = j;
         }
         pos = i;
+    }
+    if (inlinePlaces) {
+        // A graphic stands on its line's bottom.
+        inlinePlaces->clear();
+        std::vector<double> tops(lines.size() + 1, 0.0);
+        for (size_t l = 0; l < lines.size(); ++l) tops[l + 1] = tops[l] + lines[l].GetHeight();
+        for (const Placed& p : placed) {
+            const double bottom = p.fLine < lines.size() ? tops[p.fLine + 1] : tops[lines.size()];
+            (*inlinePlaces)[p.fAt] = PMPoint(p.fX, bottom - p.fHeight);
+        }
     }
     return lines;
 }

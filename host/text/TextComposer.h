@@ -14,12 +14,15 @@
 //   (ITextFrame::GetColumnWidth).
 // - An inline graphic (an anchor with an owned item) advances by its
 //   frame's width and raises the line to at least its frame's height; it
-//   breaks like a word.
+//   breaks like a word. Its frame stands on the line's bottom, its left
+//   edge where the line's text before the anchor ends.
 // - A line counts its characters: its blanks and, on a paragraph's last
 //   line, the paragraph end. An empty story has one line of one character.
+#include <map>
 #include <string>
 #include <vector>
 #include "IComposedText.h"
+#include "base/PMPoint.h"
 #include "base/PMRect.h"
 #include "base/PMString.h"
 #include "base/UID.h"
@@ -49,8 +52,17 @@ bool ColumnWidthOf(IDataBase* db, const StoryImpl& story, PMReal* width);
 // The box of the frame an inline graphic holds, under the frame's own transform.
 PMRect InlineFrameBox(IDataBase* db, UID inlineItem);
 
-// Composes the story into a column of that width.
-std::vector<ComposedLine> ComposeStory(IDataBase* db, const StoryImpl& story, PMReal columnWidth);
+// Composes the story into a column of that width. With `inlinePlaces`, also
+// where each inline graphic went: for the position of its anchor, the left-top
+// its frame's box takes, from the column's left-top (it stands on its line's
+// bottom).
+std::vector<ComposedLine> ComposeStory(IDataBase* db, const StoryImpl& story, PMReal columnWidth,
+                                       std::map<int32, PMPoint>* inlinePlaces = nullptr);
+
+// Where the story's composition put the inline graphic anchored at
+// `position` (as ComposeStory's inline places say). False when the story
+// has no frame or no graphic is anchored there.
+bool ComposedInlinePlace(IDataBase* db, UID story, int32 position, PMPoint* leftTop);
 
 // Tests may give a story lines of their own choosing; they replace composing
 // until cleared (and go at shutdown or when the story is deleted).

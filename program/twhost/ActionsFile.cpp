@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "application/ResourceFile.h"
+#include "files/InputFile.h"
 #include "json/JsonText.h"
 
 namespace {
@@ -232,14 +233,9 @@ bool ParseActions(const json& doc, const std::string& file, std::vector<JobActio
 }
 
 bool ReadActionsFile(const std::string& path, std::vector<JobAction>* actions, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = path + ": cannot be read";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (!host::ReadInputFile(path, host::kActionsFileInput, &text, error)) return false;
     json doc;
-    if (!host::ParseJsonText(text.str(), path, &doc, error)) return false;
+    if (!host::ParseJsonText(text, path, &doc, error)) return false;
     return ParseActions(doc, path, actions, error);
 }

@@ -8,6 +8,7 @@
 #include "DocumentItems.h"
 #include "document/DocumentManager.h"
 #include "document/IDocument.h"
+#include "files/InputFile.h"
 #include "layout/IDocumentLayer.h"
 #include "layout/IHierarchy.h"
 #include "layout/IMasterSpreadList.h"
@@ -80,7 +81,10 @@ private:
             }
             it->erase("name");
         }
-        if (it->contains("items") && (*it)["items"].is_array()) {
+        // Only a group's items are items (the builder refuses them elsewhere),
+        // and groups were checked to nest no deeper than the builder takes.
+        const bool group = it->contains("type") && (*it)["type"] == "group";
+        if (group && it->contains("items") && (*it)["items"].is_array()) {
             json& items = (*it)["items"];
             for (size_t i = 0; i < items.size(); ++i) {
                 if (!items[i].is_object()) continue;
@@ -126,15 +130,10 @@ UID Find(IDocument* doc, const Described& at) {
 }
 
 IDocument* OpenDescription(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *error = path + ": cannot be read";
-        return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (!host::ReadInputFile(path, host::kJsonDocumentInput, &text, error)) return nullptr;
     json d;
-    if (!host::ParseJsonText(text.str(), path, &d, error)) return nullptr;
+    if (!host::ParseDocumentJsonText(text, path, &d, error)) return nullptr;
     NameTaker names(path);
     if (!names.Take(&d, error)) return nullptr;
     // Links keep full paths, so a saved document finds its images from any folder.

@@ -6,13 +6,36 @@
 #include "layout/IHierarchy.h"
 #include "layout/ISpread.h"
 #include "layout/ISpreadList.h"
+#include "layout/ITextFrame.h"
 #include "links/IDataLink.h"
 #include "links/IDataLinkReference.h"
 #include "links/IGraphicFrameData.h"
 #include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
+#include "text/IFrameList.h"
+#include "text/IItemStrand.h"
+#include "text/ITextModel.h"
 
 namespace {
+void Walk(IDataBase* db, UID uid, int32 depth, const std::function<void(UID, int32)>& visit);
+
+// The frames anchored in the story a text column shows, in text order: no
+// children list names them. A story threaded through several frames gives
+// them after its first frame only.
+void WalkInlines(IDataBase* db, UID column, int32 depth, const std::function<void(UID, int32)>& visit) {
+    InterfacePtr<ITextFrame> tf(db, column, UseDefaultIID());
+    UID story = tf ? tf->GetTextModelUID() : kInvalidUID;
+    InterfacePtr<IFrameList> frames(db, story, UseDefaultIID());
+    if (!frames || frames->GetFrameCount() == 0 || frames->GetNthFrameUID(0) != tf->GetFrameUID()) return;
+    InterfacePtr<IItemStrand> strand(db, story, UseDefaultIID());
+    InterfacePtr<ITextModel> model(db, story, UseDefaultIID());
+    if (!strand || !model) return;
+    OwnedItemDataList owned;
+    strand->CollectOwnedItems(0, model->TotalLength(), &owned);
+    for (const OwnedItemData& o : owned)
+        if (o.fClassID == kInlineBoss) Walk(db, o.fUID, depth, visit);
+}
+
 void Walk(IDataBase* db, UID uid, int32 depth, const std::function<void(UID, int32)>& visit) {
     InterfacePtr<IHierarchy> h(db, uid, UseDefaultIID());
     if (!h) return;
@@ -20,6 +43,7 @@ void Walk(IDataBase* db, UID uid, int32 depth, const std::function<void(UID, int
         UID child = h->GetChildUID(i);
         visit(child, depth);
         Walk(db, child, depth + 1, visit);
+        WalkInlines(db, child, depth + 1, visit);
     }
 }
 

@@ -24,13 +24,15 @@ struct LinkedImage {
 };
 
 // Every linked image of the spreads (master spreads not included), in spread,
-// layer and stacking order (groups depth first).
+// layer and stacking order (groups depth first; the frames anchored in a
+// text follow its text frame, in text order).
 std::vector<LinkedImage> LinkedImages(IDocument* doc);
 // Every label frame of the document (as the images' label facts name them).
 std::vector<UID> LabelFrames(IDocument* doc);
 
 // Calls `visit` for the items of a spread layer and their children, depth
-// first, parents before children.
+// first, parents before children; a text frame's anchored frames come after
+// its column, one level below it.
 void ForEachItem(IDataBase* db, UID spreadLayer, const std::function<void(UID item, int32 depth)>& visit);
 
 // The item a name stands for. False with a message saying why.

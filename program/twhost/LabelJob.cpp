@@ -104,6 +104,15 @@ int RunLabelJob(const LabelJobOptions& o) {
     std::string savePath = o.save.empty() ? (fs::path(o.outDir) / (name + ".twdoc")).string() : o.save;
     std::string savedStage = files.Stage(savePath, &error);
     if (savedStage.empty()) return Fail(error);
+    // A failed write names the output asked for, not its hidden stage file.
+    auto failWriting = [&files](std::string message) {
+        for (const auto& f : files.Files()) {
+            for (size_t at = message.find(f.first); at != std::string::npos;
+                 at = message.find(f.first, at + f.second.size()))
+                message.replace(at, f.first.size(), f.second);
+        }
+        return Fail(message);
+    };
     std::string reportStage;
     if (!o.report.empty() && (reportStage = files.Stage(o.report, &error)).empty()) return Fail(error);
 
@@ -120,7 +129,7 @@ int RunLabelJob(const LabelJobOptions& o) {
     if (std::find(open.begin(), open.end(), doc) == open.end()) return Fail("the actions closed the document");
     ActionRunner::WorkIn(doc);
 
-    if (!reportStage.empty() && !WriteReport(reportStage, &error)) return Fail(error);
+    if (!reportStage.empty() && !WriteReport(reportStage, &error)) return failWriting(error);
 
     std::vector<std::string> pictures;
     if (o.drawPictures) {
@@ -134,7 +143,7 @@ int RunLabelJob(const LabelJobOptions& o) {
         for (int32 s = 0; s < count; ++s) {
             std::string target = (fs::path(folder) / (name + "-spread-" + std::to_string(s + 1) + ".svg")).string();
             std::string stage = files.Stage(target, &error);
-            if (stage.empty() || !drawn.Write(s, stage, &error)) return Fail(error);
+            if (stage.empty() || !drawn.Write(s, stage, &error)) return failWriting(error);
             pictures.push_back(target);
             progress.Step(s + 1);
         }
@@ -148,7 +157,7 @@ int RunLabelJob(const LabelJobOptions& o) {
         return Fail(lost.back());
     }
     // Saved under its own name, so the same job gives the same bytes.
-    if (!host::DocumentManager::Get().SaveAs(doc, savePath, &error, savedStage)) return Fail(error);
+    if (!host::DocumentManager::Get().SaveAs(doc, savePath, &error, savedStage)) return failWriting(error);
     if (!files.Commit(&error)) return Fail(error);
 
     // The summary: what became of every linked image, then the labels made, kept and removed.

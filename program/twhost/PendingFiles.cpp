@@ -262,6 +262,13 @@ bool PendingFiles::Commit(std::string* error) {
     return true;
 }
 
+std::vector<std::pair<std::string, std::string>> PendingFiles::Files() const {
+    std::vector<std::pair<std::string, std::string>> files = fOutside;
+    for (const std::string& rel : fInside)
+        files.emplace_back((fs::path(fStage) / rel).string(), (fs::path(fOut) / rel).string());
+    return files;
+}
+
 void PendingFiles::Discard() {
     std::error_code ec;
     for (const auto& f : fOutside) fs::remove(f.first, ec);

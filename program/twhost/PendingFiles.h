@@ -31,6 +31,8 @@ public:
     bool Commit(std::string* error);
     // Removes every staged file and the folders made for them.
     void Discard();
+    // (staged, target) of every output staged.
+    std::vector<std::pair<std::string, std::string>> Files() const;
 
 private:
     std::string fOut;    // the output folder, absolute

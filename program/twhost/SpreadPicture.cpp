@@ -29,9 +29,11 @@
 #include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
 #include "text/IComposedText.h"
+#include "text/IFrameList.h"
 #include "text/IItemStrand.h"
 #include "text/IStoryAttributes.h"
 #include "text/ITextAccess.h"
+#include "text/ITextModel.h"
 #include "text/TextAttrValue.h"
 #include "text/TextComposer.h"
 #include "text/WideString.h"
@@ -104,8 +106,14 @@ std::string Utf8(const WideString& w) {
 class Painter {
 public:
     Painter(IDocument* doc, std::ostream& out, PictureImages& images, const std::map<UID, std::string>& labels,
-            bool collecting)
-        : fDB(doc->GetDocumentDataBase()), fDoc(doc), fOut(out), fImages(images), fCollecting(collecting), fLabels(labels) {}
+            const std::map<UID, std::string>& imageNames, bool collecting)
+        : fDB(doc->GetDocumentDataBase()),
+          fDoc(doc),
+          fOut(out),
+          fImages(images),
+          fCollecting(collecting),
+          fLabels(labels),
+          fImageNames(imageNames) {}
 
     bool Spread(int32 index) {
         InterfacePtr<ISpreadList> spreads(fDoc, UseDefaultIID());
@@ -178,22 +186,26 @@ private:
         fOut << "</g>\n";
     }
 
-    void Item(UID uid) {
+    // An item, drawn at its place on the pasteboard; inside the group of an
+    // item drawn already (`outer`, that item's inner-to-pasteboard matrix) for
+    // an item anchored in its text.
+    void Item(UID uid, const PMMatrix* outer = nullptr) {
         ClassID cls = fDB->GetClass(uid);
         InterfacePtr<IHierarchy> h(fDB, uid, UseDefaultIID());
         if (!h) return;
         if (cls == kGroupItemBoss) {
             fOut << "<g class=\"group\">\n";
-            for (int32 i = 0; i < h->GetChildCount(); ++i) Item(h->GetChildUID(i));
+            for (int32 i = 0; i < h->GetChildCount(); ++i) Item(h->GetChildUID(i), outer);
             fOut << "</g>\n";
             return;
         }
         if (cls != kSplineItemBoss) return;
-        Frame(uid, h);
+        Frame(uid, h, outer);
     }
 
-    // A frame: its box with fill and stroke, then what it holds.
-    void Frame(UID uid, IHierarchy* h) {
+    // A frame: its box with fill and stroke, then what it holds and the
+    // frames anchored in its text. An anchored frame is an "inline" one.
+    void Frame(UID uid, IHierarchy* h, const PMMatrix* outer) {
         InterfacePtr<IGeometry> geo(h, UseDefaultIID());
         if (!geo) return;
         PMMatrix m = ::InnerToPasteboardMatrix(geo);
@@ -204,13 +216,19 @@ private:
         double weight = attrs ? attrs->GetStrokeWeight() : 0;
         auto label = fLabels.find(uid);
         bool isLabel = label != fLabels.end();
-        fInLabel = isLabel ? label->second : std::string();
+        // The label being drawn names the graphics inline in it.
+        std::string outerLabel = fInLabel;
+        if (isLabel) fInLabel = label->second;
+        else if (!outer) fInLabel.clear();
+        auto image = fImageNames.find(uid);
         std::string id = "item" + std::to_string(uid);
-        fOut << "<g id=\"" << id << "\" class=\"" << (isLabel ? "label" : "frame") << "\" transform=\"" << Matrix(m)
-             << "\"";
+        fOut << "<g id=\"" << id << "\" class=\"" << (isLabel ? "label" : outer ? "inline" : "frame") << "\" transform=\""
+             << Matrix(outer ? Relative(*outer, m) : m) << "\"";
         if (isLabel)
             fOut << " data-fill=\"" << fill << "\" data-image=\"" << Escape(label->second) << "\"><title>label of "
                  << Escape(label->second) << "</title";
+        else if (image != fImageNames.end())
+            fOut << " data-image=\"" << Escape(image->second) << "\"";
         fOut << ">\n"
              << "<clipPath id=\"clip-" << id << "\"><rect " << RectAttrs(box) << "/></clipPath>\n"
              << "<rect " << RectAttrs(box) << " fill=\"" << fill << "\"/>\n";
@@ -223,7 +241,29 @@ private:
         if (stroke != "none" && weight > 0)
             fOut << "<rect " << RectAttrs(box) << " fill=\"none\" stroke=\"" << stroke << "\" stroke-width=\""
                  << Num(weight) << "\"/>\n";
+        // Each where the text leaves room for it, above the text.
+        for (int32 i = 0; i < h->GetChildCount(); ++i)
+            if (fDB->GetClass(h->GetChildUID(i)) == kMultiColumnItemBoss) InlineFrames(h->GetChildUID(i), m);
         fOut << "</g>\n";
+        fInLabel = outerLabel;
+    }
+
+    // The inline graphics of the story a column shows, drawn once, with its
+    // first frame (whose inner-to-pasteboard matrix is `frameMatrix`).
+    void InlineFrames(UID column, const PMMatrix& frameMatrix) {
+        InterfacePtr<ITextFrame> tf(fDB, column, UseDefaultIID());
+        UID story = tf ? tf->GetTextModelUID() : kInvalidUID;
+        InterfacePtr<IFrameList> frames(fDB, story, UseDefaultIID());
+        InterfacePtr<IItemStrand> owned(fDB, story, UseDefaultIID());
+        InterfacePtr<ITextModel> model(fDB, story, UseDefaultIID());
+        if (!frames || !owned || !model || frames->GetFrameCount() == 0 || frames->GetNthFrameUID(0) != tf->GetFrameUID())
+            return;
+        OwnedItemDataList items;
+        owned->CollectOwnedItems(0, model->TotalLength(), &items);
+        for (const OwnedItemData& o : items) {
+            InterfacePtr<IHierarchy> anchor(fDB, o.fUID, UseDefaultIID());
+            for (int32 c = 0; anchor && c < anchor->GetChildCount(); ++c) Item(anchor->GetChildUID(c), &frameMatrix);
+        }
     }
 
     // An image in the frame's coordinates, cropped to the frame; a crossed
@@ -310,46 +350,29 @@ private:
             access->CopyText(start, line->GetCharCount(), &chars);
             double height = line->GetHeight();
             double baseline = y + height - (height - size) / 2 - size * 0.2;
-            std::string text = Utf8(chars);
-            if (!text.empty())
-                fOut << "<text x=\"" << Num(col.Left()) << "\" y=\"" << Num(baseline)
-                     << "\" font-family=\"Arial, Helvetica, sans-serif\" font-size=\"" << Num(size) << "\" fill=\""
-                     << color << "\" xml:space=\"preserve\">" << Escape(text) << "</text>\n";
-            if (owned) Inlines(owned, chars, start, col.Left(), y, height, size);
+            // The line's text in pieces: after an inline graphic the text goes on
+            // where the composer put the graphic's right edge.
+            double x = col.Left();
+            int32 from = 0;
+            auto piece = [&](int32 to) {
+                std::string text = Utf8(WideString(chars.GetUTF16().substr(static_cast<size_t>(from), static_cast<size_t>(to - from))));
+                if (!text.empty())
+                    fOut << "<text x=\"" << Num(x) << "\" y=\"" << Num(baseline)
+                         << "\" font-family=\"Arial, Helvetica, sans-serif\" font-size=\"" << Num(size) << "\" fill=\""
+                         << color << "\" xml:space=\"preserve\">" << Escape(text) << "</text>\n";
+            };
+            for (int32 i = 0; i < chars.Length(); ++i) {
+                PMPoint at;
+                UID anchor = chars[i] == kAnchorChar && owned ? owned->GetOwnedUID(start + i) : kInvalidUID;
+                if (anchor == kInvalidUID || !host::text::ComposedInlinePlace(fDB, story, start + i, &at)) continue;
+                piece(i);
+                x = col.Left() + at.X() + host::text::InlineFrameBox(fDB, anchor).Width();
+                from = i + 1;
+            }
+            piece(chars.Length());
             y += height;
         }
         fOut << "</g>\n";
-    }
-
-    // The graphics anchored in a line, placed where the composer advanced for them.
-    void Inlines(IItemStrand* owned, const WideString& chars, int32 start, double left, double top, double height,
-                 double size) {
-        double advance = host::text::GlyphAdvance(host::text::DefaultFontFamily(), host::text::DefaultFontFace()) * size;
-        double x = left;
-        for (int32 i = 0; i < chars.Length(); ++i) {
-            if (chars[i] != kAnchorChar) {
-                if (chars[i] != kParagraphEnd) x += advance;
-                continue;
-            }
-            UID anchor = owned->GetOwnedUID(start + i);
-            InterfacePtr<IHierarchy> h(fDB, anchor, UseDefaultIID());
-            UID frame = h && h->GetChildCount() > 0 ? h->GetChildUID(0) : kInvalidUID;
-            PMRect box = host::text::InlineFrameBox(fDB, anchor);
-            InterfacePtr<IHierarchy> fh(fDB, frame, UseDefaultIID());
-            if (fh) {
-                PMMatrix place(1, 0, 0, 1, x - box.Left(), top + height - box.Height() - box.Top());
-                fOut << "<g class=\"inline\" transform=\"" << Matrix(place) << "\">\n";
-                InterfacePtr<IGeometry> geo(fh, UseDefaultIID());
-                PMRect fbox = geo ? geo->GetStrokeBoundingBox() : box;
-                std::string id = "item" + std::to_string(frame);
-                fOut << "<clipPath id=\"clip-" << id << "\"><rect " << RectAttrs(fbox) << "/></clipPath>\n";
-                for (int32 c = 0; c < fh->GetChildCount(); ++c)
-                    if (fDB->GetClass(fh->GetChildUID(c)) == kImageItemBoss)
-                        Image(fh->GetChildUID(c), geo ? ::InnerToPasteboardMatrix(geo) : PMMatrix(), fbox, id);
-                fOut << "</g>\n";
-            }
-            x += box.Width();
-        }
     }
 
     IDataBase* fDB;
@@ -357,8 +380,9 @@ private:
     std::ostream& fOut;
     PictureImages& fImages;
     bool fCollecting;
-    const std::map<UID, std::string>& fLabels;  // label frame: the name of its image's file
-    std::string fInLabel;                // the label being drawn: its image's file name
+    const std::map<UID, std::string>& fLabels;      // label frame: the name of its image's file
+    const std::map<UID, std::string>& fImageNames;  // frame of a linked image: the name of its file
+    std::string fInLabel;                           // the label being drawn: its image's file name
 };
 
 // A fresh folder in the temporary folder, removed with this.
@@ -385,12 +409,15 @@ private:
 SpreadPictures::SpreadPictures(IDocument* doc, const std::string& workFolder, OutsideLimits limits)
     : fDoc(doc), fImages(workFolder, limits) {
     if (!doc) return;
-    for (const LinkedImage& li : LinkedImages(doc))
-        if (li.label != kInvalidUID) fLabels[li.label] = li.file.substr(li.file.find_last_of('/') + 1);
+    for (const LinkedImage& li : LinkedImages(doc)) {
+        std::string name = li.file.substr(li.file.find_last_of('/') + 1);
+        fImageNames[li.frame] = name;
+        if (li.label != kInvalidUID) fLabels[li.label] = name;
+    }
     InterfacePtr<ISpreadList> spreads(doc, UseDefaultIID());
     std::ostringstream ignored;
     for (int32 s = 0; spreads && s < spreads->GetSpreadCount(); ++s) {
-        Painter(doc, ignored, fImages, fLabels, true).Spread(s);
+        Painter(doc, ignored, fImages, fLabels, fImageNames, true).Spread(s);
         ignored.str(std::string());
     }
     fImages.RenderWanted();
@@ -398,7 +425,7 @@ SpreadPictures::SpreadPictures(IDocument* doc, const std::string& workFolder, Ou
 
 bool SpreadPictures::Write(int32_t spread, const std::string& path, std::string* error) {
     std::ostringstream svg;
-    bool drawn = fDoc && Painter(fDoc, svg, fImages, fLabels, false).Spread(spread);
+    bool drawn = fDoc && Painter(fDoc, svg, fImages, fLabels, fImageNames, false).Spread(spread);
     fImages.ForgetRasters();
     if (!drawn) {
         *error = "no spread " + std::to_string(spread + 1) + " to draw";

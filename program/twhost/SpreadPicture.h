@@ -27,7 +27,8 @@ public:
 private:
     IDocument* fDoc;
     PictureImages fImages;
-    std::map<UID, std::string> fLabels;  // label frame: the name of its image's file
+    std::map<UID, std::string> fLabels;      // label frame: the name of its image's file
+    std::map<UID, std::string> fImageNames;  // frame of a linked image: the name of its file
 };
 
 // One spread's picture alone, its graphics drawn in a temporary folder;

@@ -7,6 +7,7 @@
 #include "application/ResourceFile.h"
 #include "document/DocumentManager.h"
 #include "document/IDocument.h"
+#include "files/InputFile.h"
 #include "ui/dialogs/DialogHost.h"
 #include "ui/driver/UIDriver.h"
 #include "ui/driver/WidgetLookup.h"
@@ -328,9 +329,10 @@ bool RunUIScript(const std::vector<std::string>& lines, FILE* out, std::string* 
     return Runner(out, error ? error : &ignored, std::make_shared<std::string>()).Run(lines, *places, 0, lines.size());
 }
 
-bool ReadUIScript(const std::string& path, std::vector<std::string>* lines) {
-    std::ifstream in(path);
-    if (!in) return false;
+bool ReadUIScript(const std::string& path, std::vector<std::string>* lines, std::string* error) {
+    std::string text;
+    if (!host::ReadInputFile(path, host::kUIScriptInput, &text, error)) return false;
+    std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines->push_back(line);
     return true;
 }

@@ -30,5 +30,6 @@
 // each line in messages (default "line N").
 bool RunUIScript(const std::vector<std::string>& lines, FILE* out, std::string* error,
                  const std::vector<std::string>* places = nullptr);
-// The lines of a script file; false when it cannot be read.
-bool ReadUIScript(const std::string& path, std::vector<std::string>* lines);
+// The lines of a script file; false with one message when it cannot be read,
+// is not a regular file or is larger than a script may be.
+bool ReadUIScript(const std::string& path, std::vector<std::string>* lines, std::string* error);

@@ -5,6 +5,7 @@
 // picture of every spread.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,16 @@ struct Options {
     std::string document, save, uiScript;
     std::vector<std::string> uiCommands;
 };
+
+// A folder option names a folder or nothing yet: a file there is refused at once.
+const CLI::Validator kNotAFile(
+    [](std::string& path) {
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec))
+            return path + " is a file, not a folder";
+        return std::string();
+    },
+    "");
 
 // Starts the host with the plug-ins and prints what they installed; false when it cannot start.
 bool StartHost(const Options& o, bool quiet, std::vector<std::string>* messages) {
@@ -92,7 +103,7 @@ int RunSession(const Options& o) {
     if (!o.uiScript.empty() || !o.uiCommands.empty()) {
         std::vector<std::string> lines, places;
         std::string error;
-        if (!o.uiScript.empty() && !ReadUIScript(o.uiScript, &lines)) error = o.uiScript + ": cannot be read";
+        if (!o.uiScript.empty()) ReadUIScript(o.uiScript, &lines, &error);
         for (size_t i = 0; i < lines.size(); ++i) places.push_back(o.uiScript + ":" + std::to_string(i + 1));
         for (size_t i = 0; i < o.uiCommands.size(); ++i)
             places.push_back(o.uiCommands.size() == 1 ? "--do" : "--do " + std::to_string(i + 1));
@@ -131,11 +142,15 @@ int main(int argc, char** argv) {
     LabelJobOptions job;
     CLI::App app{"The stand-in host: loads the plug-ins, opens a document, carries out user actions, saves.",
                  "twhost"};
-    app.add_option("--plugins", o.plugins, "folder of plug-in bundles")->type_name("DIR")->capture_default_str();
+    app.add_option("--plugins", o.plugins, "folder of plug-in bundles")
+        ->type_name("DIR")
+        ->capture_default_str()
+        ->check(kNotAFile);
     app.add_option("--recovery", o.host.fRecoveryFolder,
                    "the host's recovery folder, which keeps the external preferences file between runs "
                    "(default: a fresh folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(kNotAFile);
     app.add_flag("--list", o.list, "print the implementations each plug-in installed");
     app.add_flag("--prefs", o.prefs, "make the application preferences (reading or creating their external file) "
                                      "and print them, and at the end those of the front document");

@@ -1,11 +1,11 @@
 #include "TWTGRapporter.h"
 
-#include <climits>
 #include <cmath>
 #include <set>
 
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
+#include "TWTGImageGeometry.h"
 #include "TWTGLinkTime.h"
 #include "TWTGRapportColumns.h"
 #include "TWTGStringKeys.h"
@@ -43,14 +43,6 @@ struct RowValues {
     PMString fY[twtg::kRapportValueCount];
 };
 
-// Rounds half up to a whole number that fits 32 bits, so a huge effective
-// resolution (a tiny scale) is written in full rather than wrapped.
-int32 RoundedPPI(PMReal value) {
-    PMReal r = std::floor(value + 0.5);
-    if (!(r > -2147483648.0)) return INT32_MIN;
-    if (r > 2147483647.0) return INT32_MAX;
-    return static_cast<int32>(r);
-}
 
 PMString Number(int32 n) {
     PMString s;
@@ -110,12 +102,12 @@ void Resolution(const IPMUnknown* graphic, const PMMatrix& m, RowValues& v) {
         !attrs->GetTag(IImageAttributes::kPMTagYResolution, &yTag))
         return;
     PMReal ax = xTag / kFixedOne, ay = yTag / kFixedOne;
-    v.fX[twtg::kRapportActualPPI] = Number(RoundedPPI(ax));
-    v.fY[twtg::kRapportActualPPI] = Number(RoundedPPI(ay));
+    v.fX[twtg::kRapportActualPPI] = Number(twtg::WholePpi(ax));
+    v.fY[twtg::kRapportActualPPI] = Number(twtg::WholePpi(ay));
     PMReal sx = m.GetXScale(), sy = m.GetYScale();
     // A degenerate matrix has no effective resolution to speak of.
-    v.fX[twtg::kRapportEffectivePPI] = sx != 0 ? Number(RoundedPPI(std::fabs(ax / sx))) : PMString();
-    v.fY[twtg::kRapportEffectivePPI] = sy != 0 ? Number(RoundedPPI(std::fabs(ay / sy))) : PMString();
+    v.fX[twtg::kRapportEffectivePPI] = sx != 0 ? Number(twtg::WholePpi(std::fabs(ax / sx))) : PMString();
+    v.fY[twtg::kRapportEffectivePPI] = sy != 0 ? Number(twtg::WholePpi(std::fabs(ay / sy))) : PMString();
 }
 }  // namespace
 
@@ -286,15 +278,15 @@ ErrorCode TWTGRapporter::getLabelInfo(IDataBase* db, IPMUnknown const* pageItem,
     link->GetStoredState(nullptr, &modTime);
     v.fX[twtg::kRapportLastModified] = twtg::LinkTimeText(modTime);
 
-    PMMatrix m;
-    transform->GetInnerToParentMatrix(m, nullptr);
+    // As the image prints: its frame's and groups' scaling included.
+    const PMMatrix m = twtg::PrintedImageMatrix(linkRef);
     Resolution(linkRef, m, v);
     v.fX[twtg::kRapportScale] = Percentage(m.GetXScale());
     v.fY[twtg::kRapportScale] = Percentage(m.GetYScale());
 
     PMRect box = geometry->GetStrokeBoundingBox();
-    PMReal w = std::fabs((box.Right() - box.Left()) * transform->GetItemScaleX());
-    PMReal h = std::fabs((box.Bottom() - box.Top()) * transform->GetItemScaleY());
+    PMReal w = std::fabs((box.Right() - box.Left()) * m.GetXScale());
+    PMReal h = std::fabs((box.Bottom() - box.Top()) * m.GetYScale());
     v.fX[twtg::kRapportSize] = TWTGUtils::ConvertPointsToUnits(w, 1, fDocument);
     v.fY[twtg::kRapportSize] = TWTGUtils::ConvertPointsToUnits(h, 0, fDocument);
 

@@ -15,6 +15,7 @@
 #include "ids/HostClassIDs.h"
 #include "layout/IHierarchy.h"
 #include "layout/ILockPosition.h"
+#include "links/IDataLinkReference.h"
 #include "object/Factory.h"
 #include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
@@ -28,6 +29,12 @@ const char* const kFile = "TWTGSuiteLayoutCSB";
 bool CarriesLabelInfo(IDataBase* db, UID uid) {
     InterfacePtr<ITWTGLabelInfo> facts(db, uid, UseDefaultIID());
     return facts != nullptr;
+}
+
+// An item that carries a link reference: a placed image inside its frame.
+bool IsPlacedImage(IDataBase* db, UID uid) {
+    InterfacePtr<IDataLinkReference> ref(db, uid, UseDefaultIID());
+    return ref != nullptr;
 }
 
 // The label frame of an item with label facts, when it still exists.
@@ -136,8 +143,11 @@ UIDList TWTGSuiteLayoutCSB::GetLabelInfoItems() {
         if (!mapped) {
             InterfacePtr<IHierarchy> hierarchy(db, item, UseDefaultIID());
             if (hierarchy) {
+                // A placed image stands for its labelled frame. Any other item
+                // stands for itself: the parent of a frame inside a group is
+                // the group, which carries label facts too but shows none.
                 UID parent = hierarchy->GetParentUID();
-                if (parent != kInvalidUID && CarriesLabelInfo(db, parent))
+                if (IsPlacedImage(db, item) && parent != kInvalidUID && CarriesLabelInfo(db, parent))
                     candidate = parent;
                 else if (CarriesLabelInfo(db, item))
                     candidate = item;

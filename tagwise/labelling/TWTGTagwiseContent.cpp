@@ -12,6 +12,7 @@
 #include "object/InterfacePtr.h"
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
+#include "TWTGImageGeometry.h"
 #include "TWTGLinkTime.h"
 #include "TWTGStringKeys.h"
 #include "TWTGUtils.h"
@@ -75,16 +76,7 @@ PMString DateText(IDataLink* link) {
 
 PMReal Positive(PMReal v) { return v < -kTolerance ? -v : v; }
 
-PMMatrix ImageMatrix(ITransform* transform) {
-    PMMatrix matrix;
-    matrix.ResetToIdentity();
-    transform->GetInnerToParentMatrix(matrix, nullptr);
-    return matrix;
-}
-
-// A resolution's whole pixels per inch, rounded. Effective values are kept
-// in 32 bits: a strongly reduced image goes far beyond 16 bits.
-int32 WholePpi(PMReal ppi) { return static_cast<int32>(ppi + 0.5); }
+using twtg::WholePpi;
 
 PMString ResolutionText(IDataLinkReference* image) {
     InterfacePtr<IImageAttributes> attributes(image, UseDefaultIID());
@@ -101,7 +93,7 @@ PMString ResolutionText(IDataLinkReference* image) {
     InterfacePtr<IGeometry> geometry(image, UseDefaultIID());
     InterfacePtr<ITransform> transform(image, UseDefaultIID());
     if (!geometry || !transform) return PMString();
-    const PMMatrix matrix = ImageMatrix(transform);
+    const PMMatrix matrix = twtg::PrintedImageMatrix(image);
 
     // A zero scale has no effective resolution: that number is left out.
     auto appendEffective = [](PMString& text, PMReal ppi, PMReal scale) {
@@ -120,8 +112,7 @@ PMString ResolutionText(IDataLinkReference* image) {
     return text;
 }
 
-PMString ScaleText(ITransform* transform) {
-    const PMMatrix matrix = ImageMatrix(transform);
+PMString ScaleText(const PMMatrix& matrix) {
     PMString text("Scale: ");
     text.AppendNumber(Positive(matrix.GetXScale()) * 100.0, 2, 1, 1);
     text.Append("% x ");
@@ -130,10 +121,10 @@ PMString ScaleText(ITransform* transform) {
     return text;
 }
 
-PMString SizeText(IGeometry* geometry, ITransform* transform, const IPMUnknown* document) {
+PMString SizeText(IGeometry* geometry, const PMMatrix& matrix, const IPMUnknown* document) {
     const PMRect box = geometry->GetStrokeBoundingBox();
-    const PMReal width = Positive((box.Right() - box.Left()) * transform->GetItemScaleX());
-    const PMReal height = Positive((box.Bottom() - box.Top()) * transform->GetItemScaleY());
+    const PMReal width = Positive((box.Right() - box.Left()) * matrix.GetXScale());
+    const PMReal height = Positive((box.Bottom() - box.Top()) * matrix.GetYScale());
     PMString text("Size: ");
     text.Append(TWTGUtils::ConvertPointsToUnits(width, 1, document));
     text.Append(" x ");
@@ -152,9 +143,12 @@ bool16 TWTGTagwise::composeLabelContent(ITWTGPrefs* prefs, ITWTGLabelInfo* facts
     const PMString path = PathText(link, fMaxChars);
     const PMString status = LinkStatusText(link);
     const PMString date = DateText(link);
+    // Scale, size and resolution as the image prints, its frame's and
+    // groups' scaling included.
+    const PMMatrix printed = twtg::PrintedImageMatrix(image);
     const PMString resolution = ResolutionText(image);
-    const PMString scale = ScaleText(transform);
-    const PMString size = SizeText(geometry, transform, fDocument);
+    const PMString scale = ScaleText(printed);
+    const PMString size = SizeText(geometry, printed, fDocument);
 
     PMString substring(fileName);
     if (TWTGUtils::getSubString(prefs, substring)) {

@@ -31,8 +31,9 @@ protected:
         return v;
     }
     // The saved catalogue, with extra records appended (header: signature,
-    // format, root, next UID, record count).
-    std::string WithExtraRecords(ClassID cls, int32 records) {
+    // format, root, next UID, record count): with no implementations, or
+    // with every one the host requires of the class, each `implBytes` zeros.
+    std::string WithExtraRecords(ClassID cls, int32 records, bool requiredImpls = false, int32 implBytes = 0) {
         std::string error;
         IDocument* doc = host::LoadDocumentJson(twtest::CatalogueExample(), &error);
         EXPECT_NE(doc, nullptr) << error;
@@ -44,7 +45,14 @@ protected:
         for (int32 i = 0; i < records; ++i) {
             AppendInt32(bytes, next + static_cast<uint32>(i));
             AppendInt32(bytes, cls);
-            AppendInt32(bytes, 0);  // no implementations
+            std::vector<ImplementationID> impls;
+            if (requiredImpls) impls = host::ObjectModel::Get().HostPersistentImplementations(cls);
+            AppendInt32(bytes, static_cast<uint32>(impls.size()));
+            for (ImplementationID impl : impls) {
+                AppendInt32(bytes, impl);
+                AppendInt32(bytes, static_cast<uint32>(implBytes));
+                bytes.append(static_cast<size_t>(implBytes), '\0');
+            }
         }
         PutInt32(bytes, 12, next + static_cast<uint32>(records));
         PutInt32(bytes, 16, count + static_cast<uint32>(records));
@@ -52,10 +60,11 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
-    int32 ObjectsAfterOpening(const std::string& path) {
+    int32 ObjectsAfterOpening(const std::string& path, std::string* warning = nullptr) {
         int32 before = host::ObjectModel::Get().LiveBosses();
-        std::string error;
-        IDocument* doc = host::DocumentManager::Get().Open(path, &error);
+        std::string error, warned;
+        IDocument* doc = host::DocumentManager::Get().Open(path, &error, &warned);
+        if (warning) *warning = warned;
         EXPECT_NE(doc, nullptr) << error;
         int32 made = host::ObjectModel::Get().LiveBosses() - before;
         if (doc) host::DocumentManager::Get().Close(doc);
@@ -73,7 +82,24 @@ TEST_F(DamagedDocumentTest, EmptyRecordsAndSecondWorkspacesMakeNoObjects) {
     for (const Case& c : {Case{"frames without their data", kSplineItemBoss},
                           Case{"second document workspaces", kDocWorkSpaceBoss}, Case{"second documents", kDocBoss}}) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ObjectsAfterOpening(WithExtraRecords(c.cls, 20000)), sound);
+        std::string warning;
+        EXPECT_EQ(ObjectsAfterOpening(WithExtraRecords(c.cls, 20000), &warning), sound);
+        EXPECT_NE(warning.find("20000 record(s) that cannot belong to a sound document were skipped"),
+                  std::string::npos)
+            << warning;
+    }
+}
+
+// Records that carry every implementation a frame needs, but fewer bytes
+// than the implementations read, are not built into frames.
+TEST_F(DamagedDocumentTest, RecordsShorterThanTheirDataMakeNoObjects) {
+    std::string warning;
+    const int32 sound = ObjectsAfterOpening(WithExtraRecords(kSplineItemBoss, 0), &warning);
+    EXPECT_EQ(warning, "");
+    for (int32 bytes : {0, 1}) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(ObjectsAfterOpening(WithExtraRecords(kSplineItemBoss, 5000, true, bytes), &warning), sound);
+        EXPECT_NE(warning.find("5000 record(s) that cannot belong"), std::string::npos) << warning;
     }
 }
 

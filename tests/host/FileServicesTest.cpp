@@ -2,6 +2,8 @@
 // plug-in list that gives a plug-in's own file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -10,7 +12,9 @@
 #include "application/ISession.h"
 #include "files/AFile.h"
 #include "files/FileUtils.h"
+#include "files/InputFile.h"
 #include "object/InterfacePtr.h"
+#include "streams/StreamUtil.h"
 
 namespace fs = std::filesystem;
 
@@ -65,4 +69,24 @@ TEST_F(FileServicesTest, ThePlugInListGivesThePlugInsImage) {
     EXPECT_EQ(fs::path(image.GetPath()).parent_path().filename(), "A");
     EXPECT_TRUE(fs::exists(fs::path(image.GetPath()).parent_path() / "Tagwise.prf")) << "the defaults file ships beside it";
     EXPECT_FALSE(list->GetPathName(0x12345, &image));
+}
+
+// A file read stream (a plug-in's preferences file) takes only a regular file
+// within its limit, and neither waits on a FIFO nor reads an oversized file.
+TEST_F(FileServicesTest, AFileReadStreamTakesOnlyARegularFileWithinItsLimit) {
+    const fs::path folder(fTemp);
+    const fs::path fifo = folder / "fifo", dir = folder / "dir", big = folder / "big", small = folder / "small";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(dir);
+    std::ofstream(small) << "bytes";
+    std::ofstream{big};
+    fs::resize_file(big, host::kStreamInput.fMaxBytes + 1);  // sparse
+    for (const fs::path& refused : {fifo, dir, big}) {
+        SCOPED_TRACE(refused.string());
+        InterfacePtr<IPMStream> s(StreamUtil::CreateFileStreamRead(FileUtils::PMStringToIDFile(PMString(refused.c_str()))));
+        EXPECT_EQ(s.get(), nullptr);
+    }
+    InterfacePtr<IPMStream> s(StreamUtil::CreateFileStreamRead(FileUtils::PMStringToIDFile(PMString(small.c_str()))));
+    ASSERT_NE(s.get(), nullptr);
+    EXPECT_EQ(s->BytesLeft(), 5u);
 }

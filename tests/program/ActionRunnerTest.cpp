@@ -2,51 +2,18 @@
 // the plug-in loaded: item commands the document observer sees, undo and
 // redo, and the one message naming the place of an action that cannot be
 // carried out.
-#include <gtest/gtest.h>
+#include "SampleJobFixture.h"
 
-#include "ActionRunner.h"
 #include "DocumentFiles.h"
+#include "document/DocumentManager.h"
+#include "ids/HostClassIDs.h"
+#include "layout/IHierarchy.h"
+#include "links/ILinksManager.h"
 
 #include <fstream>
-#include "DocumentItems.h"
-#include "HostFixture.h"
-#include "document/DocumentManager.h"
-#include "document/IDocument.h"
-#include "json/DocumentJson.h"
-#include "layout/IGeometry.h"
-#include "layout/TransformUtils.h"
-#include "links/ILinksManager.h"
-#include "object/IDataBase.h"
-#include "object/InterfacePtr.h"
 
 namespace {
-class ActionRunnerTest : public twtest::HostFixture {
-protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        std::string error;
-        fDoc = host::LoadDocumentJson(std::string(TW_SOURCE_DIR) + "/examples/catalogue/catalogue.json", &error);
-        ASSERT_NE(fDoc, nullptr) << error;
-        ASSERT_TRUE(ActionRunner::SwitchLabellingOn(fDoc, &error)) << error;
-    }
-    // Runs the actions (JSON text of the array); the message when one fails.
-    std::string Run(const std::string& actions) {
-        std::vector<JobAction> parsed;
-        std::string error;
-        if (!ParseActions(nlohmann::json::parse("{\"actions\": " + actions + "}"), "a.json", &parsed, &error))
-            return error;
-        ActionRunner runner(fDoc, "a.json");
-        return runner.Run(parsed, &error) ? std::string() : error;
-    }
-    PMRect Box(const std::string& name) {
-        UID uid = kInvalidUID;
-        std::string why;
-        EXPECT_TRUE(FindNamedItem(fDoc, name, &uid, &why)) << why;
-        InterfacePtr<IGeometry> g(fDoc->GetDocumentDataBase(), uid, UseDefaultIID());
-        return g ? PasteboardBounds(g) : PMRect();
-    }
-    IDocument* fDoc = nullptr;
-};
+using ActionRunnerTest = twtest::SampleJobFixture;
 
 TEST_F(ActionRunnerTest, ALabelMovedByHandKeepsItsPlaceWhenTheDocumentChangesAndUndoTakesItBack) {
     ASSERT_TRUE(ActionRunner::IsLabellingOn(fDoc));
@@ -177,5 +144,45 @@ TEST_F(NamedItemsTest, ANameThatIsNotATextOrIsGivenTwiceNamesItsPlace) {
                                &error, &warning),
               nullptr);
     EXPECT_EQ(error, fTemp + "/named.json: at /spreads/0/items/0/name: an item's name is a text that is not empty");
+}
+}  // namespace
+
+namespace {
+class InlineImageTest : public twtest::HostFixture {};
+
+// An image anchored in text: listed, counted and named like any other, its
+// label at it where the text shows it.
+TEST_F(InlineImageTest, IsListedNamedAndLabelledWhereTheTextShowsIt) {
+    std::string error;
+    IDocument* doc = host::LoadDocumentJson(std::string(TW_SOURCE_DIR) + "/tests/fixtures/geometry/geometry.json", &error);
+    ASSERT_NE(doc, nullptr) << error;
+    ASSERT_TRUE(ActionRunner::SwitchLabellingOn(doc, &error)) << error;
+    IDataBase* db = doc->GetDocumentDataBase();
+    std::vector<LinkedImage> images = LinkedImages(doc);
+    EXPECT_EQ(images.size(), 6u);
+    EXPECT_EQ(LabelFrames(doc).size(), images.size()) << "every image, the inline one too, has its label";
+
+    auto box = [&](UID uid) {
+        InterfacePtr<IGeometry> g(db, uid, UseDefaultIID());
+        return g ? PasteboardBounds(g) : PMRect();
+    };
+    UID frame = kInvalidUID, label = kInvalidUID;
+    std::string why;
+    ASSERT_TRUE(FindNamedItem(doc, "120004-inline.png", &frame, &why)) << why;
+    ASSERT_TRUE(FindNamedItem(doc, "label of 120004-inline.png", &label, &why)) << why;
+    // Up from the frame: its anchor, the column, the text frame.
+    UID up = frame;
+    for (int i = 0; i < 3; ++i) {
+        InterfacePtr<IHierarchy> h(db, up, UseDefaultIID());
+        up = h ? h->GetParentUID() : kInvalidUID;
+    }
+    ASSERT_EQ(db->GetClass(up), kSplineItemBoss);
+    // After "Inline image: ", 14 characters of 12 pt Arial at 6 pt each, and the column's inset of 2 pt.
+    const PMRect text = box(up), image = box(frame);
+    EXPECT_NEAR(image.Left() - text.Left(), 2 + 14 * 6, 1e-6);
+    EXPECT_NEAR(image.Top() - text.Top(), 2, 1e-6);
+    // Inside its frame's top-left corner, as the position setting says.
+    EXPECT_NEAR(box(label).Left(), image.Left(), 1e-6);
+    EXPECT_NEAR(box(label).Top(), image.Top(), 1e-6);
 }
 }  // namespace

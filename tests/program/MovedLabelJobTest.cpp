@@ -2,46 +2,10 @@
 // document: whatever the user changes before the next run, a new position
 // setting or a resized frame, the label keeps its offset from the corner of
 // its image it is anchored to.
-#include <gtest/gtest.h>
-
-#include "ActionRunner.h"
-#include "ActionsFile.h"
-#include "DocumentItems.h"
-#include "HostFixture.h"
-#include "document/IDocument.h"
-#include "json/DocumentJson.h"
-#include "layout/IGeometry.h"
-#include "layout/TransformUtils.h"
-#include "object/IDataBase.h"
-#include "object/InterfacePtr.h"
+#include "SampleJobFixture.h"
 
 namespace {
-class MovedLabelJob : public twtest::HostFixture {
-protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        std::string error;
-        fDoc = host::LoadDocumentJson(std::string(TW_SOURCE_DIR) + "/examples/catalogue/catalogue.json", &error);
-        ASSERT_NE(fDoc, nullptr) << error;
-        ASSERT_TRUE(ActionRunner::SwitchLabellingOn(fDoc, &error)) << error;
-    }
-    std::string Run(const std::string& actions) {
-        std::vector<JobAction> parsed;
-        std::string error;
-        if (!ParseActions(nlohmann::json::parse("{\"actions\": " + actions + "}"), "a.json", &parsed, &error))
-            return error;
-        ActionRunner runner(fDoc, "a.json");
-        return runner.Run(parsed, &error) ? std::string() : error;
-    }
-    PMRect Box(const std::string& name) {
-        UID uid = kInvalidUID;
-        std::string why;
-        EXPECT_TRUE(FindNamedItem(fDoc, name, &uid, &why)) << why;
-        InterfacePtr<IGeometry> g(fDoc->GetDocumentDataBase(), uid, UseDefaultIID());
-        return g ? PasteboardBounds(g) : PMRect();
-    }
-    IDocument* fDoc = nullptr;
-};
+using MovedLabelJob = twtest::SampleJobFixture;
 
 TEST_F(MovedLabelJob, ALabelMovedByHandKeepsItsOffsetFromItsAnchorCorner) {
     // Anchored inside at the bottom right of the chair's frame.

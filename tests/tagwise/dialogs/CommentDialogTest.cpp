@@ -5,6 +5,10 @@
 
 #include "DialogTestSupport.h"
 #include "ITWTGLabelInfo.h"
+#include "layout/IHierarchy.h"
+#include "links/IDataLink.h"
+#include "links/ILinkObjectReference.h"
+#include "links/ILinksManager.h"
 #include "object/UIDList.h"
 
 namespace dialogtest {
@@ -114,6 +118,75 @@ TEST_F(CommentDialog, WithoutLabelledImagesSelectedNothingIsWritten) {
         EXPECT_EQ(Processed(kTWTGSetPageitemLabelInfoCmdBoss), 0) << selectSomething;
         EXPECT_EQ(CommentOf(0), "a");
     }
+}
+
+// A document with a grouped image: the comment reaches the image selected
+// inside its group; a comment that cannot be stored, or that no label shows,
+// is said to the user.
+class CommentDialogOnGroup : public DialogFixture {
+protected:
+    void SetUp() override {
+        DialogFixture::SetUp();
+        fDoc = Open("geometry/geometry.json");
+        ASSERT_TRUE(fDoc);
+        fDB = fDoc->GetDocumentDataBase();
+        SwitchLabellingOn(fDoc);
+        ASSERT_TRUE(FindFrame("120003-grouped.png", &fFrame));
+        InterfacePtr<IHierarchy> h(fDB, fFrame, UseDefaultIID());
+        fGroup = h->GetParentUID();
+    }
+    // The frame of the image linking the file.
+    bool FindFrame(const std::string& file, UID* frame) {
+        InterfacePtr<ILinksManager> links(fDoc, UseDefaultIID());
+        for (int32 i = 0; links && i < links->GetLinkCount(); ++i) {
+            InterfacePtr<IDataLink> link(fDB, links->GetNthLinkUID(i), UseDefaultIID());
+            InterfacePtr<ILinkObjectReference> image(link, UseDefaultIID());
+            InterfacePtr<IHierarchy> h(fDB, image ? image->GetUID() : kInvalidUID, UseDefaultIID());
+            std::string name = link ? link->GetFullName()->GetUTF8String() : std::string();
+            if (h && name.size() >= file.size() && name.compare(name.size() - file.size(), file.size(), file) == 0) {
+                *frame = h->GetParentUID();
+                return true;
+            }
+        }
+        return false;
+    }
+    std::vector<std::string> GiveComment(UID selected, const char* text) {
+        UIDList items(fDB);
+        items.Append(selected);
+        host::SelectPageItems(fDoc, items);
+        StartRecording();
+        ui::AnswerNextDialog([&](IDialog*) {
+            ui::Type(kTWTGCommentTextWidgetID, text);
+            ui::PressOK();
+        });
+        TWTGUtils::InvokeCommentDialog();
+        return Alerts();
+    }
+    std::string CommentOf(UID item) {
+        InterfacePtr<ITWTGLabelInfo> facts(fDB, item, UseDefaultIID());
+        return facts ? facts->GetComment().GetUTF8String() : "<no facts>";
+    }
+    IDocument* fDoc = nullptr;
+    IDataBase* fDB = nullptr;
+    UID fFrame = kInvalidUID, fGroup = kInvalidUID;
+};
+
+TEST_F(CommentDialogOnGroup, TheImageSelectedInItsGroupGetsTheComment) {
+    EXPECT_TRUE(GiveComment(fFrame, "grouped").empty());
+    EXPECT_EQ(CommentOf(fFrame), "grouped");
+    EXPECT_EQ(CommentOf(fGroup), "");
+}
+
+TEST_F(CommentDialogOnGroup, ACommentNotStoredOrShownByNoLabelIsSaid) {
+    EXPECT_EQ(GiveComment(fGroup, "on the group"),
+              std::vector<std::string>({"The comment is kept, but no label shows it: a selected item holds no placed image."}));
+    EXPECT_EQ(CommentOf(fGroup), "on the group");
+
+    host::CommandProcessor::Get().FailNextProcess(kTWTGSetPageitemLabelInfoCmdBoss);
+    EXPECT_EQ(GiveComment(fFrame, "refused"),
+              std::vector<std::string>({"The comment could not be given to the selected images."}));
+    EXPECT_EQ(CommentOf(fFrame), "");
+    host::CommandProcessor::Get().ClearFaults();
 }
 
 }  // namespace

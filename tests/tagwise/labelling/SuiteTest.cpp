@@ -9,7 +9,9 @@
 #include "labelling/ITWTGSuite.h"
 #include "labelling/TWTGSuiteHelper.h"
 #include "application/UtilsBoss.h"
+#include "layout/IHierarchy.h"
 #include "layout/ILockPosition.h"
+#include "links/IDataLink.h"
 #include "outside/ITWTGLabellingUtils.h"
 #include "selection/ISelectionUtils.h"
 #include "selection/Selection.h"
@@ -157,6 +159,44 @@ TEST_F(SuiteTest, ALabelItsImageAndTheImagesFrameAllStandForTheLabelledFrameOnce
     ASSERT_EQ(both.Length(), 2);
     EXPECT_EQ(both[0], Frame(1));  // in the order first met
     EXPECT_EQ(both[1], Frame(0));
+}
+
+// Inside a group: the selected frame or its image stands for the frame, the
+// group only for itself (it carries label facts, as every page item does).
+class GroupedSuiteTest : public SuiteTest {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        fDoc = LoadFixture("geometry/geometry.json");
+        ASSERT_TRUE(fDoc);
+        fDB = fDoc->GetDocumentDataBase();
+        InterfacePtr<ITWTGLabellingUtils> utils(
+            static_cast<ITWTGLabellingUtils*>(UtilsBoss::QueryUtils(IID_ITWTGLABELLINGUTILS)));
+        ASSERT_EQ(utils->SwitchLabelling(fDoc, kTrue), kSuccess);
+        for (const PlacedImage& image : ImagesOf(fDoc)) {
+            InterfacePtr<IDataLink> link(fDB, image.fLink, UseDefaultIID());
+            if (link && link->GetFullName()->GetUTF8String().find("grouped") != std::string::npos) fImages = {image};
+        }
+        ASSERT_EQ(fImages.size(), 1u);
+    }
+};
+
+TEST_F(GroupedSuiteTest, AFrameInAGroupStandsForItselfNotForItsGroup) {
+    InterfacePtr<IHierarchy> frame(fDB, Frame(0), UseDefaultIID());
+    const UID group = frame->GetParentUID();
+    ASSERT_EQ(fDB->GetClass(group), kGroupItemBoss);
+    const UID label = LabelOf(Frame(0));
+    ASSERT_NE(label, kInvalidUID);
+    for (const auto& selection : std::vector<std::vector<UID>>{{Frame(0)}, {Image(0)}, {label}}) {
+        Select(selection);
+        UIDList items = Selected();
+        ASSERT_EQ(items.Length(), 1);
+        EXPECT_EQ(items[0], Frame(0));
+    }
+    Select({group});
+    UIDList items = Selected();
+    ASSERT_EQ(items.Length(), 1);
+    EXPECT_EQ(items[0], group);
 }
 
 TEST_F(SuiteTest, QueriesAndSummaryFollowTheSelectedLabels) {

@@ -4,6 +4,7 @@
 
 #include <sys/time.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "base/GlobalTime.h"
@@ -166,6 +167,8 @@ TEST_F(TagwiseContent, ResolutionRoundsAndKeepsLargeEffectiveValues) {
         {2400, 2400, PMMatrix(0.05, 0, 0, 0.05, 40, 60), u"Ppi: 48000x48000 (2400x2400)\rScale: 5% x 5%"},
         // Mirrored: positive values.
         {300, 300, PMMatrix(-0.5, 0, 0, -0.25, 40, 60), u"Ppi: 600x1200 (300x300)\rScale: 50% x 25%"},
+        // Beyond 32 bits: the largest number, not a wrapped one.
+        {2400, 2400, PMMatrix(1e-7, 0, 0, 1e-7, 40, 60), u"Ppi: 2147483647x2147483647 (2400x2400)\rScale: 0% x 0%"},
         // A zero scale has no effective value.
         {300, 300, PMMatrix(0, 0, 0, 0.5, 40, 60), u"Ppi: x600 (300x300)\rScale: 0% x 50%"},
     };
@@ -177,6 +180,29 @@ TEST_F(TagwiseContent, ResolutionRoundsAndKeepsLargeEffectiveValues) {
     InterfacePtr<IImageAttributes> attributes(fDB, fImage, UseDefaultIID());
     attributes->RemoveTag(IImageAttributes::kPMTagYResolution);
     EXPECT_EQ(Text(), u"\rScale: 0% x 50%") << "a missing tag leaves an empty line";
+}
+
+TEST_F(TagwiseContent, ScaleSizeAndResolutionAreAsPrintedWithTheFramesScale) {
+    Keys({kTWTGShowResKey, kTWTGShowScaleKey, kTWTGShowSizeKey});
+    ShowOnly({&InspectLabeller::fShowResolution, &InspectLabeller::fShowScale, &InspectLabeller::fShowSize});
+    SetResolution(300, 300);  // the image: 360 x 240 pt at 100 %
+    const double turn = std::sqrt(0.5);
+    const struct { PMMatrix frame, image; std::u16string text; } cases[] = {
+        {PMMatrix(), PMMatrix(1, 0, 0, 1, 40, 60), u"Ppi: 300x300 (300x300)\rScale: 100% x 100%\rSize: 360 pt x 240 pt"},
+        {PMMatrix(0.5, 0, 0, 0.5, 40, 60), PMMatrix(), u"Ppi: 600x600 (300x300)\rScale: 50% x 50%\rSize: 180 pt x 120 pt"},
+        // Frame and image scalings multiply.
+        {PMMatrix(2, 0, 0, 2, 40, 60), PMMatrix(0.5, 0, 0, 0.25, 0, 0),
+         u"Ppi: 300x600 (300x300)\rScale: 100% x 50%\rSize: 360 pt x 120 pt"},
+        // A turned frame and a mirrored image keep positive values.
+        {PMMatrix(2 * turn, 2 * turn, -2 * turn, 2 * turn, 40, 60), PMMatrix(-1, 0, 0, 1, 0, 0),
+         u"Ppi: 150x150 (300x300)\rScale: 200% x 200%\rSize: 720 pt x 480 pt"},
+    };
+    for (const auto& c : cases) {
+        InterfacePtr<ITransform> frame(fDB, fFrame, UseDefaultIID());
+        frame->SetInnerToParentMatrix(c.frame);
+        SetMatrix(c.image);
+        EXPECT_EQ(Text(), c.text);
+    }
 }
 
 TEST_F(TagwiseContent, CommentShowsForItsOwnImageWithLineFeedsAsBlanks) {

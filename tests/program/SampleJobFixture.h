@@ -1,0 +1,51 @@
+// The bundled sample opened through the host with the plug-in loaded and its
+// labelling switched on, as the labelling job starts; actions are given as the
+// JSON text of an actions file's array.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "ActionRunner.h"
+#include "ActionsFile.h"
+#include "DocumentItems.h"
+#include "HostFixture.h"
+#include "document/IDocument.h"
+#include "json/DocumentJson.h"
+#include "layout/IGeometry.h"
+#include "layout/TransformUtils.h"
+#include "object/IDataBase.h"
+#include "object/InterfacePtr.h"
+
+#include <string>
+#include <vector>
+
+namespace twtest {
+class SampleJobFixture : public HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        std::string error;
+        fDoc = host::LoadDocumentJson(std::string(TW_SOURCE_DIR) + "/examples/catalogue/catalogue.json", &error);
+        ASSERT_NE(fDoc, nullptr) << error;
+        ASSERT_TRUE(ActionRunner::SwitchLabellingOn(fDoc, &error)) << error;
+    }
+    // Runs the actions; the message when one fails, else an empty string.
+    std::string Run(const std::string& actions) {
+        std::vector<JobAction> parsed;
+        std::string error;
+        if (!ParseActions(nlohmann::json::parse("{\"actions\": " + actions + "}"), "a.json", &parsed, &error))
+            return error;
+        ActionRunner runner(fDoc, "a.json");
+        return runner.Run(parsed, &error) ? std::string() : error;
+    }
+    // The pasteboard box of the item the actions file would name so.
+    PMRect Box(const std::string& name) {
+        UID uid = kInvalidUID;
+        std::string why;
+        EXPECT_TRUE(FindNamedItem(fDoc, name, &uid, &why)) << why;
+        InterfacePtr<IGeometry> g(fDoc->GetDocumentDataBase(), uid, UseDefaultIID());
+        return g ? PasteboardBounds(g) : PMRect();
+    }
+    IDocument* fDoc = nullptr;
+};
+}  // namespace twtest
