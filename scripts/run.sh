@@ -10,7 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default
+# Only what the job runs: the host program and the two plug-in bundles with
+# their resources (the tests and the benchmark are built by scripts/test.sh).
+cmake --build --preset default --target twhost-cli Tagwise TagwiseResources TagwiseDefaults \
+  TarnwickSwitch TarnwickSwitchResources
 out=build/default/out
 rm -rf "$out"
 build/default/bin/twhost label examples/catalogue/catalogue.json \

@@ -10,7 +10,7 @@ namespace host {
 
 void FillBefore(ObjChange& oc, ImplementationID impl) {
     if (!oc.fExistedBefore || oc.fBefore.count(impl)) return;
-    if (const std::vector<uchar>* b = oc.fDB->CommittedBytes(oc.fUID, impl)) oc.fBefore[impl] = *b;
+    if (StateBytes b = oc.fDB->CommittedState(oc.fUID, impl)) oc.fBefore[impl] = std::move(b);
 }
 
 void FillBeforeAll(ObjChange& oc, Boss* boss) {
@@ -24,10 +24,13 @@ bool TakeAfterState(ObjChange& oc) {
     if (!oc.fExistedBefore && !oc.fExistsAfter) return false;
     if (b) {
         oc.fClassAfter = b->GetClass();
+        auto take = [&](ImplementationID i) {
+            oc.fAfter[i] = std::make_shared<const std::vector<uchar>>(db->StreamImplementation(b, i));
+        };
         if (!oc.fExistedBefore || oc.fReplaced) {
-            for (ImplementationID i : db->PersistentImplementations(b)) oc.fAfter[i] = db->StreamImplementation(b, i);
+            for (ImplementationID i : db->PersistentImplementations(b)) take(i);
         } else {
-            for (ImplementationID i : oc.fTouched) oc.fAfter[i] = db->StreamImplementation(b, i);
+            for (ImplementationID i : oc.fTouched) take(i);
         }
         for (const auto& a : oc.fAfter) db->SetCommittedBytes(oc.fUID, a.first, a.second);
     }
@@ -56,7 +59,8 @@ bool RestoreChange(const ObjChange& oc, bool toBefore) {
         if (!b) return false;
     }
     for (const auto& e : bytes) {
-        db->RestoreImplementation(b, e.first, e.second);
+        if (!e.second) continue;
+        db->RestoreImplementation(b, e.first, *e.second);
         db->CommitImplementation(b, e.first);
     }
     db->SetModified(kTrue);

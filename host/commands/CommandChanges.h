@@ -10,6 +10,7 @@
 
 #include "base/HostTypes.h"
 #include "base/UID.h"
+#include "object/DataBase.h"
 
 class ICommand;
 
@@ -27,7 +28,7 @@ struct ObjChange {
     ClassID fClassBefore = kInvalidClass;
     ClassID fClassAfter = kInvalidClass;
     std::set<ImplementationID> fTouched;
-    std::map<ImplementationID, std::vector<uchar>> fBefore, fAfter;
+    std::map<ImplementationID, StateBytes> fBefore, fAfter;
 };
 
 // Keeps the implementation's committed bytes as the before-state, once.

@@ -47,7 +47,7 @@ struct CommandCounters {
 class CommandJournal final : public CommandListener {
 public:
     // Entries kept when no limit is set.
-    static constexpr size_t kDefaultLimit = 100000;
+    static constexpr size_t kDefaultLimit = 10000;
 
     const std::deque<JournalEntry>& Entries() const { return fEntries; }
     // The number of entries kept: the oldest go first (0: no limit).

@@ -200,7 +200,7 @@ void CommandProcessor::SealAllLoose() {
     changes.erase(std::remove_if(changes.begin(), changes.end(), [](const ObjChange& c) { return !c.fDB; }),
                   changes.end());
     ChangeEntry entry = TakeChanges(*loose, std::string());
-    if (!entry.fChanges.empty()) fHistory.Open().fEntries.push_back(std::move(entry));
+    if (!entry.fChanges.empty()) fHistory.AddChanges(std::move(entry), SequenceFloor());
 }
 
 void CommandProcessor::OnDataBaseGone(DataBase* db) {
@@ -327,8 +327,12 @@ ErrorCode CommandProcessor::ProcessCommand(ICommand* cmd) {
         ChangeEntry entry = TakeChanges(frame, name);
         if (c->GetUndoability() != ICommand::kUndoNotRequired) {
             UndoStep& step = fHistory.Open();
-            if (c->HasOwnUndo()) step.fEntries.push_back(OwnUndoEntry(cmd, name));
-            else if (!entry.fChanges.empty()) step.fEntries.push_back(std::move(entry));
+            if (c->HasOwnUndo()) {
+                step.fEntries.push_back(OwnUndoEntry(cmd, name));
+                fHistory.EntriesRemoved();  // the last entry is no longer object changes
+            } else if (!entry.fChanges.empty()) {
+                fHistory.AddChanges(std::move(entry), SequenceFloor());
+            }
         }
     }
 
@@ -429,6 +433,7 @@ void CommandProcessor::RollBack(size_t mark) {
         ReplayOne(en.back(), true);
         en.pop_back();
     }
+    fHistory.EntriesRemoved();
     fReplaying = was;
     FlushPending();
 }

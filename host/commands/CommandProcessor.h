@@ -90,6 +90,9 @@ public:
     std::string UndoName() const;
     std::string RedoName() const;
     void ClearUndo();
+    // Bytes of object states the undo and redo stacks keep (for tests and
+    // measurements).
+    size_t UndoStateBytes() const { return fHistory.StateBytes(); }
 
     // --- state ---
     // Commands whose Do is running now (0 at idle).
@@ -154,6 +157,10 @@ public:
 private:
     CommandProcessor();
     void BecomeIdleIfDone();
+    // Where the innermost open sequence began in the open step: entries
+    // before it are not changed, so that aborting the sequence takes back
+    // exactly what it recorded.
+    size_t SequenceFloor() const { return fSequences.empty() ? 0 : fSequences.back()->fMark; }
     void RollBack(size_t mark);
     void InstallListeners();
     bool IsIdleNow() const;

@@ -29,11 +29,77 @@ PMString CommandSequenceImpl::GetDisplayName() const {
 }
 
 UndoStep& UndoHistory::Open() {
-    if (!fOpen) fOpen = std::make_unique<UndoStep>();
+    if (!fOpen) {
+        fOpen = std::make_unique<UndoStep>();
+        fFoldable = false;
+    }
     return *fOpen;
 }
 
+namespace {
+// Whether `next`, a later change of the same object, can fold into `prev`:
+// the object lived from one to the other and was not made anew in either.
+bool Foldable(const ObjChange& prev, const ObjChange& next) {
+    return prev.fExistsAfter && next.fExistedBefore && !prev.fReplaced && !next.fReplaced;
+}
+
+void Fold(ObjChange& prev, ObjChange&& next) {
+    if (prev.fExistedBefore) {
+        for (auto& b : next.fBefore) prev.fBefore.emplace(b.first, std::move(b.second));
+    }
+    if (next.fExistsAfter) {
+        for (auto& a : next.fAfter) prev.fAfter[a.first] = std::move(a.second);
+    } else {
+        prev.fAfter.clear();
+    }
+    prev.fExistsAfter = next.fExistsAfter;
+    prev.fClassAfter = next.fClassAfter;
+    prev.fTouched.insert(next.fTouched.begin(), next.fTouched.end());
+    // Made and deleted within the entry: nothing of it is left to put back.
+    if (!prev.fExistedBefore && !prev.fExistsAfter) {
+        prev.fBefore.clear();
+        prev.fAfter.clear();
+    }
+}
+}  // namespace
+
+void UndoHistory::AddChanges(ChangeEntry&& entry, size_t floor) {
+    UndoStep& step = Open();
+    bool fold = fFoldable && !step.fEntries.empty() && step.fEntries.size() - 1 >= floor;
+    if (fold) {
+        for (const ObjChange& oc : entry.fChanges) {
+            auto at = fLastObjects.find(std::make_pair(oc.fDB, oc.fUID));
+            if (at != fLastObjects.end() && !Foldable(step.fEntries.back().fChanges[at->second], oc)) {
+                fold = false;
+                break;
+            }
+        }
+    }
+    if (!fold) {
+        step.fEntries.push_back(std::move(entry));
+        fLastObjects.clear();
+        const auto& changes = step.fEntries.back().fChanges;
+        for (size_t i = 0; i < changes.size(); ++i) fLastObjects[std::make_pair(changes[i].fDB, changes[i].fUID)] = i;
+        fFoldable = true;
+        return;
+    }
+    ChangeEntry& last = step.fEntries.back();
+    for (ObjChange& oc : entry.fChanges) {
+        const auto key = std::make_pair(oc.fDB, oc.fUID);
+        auto at = fLastObjects.find(key);
+        if (at != fLastObjects.end()) {
+            Fold(last.fChanges[at->second], std::move(oc));
+        } else {
+            fLastObjects[key] = last.fChanges.size();
+            last.fChanges.push_back(std::move(oc));
+        }
+    }
+    last.fDBs.insert(entry.fDBs.begin(), entry.fDBs.end());
+}
+
 void UndoHistory::CloseOpen() {
+    fFoldable = false;
+    fLastObjects.clear();
     if (fOpen && !fOpen->fEntries.empty()) {
         if (fOpen->fName.empty()) fOpen->fName = fOpen->fEntries.front().fName;
         fUndo.push_back(std::move(fOpen));
@@ -60,6 +126,18 @@ std::unique_ptr<UndoStep> UndoHistory::TakeRedo() {
 void UndoHistory::PushUndo(std::unique_ptr<UndoStep> step) {
     fUndo.push_back(std::move(step));
     TrimToLimit();
+}
+
+size_t UndoHistory::StateBytes() const {
+    size_t bytes = 0;
+    for (const auto* stack : {&fUndo, &fRedo})
+        for (const auto& step : *stack)
+            for (const ChangeEntry& e : step->fEntries)
+                for (const ObjChange& oc : e.fChanges) {
+                    for (const auto& b : oc.fBefore) bytes += b.second ? b.second->size() : 0;
+                    for (const auto& a : oc.fAfter) bytes += a.second ? a.second->size() : 0;
+                }
+    return bytes;
 }
 
 void UndoHistory::ClearStacks() {
@@ -100,6 +178,7 @@ void UndoHistory::ForgetDataBase(DataBase* db) {
     purge(fRedo);
     if (!fOpen) return;
     // Entries on the database go; the marks of open sequences stay within range.
+    fFoldable = false;
     auto& en = fOpen->fEntries;
     en.erase(std::remove_if(en.begin(), en.end(), [db](const ChangeEntry& e) { return e.fDBs.count(db) != 0; }),
              en.end());
@@ -107,6 +186,8 @@ void UndoHistory::ForgetDataBase(DataBase* db) {
 }
 
 void UndoHistory::Reset() {
+    fFoldable = false;
+    fLastObjects.clear();
     fOpen.reset();
     ClearStacks();
     fLive.clear();

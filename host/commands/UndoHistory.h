@@ -4,6 +4,8 @@
 // kept, and the command sequences, which mark where in the open step they
 // began and are retired (kept a while, then freed) once closed.
 #include <deque>
+#include <map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +20,9 @@ class DataBase;
 // One undo step: a top-level command or an outermost sequence.
 struct UndoStep {
     std::string fName;
-    std::vector<ChangeEntry> fEntries;
+    // A deque: a step of many commands grows without copying what it holds
+    // and without a doubled block at its peak.
+    std::deque<ChangeEntry> fEntries;
     bool Touches(DataBase* db) const;
 };
 
@@ -47,6 +51,16 @@ public:
 
     // The step being recorded, made when there is none.
     UndoStep& Open();
+    // Adds a command's object changes to the open step. When the step's last
+    // entry is object changes too, at or after `floor` (where the innermost
+    // open sequence began), the new changes fold into it: per object the
+    // state before the first of them and after the last, so that an object
+    // that many commands of a step change is kept twice, not twice per
+    // command. An object made or deleted again in between keeps its own
+    // entry. Undo and redo give the same states either way.
+    void AddChanges(ChangeEntry&& entry, size_t floor);
+    // Entries were taken off the open step (rolled back or forgotten).
+    void EntriesRemoved() { fFoldable = false; }
     UndoStep* OpenStep() const { return fOpen.get(); }
     // Ends the open step: it goes on the undo stack when it recorded
     // something (clearing the redo stack; the oldest steps over the limit
@@ -65,6 +79,8 @@ public:
     void PushRedo(std::unique_ptr<UndoStep> step) { fRedo.push_back(std::move(step)); }
     void PushUndo(std::unique_ptr<UndoStep> step);
     void ClearStacks();
+    // Bytes of object states the undo and redo stacks hold.
+    size_t StateBytes() const;
 
     // 0 or less: no limit.
     void SetLimit(int32 steps);
@@ -85,6 +101,10 @@ public:
 private:
     void TrimToLimit();
 
+    // Whether the open step's last entry can take more changes, and where
+    // its objects are in it.
+    bool fFoldable = false;
+    std::map<std::pair<DataBase*, UID>, size_t> fLastObjects;
     std::unique_ptr<UndoStep> fOpen;
     std::vector<std::unique_ptr<UndoStep>> fUndo, fRedo;
     int32 fLimit = kDefaultLimit;

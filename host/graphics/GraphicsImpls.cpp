@@ -137,12 +137,33 @@ public:
         IDataBase* db = ::GetDataBase(ws);
         InterfacePtr<IColorList> list(ws, UseDefaultIID());
         if (!db || !list) return kInvalidUID;
+        if (name.IsEmpty())
+            if (UID same = FindUnnamed(db, list, c, m, y, k)) return same;
         UID color = db->NewUID(kColorBoss);
         InterfacePtr<IColorData> data(db, color, UseDefaultIID());
         if (data) data->Set(name, c, m, y, k, kFalse);
         list->AddColor(color, kFalse);
         return color;
     }
+private:
+    // The unnamed colour of the list with exactly these components, the
+    // latest first (a run asks for the colours it made last); kInvalidUID
+    // when there is none.
+    static UID FindUnnamed(IDataBase* db, IColorList* list, PMReal c, PMReal m, PMReal y, PMReal k) {
+        const UID none = list->GetNoneSwatchUID();
+        for (int32 i = list->GetColorCount() - 1; i >= 0; --i) {
+            const UID uid = list->GetNthColorUID(i);
+            if (uid == none) continue;
+            InterfacePtr<IColorData> data(db, uid, UseDefaultIID());
+            if (!data || data->IsNoneSwatch() || !data->GetName().IsEmpty()) continue;
+            PMReal c2 = 0, m2 = 0, y2 = 0, k2 = 0;
+            data->GetCMYK(&c2, &m2, &y2, &k2);
+            if (c2 == c && m2 == m && y2 == y && k2 == k) return uid;
+        }
+        return kInvalidUID;
+    }
+
+public:
     UID GetNoneSwatchUID(IDataBase* db) const override {
         InterfacePtr<IDocument> doc(db, db ? db->GetRootUID() : kInvalidUID, UseDefaultIID());
         InterfacePtr<IColorList> list(doc ? doc->GetDocWorkSpace() : UIDRef(), UseDefaultIID());

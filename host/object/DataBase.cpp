@@ -213,28 +213,36 @@ void DataBase::RestoreObject(Boss* boss, const std::vector<uchar>& snapshot) con
     r->Release();
 }
 
-std::vector<uchar>* DataBase::CommittedImpls::Find(ImplementationID impl) {
+std::shared_ptr<std::vector<uchar>>* DataBase::CommittedImpls::Find(ImplementationID impl) {
     for (auto& e : fImpls)
         if (e.first == impl) return &e.second;
     return nullptr;
 }
 
-const std::vector<uchar>* DataBase::CommittedImpls::Find(ImplementationID impl) const {
+const std::shared_ptr<std::vector<uchar>>* DataBase::CommittedImpls::Find(ImplementationID impl) const {
     for (const auto& e : fImpls)
         if (e.first == impl) return &e.second;
     return nullptr;
 }
 
-std::vector<uchar>& DataBase::CommittedImpls::Get(ImplementationID impl) {
-    if (std::vector<uchar>* b = Find(impl)) return *b;
-    fImpls.emplace_back(impl, std::vector<uchar>());
+std::shared_ptr<std::vector<uchar>>& DataBase::CommittedImpls::Get(ImplementationID impl) {
+    if (auto* b = Find(impl)) return *b;
+    fImpls.emplace_back(impl, nullptr);
     return fImpls.back().second;
 }
 
 const std::vector<uchar>* DataBase::CommittedBytes(UID uid, ImplementationID impl) const {
     auto it = fCommitted.find(uid);
     if (it == fCommitted.end()) return nullptr;
-    return it->second.Find(impl);
+    const auto* b = it->second.Find(impl);
+    return b && *b ? b->get() : nullptr;
+}
+
+StateBytes DataBase::CommittedState(UID uid, ImplementationID impl) const {
+    auto it = fCommitted.find(uid);
+    if (it == fCommitted.end()) return nullptr;
+    const auto* b = it->second.Find(impl);
+    return b ? *b : nullptr;
 }
 
 void DataBase::CommitImplementation(Boss* boss, ImplementationID impl) {
@@ -244,17 +252,27 @@ void DataBase::CommitImplementation(Boss* boss, ImplementationID impl) {
         if (!s.fFactory->fStream || !s.fObject) continue;
         if (impl != kInvalidImpl && s.fImplID != impl) continue;
         auto* growing = dynamic_cast<IncrementalCommit*>(s.fObject);
-        std::vector<uchar>* committed = slots.Find(s.fImplID);
-        if (growing && committed && growing->UpdateCommitted(*committed)) continue;
-        slots.Get(s.fImplID) = StreamImplementation(boss, s.fImplID);
+        std::shared_ptr<std::vector<uchar>>* committed = slots.Find(s.fImplID);
+        if (growing && committed && *committed) {
+            // Bytes an undo record shares are copied before they grow.
+            if (committed->use_count() > 1) *committed = std::make_shared<std::vector<uchar>>(**committed);
+            if (growing->UpdateCommitted(**committed)) continue;
+        }
+        slots.Get(s.fImplID) = std::make_shared<std::vector<uchar>>(StreamImplementation(boss, s.fImplID));
         if (growing) growing->CommittedWhole();
     }
 }
 
 void DataBase::SetCommittedBytes(UID uid, ImplementationID impl, const std::vector<uchar>& bytes) {
+    SetCommittedBytes(uid, impl, std::make_shared<const std::vector<uchar>>(bytes));
+}
+
+void DataBase::SetCommittedBytes(UID uid, ImplementationID impl, StateBytes bytes) {
     Boss* b = FindBoss(uid);
-    if (!b) return;
-    fCommitted[uid].Get(impl) = bytes;
+    if (!b || !bytes) return;
+    // Held as changeable for the incremental commit, which copies bytes that
+    // are shared before it changes them.
+    fCommitted[uid].Get(impl) = std::const_pointer_cast<std::vector<uchar>>(bytes);
     for (const Boss::Slot& s : b->Slots())
         if (s.fImplID == impl)
             if (auto* growing = dynamic_cast<IncrementalCommit*>(s.fObject)) growing->CommittedElsewhere();

@@ -8,7 +8,9 @@
 // damaged, is skipped; a truncated file loads the records before the damage.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 #include "IDataBase.h"
@@ -17,6 +19,10 @@
 class IPMStream;
 
 namespace host {
+
+// Bytes of one implementation's state, shared by the committed bytes and
+// the undo records that hold the same state (never changed once shared).
+using StateBytes = std::shared_ptr<const std::vector<uchar>>;
 
 class DataBase final : public IDataBase {
 public:
@@ -71,6 +77,11 @@ public:
     // date itself when it can, instead of being streamed whole.
     void CommitImplementation(Boss* boss, ImplementationID impl);
     void SetCommittedBytes(UID uid, ImplementationID impl, const std::vector<uchar>& bytes);
+    // The same, sharing the bytes: the committed bytes and an undo record of
+    // the same state are kept once.
+    void SetCommittedBytes(UID uid, ImplementationID impl, StateBytes bytes);
+    // The committed bytes, shared; nil when there are none.
+    StateBytes CommittedState(UID uid, ImplementationID impl) const;
     void ForgetCommitted(UID uid);
     // The persistent implementations of an object, in slot order.
     std::vector<ImplementationID> PersistentImplementations(Boss* boss) const;
@@ -102,12 +113,13 @@ private:
     // The committed bytes of one object by implementation: an object has
     // few, so a flat list (a map node each would cost more than most hold).
     struct CommittedImpls {
-        std::vector<std::pair<ImplementationID, std::vector<uchar>>> fImpls;
-        std::vector<uchar>* Find(ImplementationID impl);
-        const std::vector<uchar>* Find(ImplementationID impl) const;
-        std::vector<uchar>& Get(ImplementationID impl);  // added when missing
+        std::vector<std::pair<ImplementationID, std::shared_ptr<std::vector<uchar>>>> fImpls;
+        std::shared_ptr<std::vector<uchar>>* Find(ImplementationID impl);
+        const std::shared_ptr<std::vector<uchar>>* Find(ImplementationID impl) const;
+        std::shared_ptr<std::vector<uchar>>& Get(ImplementationID impl);  // added (nil) when missing
     };
-    std::map<UID, CommittedImpls> fCommitted;
+    // By UID, unordered: looked up on every change a command records.
+    std::unordered_map<UID, CommittedImpls> fCommitted;
 };
 
 // Called for every Dirty on an object in a database; the command processor

@@ -69,10 +69,18 @@ public:
             if (kUnits[i].fClass == unitClass) return i;
         return -1;
     }
+    // A unit holds no state of its own: each is made once and handed out
+    // again, so that converting a length does not make an object each time.
     IUnitOfMeasure* QueryUnitOfMeasure(int16 index) const override {
         if (index < 0 || index >= kNumUnits) return nullptr;
-        return static_cast<IUnitOfMeasure*>(::CreateObject(kUnits[index].fClass, IID_IUNITOFMEASURE));
+        InterfacePtr<IUnitOfMeasure>& unit = fMade[index];
+        if (!unit) unit.reset(static_cast<IUnitOfMeasure*>(::CreateObject(kUnits[index].fClass, IID_IUNITOFMEASURE)));
+        if (unit) unit->AddRef();
+        return unit.get();
     }
+
+private:
+    mutable InterfacePtr<IUnitOfMeasure> fMade[kNumUnits];
 };
 CREATE_PMINTERFACE(MeasurementUnitListImpl, kMeasurementUnitListImpl);
 

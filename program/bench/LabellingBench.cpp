@@ -18,6 +18,7 @@
 
 #include "BenchImages.h"
 #include "BenchPlugIn.h"
+#include "JobFigures.h"
 #include "ITWTGDocPrefs.h"
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
@@ -389,6 +390,9 @@ void BM_RelabelAfterOneMove(benchmark::State& state) {
     });
     state.counters["labels_touched"] = touched;
     Figures()["touched"] = touched;
+    Figures()["relabel_images"] = static_cast<double>(state.range(0));
+    Figures()["relabel_big"] = Figures()[Key("relabel", state.range(0))];
+    Figures()["walk_big"] = Figures()[Key("walk", state.range(0))];
 }
 
 int32 ColourCount(IDocument* doc) {
@@ -454,9 +458,51 @@ void BM_MemoryPerLabel(benchmark::State& state) {
     Figures()[Key("mem_label", images)] = labels / images;
     Figures()[Key("mem_own", images)] = own / images;
     Figures()["colours"] = colours;
+    Figures()["mem_images"] = images;
     state.counters["colours_per_label"] = colours;
     state.counters["label_bytes"] = labels / images;
     state.counters["own_frame_bytes"] = own / images;
+}
+
+// The figures beside their goals, one row each.
+void PrintGoals() {
+    auto& f = Figures();
+    auto& job = JobFigures();
+    auto at = [&](const char* what, int n) { return f.count(Key(what, n)) ? f[Key(what, n)] : 0.0; };
+    auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    auto row = [](const std::string& what, const std::string& measured, const char* goal) {
+        std::printf("%-64s %-48s %s\n", what.c_str(), measured.c_str(), goal);
+    };
+    char m[160];
+    std::printf("\n%-64s %-48s %s\n", "what", "measured", "goal");
+    std::snprintf(m, sizeof m, "%.1f s / %.1f s (%.1fx)", job["pictures_s"], job["plain_s"],
+                  ratio(job["pictures_s"], job["plain_s"]));
+    row("twhost label, " + std::to_string(static_cast<int>(job["pictures_images"])) +
+            " images with barcodes, pictures / no pictures",
+        m, "pictures cost no more than the rest (ratio <= 2)");
+    const double images = job["memory_images"], saved = job["saved"], peak = job["peak"], base = job["base"];
+    std::snprintf(m, sizeof m, "%.0f MB (%.0f KB per image; saved %.1f KB per image)", peak / 1e6,
+                  images > 0 ? peak / images / 1e3 : 0.0, images > 0 ? saved / images / 1e3 : 0.0);
+    row("twhost label, " + std::to_string(static_cast<int>(images)) + " images, no pictures: peak memory", m,
+        "<= 5 x the saved document + a fixed base");
+    std::snprintf(m, sizeof m, "%.1f x the saved document above a base of %.0f MB", ratio(peak - base, saved),
+                  base / 1e6);
+    row("  the same, above the job of one image", m, "<= 5");
+    std::snprintf(m, sizeof m, "%.1f / %.1f / %.1f", ratio(at("nochange", 100), at("walk", 100)),
+                  ratio(at("nochange", 1000), at("walk", 1000)), ratio(at("nochange", 10000), at("walk", 10000)));
+    row("no-change relabel / bare walk (100 / 1,000 / 10,000)", m, "<= 2");
+    std::snprintf(m, sizeof m, "%.1f / %.1f / %.1f", ratio(at("forced", 100), at("own", 100)),
+                  ratio(at("forced", 1000), at("own", 1000)), ratio(at("forced", 10000), at("own", 10000)));
+    row("forced relabel / the host's own cost", m, "<= 3");
+    std::snprintf(m, sizeof m, "%.0f ms (%.1fx the bare walk of %.0f ms), %.0f label touched", 1e3 * f["relabel_big"],
+                  ratio(f["relabel_big"], f["walk_big"]), 1e3 * f["walk_big"], f["touched"]);
+    row("relabel after one watched edit, " + std::to_string(static_cast<int>(f["relabel_images"])) + " images", m,
+        "<= 2 x the bare walk, one label touched");
+    std::snprintf(m, sizeof m, "%.1f KB (%.1f new colours per label)",
+                  (at("mem_label", static_cast<int>(f["mem_images"])) - at("mem_own", static_cast<int>(f["mem_images"]))) / 1e3,
+                  f["colours"]);
+    row("memory per label above the host's own frames", m, "<= 4 KB");
+    std::printf("\n");
 }
 
 void BM_LabellingSummary(benchmark::State& state) {
@@ -488,7 +534,7 @@ void BM_LabellingSummary(benchmark::State& state) {
     for (const char* what : {"forced", "nochange", "own+colours"})
         std::printf("%-24s %10s %10s %10.2f   (target <= 11)\n", (std::string(what) + " 10,000 / 1,000").c_str(), "",
                     "", at(what, 1000) > 0 ? at(what, 10000) / at(what, 1000) : 0.0);
-    std::printf("\n");
+    PrintGoals();
 }
 
 // Registered size by size, smallest first, so that the small documents are
@@ -518,6 +564,7 @@ const bool gRegistered = [] {
         ->Arg(smoke ? kSizes[0] : 10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::RegisterBenchmark("BM_MemoryPerLabel", BM_MemoryPerLabel)
         ->Arg(smoke ? kSizes[0] : 1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+    RegisterJobBenchmarks();
     benchmark::RegisterBenchmark("BM_LabellingSummary", BM_LabellingSummary)->UseManualTime()->Iterations(1);
     return true;
 }();

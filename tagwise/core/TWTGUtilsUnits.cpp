@@ -38,9 +38,12 @@ PMString TWTGUtils::ConvertPointsToUnits(const PMReal& points, int16 horizontal,
     InterfacePtr<IUnitOfMeasure> unit(units->QueryUnitOfMeasure(static_cast<int16>(index)));
     if (!unit) return result;
     // Up to the next thousandth of the unit (toward zero for negative values).
+    // A whole thousandth is one within the host's tolerance: a length that
+    // went through a turned or scaled matrix carries rounding noise in its
+    // last bits, and 108 pt must not read 108.001 pt.
     double v = unit->PointsToUnits(points) * 1000.0;
     double whole = std::trunc(v);
-    double up = v > 0 && v != whole ? whole + 1 : whole;
+    double up = v > 0 && !PMRealEqual(v, whole) ? whole + 1 : whole;
     // A length out of the 32-bit range (a damaged document) is held at its end.
     int32 n = std::isnan(up) ? 0
               : up >= 2147483647.0 ? std::numeric_limits<int32>::max()

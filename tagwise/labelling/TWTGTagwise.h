@@ -18,8 +18,7 @@
 //
 // Statuses are 32-bit: 0 done, non-zero stopped (1, or the error code of the
 // host command that failed).
-#include <unordered_map>
-#include <unordered_set>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -286,18 +285,73 @@ protected:
     LabelMap fOldLabelMap;
     // Lookups into the label maps, so that a label costs the same however
     // many labels the document has.
+    // A set of UIDs (kInvalidUID never in it) in one block: open addressing
+    // with linear probing, so that adding a UID allocates nothing most of
+    // the time and the block grows with the number of UIDs held.
+    class UIDFlags {
+    public:
+        // True when the UID was not in the set.
+        bool insert(UID uid) {
+            if (uid == kInvalidUID) return false;
+            if (2 * (fCount + 1) > fSlots.size()) Grow();
+            UID* slot = Find(uid);
+            if (*slot == uid) return false;
+            *slot = uid;
+            ++fCount;
+            return true;
+        }
+        size_t count(UID uid) const {
+            return uid != kInvalidUID && !fSlots.empty() && *const_cast<UIDFlags*>(this)->Find(uid) == uid ? 1 : 0;
+        }
+        // Empties the set and keeps its room for the next run.
+        void clear() {
+            std::fill(fSlots.begin(), fSlots.end(), kInvalidUID);
+            fCount = 0;
+        }
+
+    private:
+        UID* Find(UID uid) {
+            // The high bits of a Fibonacci hash: UIDs that differ by a power
+            // of two still spread over the whole block.
+            const size_t mask = fSlots.size() - 1;
+            for (size_t i = static_cast<size_t>((uid * 0x9E3779B97F4A7C15ull) >> fShift) & mask;; i = (i + 1) & mask)
+                if (fSlots[i] == uid || fSlots[i] == kInvalidUID) return &fSlots[i];
+        }
+        void Grow() {
+            std::vector<UID> old(fSlots.empty() ? 64 : 2 * fSlots.size(), kInvalidUID);
+            old.swap(fSlots);
+            fShift = 64;
+            for (size_t n = fSlots.size(); n > 1; n >>= 1) --fShift;
+            for (UID u : old)
+                if (u != kInvalidUID) *Find(u) = u;
+        }
+        std::vector<UID> fSlots;
+        size_t fCount = 0;
+        int fShift = 64;
+    };
     struct MapIndex {
-        // Pairs of fOldLabelMap by label frame: (labelled frame, position);
+        // Pairs of fOldLabelMap ordered by label frame, then by position;
         // only while a run has indexed the map.
+        struct OldPair {
+            UID fLabel;
+            UID fHolder;
+            size_t fPosition;
+        };
+        struct ByLabel {
+            bool operator()(const OldPair& a, UID b) const { return a.fLabel < b; }
+            bool operator()(UID a, const OldPair& b) const { return a < b.fLabel; }
+        };
         bool16 fOldIndexed = kFalse;
-        std::unordered_map<UID, std::vector<std::pair<UID, size_t>>> fOldByLabel;
+        std::vector<OldPair> fOldByLabel;
         std::vector<bool> fOldErased;
+        // The pairs of fOldByLabel with that label frame.
+        std::pair<const OldPair*, const OldPair*> OldPairsOf(UID label) const;
         // The label frames of fNewLabelMap.
-        std::unordered_set<UID> fNewLabels;
+        UIDFlags fNewLabels;
         // Old label frames this run has deleted to replace them.
-        std::unordered_set<UID> fReplacedLabels;
+        UIDFlags fReplacedLabels;
         // Labelled frames this run has already handled.
-        std::unordered_set<UID> fHandledFrames;
+        UIDFlags fHandledFrames;
     };
     MapIndex fMapIndex;
     // Set by the run when the label layer was missing before the run began.

@@ -29,14 +29,16 @@ PMString Translated(const char* key) {
 }
 
 // The folder of an existing file, else the link's full name; its last
-// maxChars characters.
-PMString PathText(IDataLink* link, int32 maxChars) {
+// maxChars characters. A file the link's state found is there, and so is
+// its folder: only a file the state missed is looked for again.
+PMString PathText(IDataLink* link, IDataLink::StateType state, int32 maxChars) {
     PMString path;
     link->GetFullName(&path);
     IDFile file = FileUtils::PMStringToIDFile(path);
-    if (FileUtils::DoesFileExist(file)) {
+    if (state != IDataLink::kLinkMissing || FileUtils::DoesFileExist(file)) {
         IDFile folder;
-        if (FileUtils::GetParentDirectory(file, folder) && FileUtils::DoesFileExist(folder))
+        if (FileUtils::GetParentDirectory(file, folder) &&
+            (state != IDataLink::kLinkMissing || FileUtils::DoesFileExist(folder)))
             path = FileUtils::IDFileToPMString(folder);
     }
     // A negative limit shows nothing rather than asking for more than the text holds.
@@ -45,8 +47,8 @@ PMString PathText(IDataLink* link, int32 maxChars) {
     return path;
 }
 
-PMString LinkStatusText(IDataLink* link) {
-    switch (link->GetStoredState(nullptr, nullptr)) {
+PMString LinkStatusText(IDataLink::StateType state) {
+    switch (state) {
         case IDataLink::kLinkMissing: return Translated(kTWTGDatalinkMissingStringKey);
         case IDataLink::kLinkOutOfDate: return Translated(kTWTGDatalinkOutdatedStringKey);
         default: return PMString();
@@ -68,11 +70,7 @@ PMString StatusPrefix(const PMString& status) {
     return prefix;
 }
 
-PMString DateText(IDataLink* link) {
-    uint64 modTime = 0;
-    link->GetStoredState(nullptr, &modTime);
-    return twtg::LinkTimeText(modTime);
-}
+PMString DateText(uint64 modTime) { return twtg::LinkTimeText(modTime); }
 
 PMReal Positive(PMReal v) { return v < -kTolerance ? -v : v; }
 
@@ -140,9 +138,12 @@ bool16 TWTGTagwise::composeLabelContent(ITWTGPrefs* prefs, ITWTGLabelInfo* facts
     InterfacePtr<IGeometry> geometry(image, UseDefaultIID());
     if (!transform || !geometry) return kFalse;
 
-    const PMString path = PathText(link, fMaxChars);
-    const PMString status = LinkStatusText(link);
-    const PMString date = DateText(link);
+    // One look at the file gives its state and its time.
+    uint64 modTime = 0;
+    const IDataLink::StateType state = link->GetStoredState(nullptr, &modTime);
+    const PMString path = PathText(link, state, fMaxChars);
+    const PMString status = LinkStatusText(state);
+    const PMString date = DateText(modTime);
     // Scale, size and resolution as the image prints, its frame's and
     // groups' scaling included.
     const PMMatrix printed = twtg::PrintedImageMatrix(image);
@@ -186,24 +187,28 @@ bool16 TWTGTagwise::composeLabelContent(ITWTGPrefs* prefs, ITWTGLabelInfo* facts
 
     const bool16 useSubString = prefs->GetUseSubString();
     const bool16 useI25 = prefs->getUseI25Barcode();
+    // The line keys, made once rather than for every comparison of every label.
+    static const PMString kFileName(kTWTGFileNameStringKey), kFilePath(kTWTGFilePathStringKey),
+        kLastMod(kTWTGShowLastModKey), kResolution(kTWTGShowResKey), kScale(kTWTGShowScaleKey),
+        kSize(kTWTGShowSizeKey), kBarcode(kTWTGUseBarcodeStringKey), kComment(kTWTGShowCommentKey);
     for (const PMString& key : prefs->getLabelStrings()) {
-        if (key == PMString(kTWTGFileNameStringKey)) {
+        if (key == kFileName) {
             if (!fShowFilename) continue;
             PMString line;
             if (fShowLinkStatus && !status.IsEmpty()) line = StatusPrefix(status);
             line.Append(fileName);
             addLine(key, line);
-        } else if (key == PMString(kTWTGFilePathStringKey)) {
+        } else if (key == kFilePath) {
             if (fShowPath) addLine(key, path);
-        } else if (key == PMString(kTWTGShowLastModKey)) {
+        } else if (key == kLastMod) {
             if (fShowLastMod) addLine(key, date);
-        } else if (key == PMString(kTWTGShowResKey)) {
+        } else if (key == kResolution) {
             if (fShowResolution) addLine(key, resolution);
-        } else if (key == PMString(kTWTGShowScaleKey)) {
+        } else if (key == kScale) {
             if (fShowScale) addLine(key, scale);
-        } else if (key == PMString(kTWTGShowSizeKey)) {
+        } else if (key == kSize) {
             if (fShowSize) addLine(key, size);
-        } else if (key == PMString(kTWTGUseBarcodeStringKey)) {
+        } else if (key == kBarcode) {
             if (!useSubString || substring.IsEmpty()) continue;
             if (useI25) {
                 addLine(key, PMString());
@@ -212,7 +217,7 @@ bool16 TWTGTagwise::composeLabelContent(ITWTGPrefs* prefs, ITWTGLabelInfo* facts
             } else {
                 addLine(key, substring);
             }
-        } else if (key == PMString(kTWTGShowCommentKey)) {
+        } else if (key == kComment) {
             if (fShowComment && !comment.IsEmpty()) addLine(key, comment);
         }
     }

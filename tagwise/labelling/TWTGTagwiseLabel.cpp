@@ -2,6 +2,7 @@
 // small questions the labeller asks about a page item.
 #include "TWTGTagwise.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "application/UtilsBoss.h"
@@ -97,7 +98,7 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
 
     // A story threaded through several page items is walked from each of
     // them; its images are labelled once per run.
-    if (!fMapIndex.fHandledFrames.insert(holder).second) return 0;
+    if (!fMapIndex.fHandledFrames.insert(holder)) return 0;
 
     LabelContent content;
     if (!composeLabelContent(prefs, facts, link, image, baseName, content)) return 0;
@@ -341,11 +342,10 @@ UID TWTGTagwise::getLabelInfoUID(IPMUnknown* item) {
 
 void TWTGTagwise::forgetOldPair(const UID& label, const UID& holder) {
     if (fMapIndex.fOldIndexed) {
-        auto found = fMapIndex.fOldByLabel.find(label);
-        if (found == fMapIndex.fOldByLabel.end()) return;
-        for (const auto& entry : found->second) {
-            if (entry.first == holder && !fMapIndex.fOldErased[entry.second]) {
-                fMapIndex.fOldErased[entry.second] = true;
+        const auto found = fMapIndex.OldPairsOf(label);
+        for (const auto* entry = found.first; entry != found.second; ++entry) {
+            if (entry->fHolder == holder && !fMapIndex.fOldErased[entry->fPosition]) {
+                fMapIndex.fOldErased[entry->fPosition] = true;
                 return;
             }
         }
@@ -366,13 +366,23 @@ void TWTGTagwise::addNewPair(const UID& label, const UID& holder) {
 
 void TWTGTagwise::indexOldMap() {
     fMapIndex.fOldByLabel.clear();
-    // Sized once for the whole map, and for as many new labels.
+    // Sized once for the whole map.
     fMapIndex.fOldByLabel.reserve(fOldLabelMap.size());
-    fMapIndex.fNewLabels.reserve(fOldLabelMap.size());
     fMapIndex.fOldErased.assign(fOldLabelMap.size(), false);
     for (size_t i = 0; i < fOldLabelMap.size(); ++i)
-        fMapIndex.fOldByLabel[fOldLabelMap[i].Key()].push_back(std::make_pair(fOldLabelMap[i].Value(), i));
+        fMapIndex.fOldByLabel.push_back({fOldLabelMap[i].Key(), fOldLabelMap[i].Value(), i});
+    std::sort(fMapIndex.fOldByLabel.begin(), fMapIndex.fOldByLabel.end(),
+              [](const MapIndex::OldPair& a, const MapIndex::OldPair& b) {
+                  return a.fLabel != b.fLabel ? a.fLabel < b.fLabel : a.fPosition < b.fPosition;
+              });
     fMapIndex.fOldIndexed = kTrue;
+}
+
+std::pair<const TWTGTagwise::MapIndex::OldPair*, const TWTGTagwise::MapIndex::OldPair*>
+TWTGTagwise::MapIndex::OldPairsOf(UID label) const {
+    const auto range = std::equal_range(fOldByLabel.begin(), fOldByLabel.end(), label, ByLabel());
+    const OldPair* begin = fOldByLabel.data() + (range.first - fOldByLabel.begin());
+    return {begin, begin + (range.second - range.first)};
 }
 
 void TWTGTagwise::compactOldMap() {
@@ -397,11 +407,10 @@ bool16 TWTGTagwise::labelClaimedElsewhere(const UID& label, const UID& holder) {
     if (fMapIndex.fNewLabels.count(label) || fMapIndex.fReplacedLabels.count(label)) return kTrue;
     bool16 pairedElsewhere = kFalse;
     if (fMapIndex.fOldIndexed) {
-        auto found = fMapIndex.fOldByLabel.find(label);
-        if (found == fMapIndex.fOldByLabel.end()) return kFalse;
-        for (const auto& entry : found->second) {
-            if (fMapIndex.fOldErased[entry.second]) continue;
-            if (entry.first == holder) return kFalse;
+        const auto found = fMapIndex.OldPairsOf(label);
+        for (const auto* entry = found.first; entry != found.second; ++entry) {
+            if (fMapIndex.fOldErased[entry->fPosition]) continue;
+            if (entry->fHolder == holder) return kFalse;
             pairedElsewhere = kTrue;
         }
         return pairedElsewhere;

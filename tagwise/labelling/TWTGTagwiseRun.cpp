@@ -72,8 +72,10 @@ int32 TWTGTagwise::AddLabels(int16 force) {
     // The host's sequences have no second operation to call here.
     sequence->SetName(PMString(kTWTGAddAdornmentsCmdNameKey, PMString::kTranslateLater));
 
-    fOldLabelMap = docPrefs->GetLabelMap();
+    const LabelMap stored = docPrefs->GetLabelMap();
+    fOldLabelMap = stored;
     indexOldMap();
+    fNewLabelMap.reserve(fOldLabelMap.size());
 
     UID existingLayer = kInvalidUID;
     fLabelLayerWasMissing = FindLabelLayer(fDocument, existingLayer) && existingLayer == kInvalidUID;
@@ -96,7 +98,7 @@ int32 TWTGTagwise::AddLabels(int16 force) {
         if (status == 0) {
             handleLeftovers();
             fOldLabelMap.clear();
-            record = fNewLabelMap;
+            record.swap(fNewLabelMap);
         } else {
             // A run that stopped keeps the old pairs of the labels it did not
             // reach, and names the labels it made: the map then names every
@@ -106,7 +108,9 @@ int32 TWTGTagwise::AddLabels(int16 force) {
                 if (db->IsValidUID(pair.Key())) record.push_back(pair);
             for (const auto& pair : fNewLabelMap) record.push_back(pair);
         }
-        if (status == 0 || record != docPrefs->GetLabelMap()) {
+        // A map that is already the document's is not recorded again: the
+        // run's step then costs what the run changed, not the whole map twice.
+        if (record != stored) {
             InterfacePtr<ICommand> mapCmd(TWTGUtils::CreateSetDocPrefsCmd(docPrefs));
             InterfacePtr<ITWTGDocPrefs> mapChange(mapCmd, UseDefaultIID());
             if (mapCmd && mapChange) {

@@ -30,10 +30,13 @@ namespace {
 constexpr ClassID kTestAddColourCmdBoss = 0x7E430;
 constexpr ImplementationID kTestAddColourCmdImpl = 0x7E430;
 
+// Each a colour of its own: an unnamed colour equal to one the list has is
+// handed out again rather than added.
 UID NewColour(IDocument* doc) {
+    static int32 made = 0;
     InterfacePtr<IColorUtils> colors(QueryUtils<IColorUtils>());
     InterfacePtr<IWorkspace> ws(doc->GetDocWorkSpace(), UseDefaultIID());
-    return colors->CreateColor(ws, PMString(""), 0, 0.5, 0, 1);
+    return colors->CreateColor(ws, PMString(""), 0, 0.5, 0.001 * ++made, 1);
 }
 
 // Makes a colour inside its Do, in the document of its item list.

@@ -17,6 +17,7 @@
 #include "commands/IBoolData.h"
 #include "commands/IIntData.h"
 #include "graphics/IColorData.h"
+#include "graphics/IColorList.h"
 #include "graphics/IColorUtils.h"
 #include "graphics/IGraphicAttrList.h"
 #include "graphics/IGraphicAttrUtils.h"
@@ -206,12 +207,19 @@ TEST_F(LayoutCommandTest, FrameDecorationCommandsSetTheirState) {
     InterfacePtr<IIntData>(lock, UseDefaultIID())->Set(1);
     DoUndoRedo(lock, [&] { EXPECT_TRUE(InterfacePtr<ILockPosition>(fDB, text, UseDefaultIID())->IsLocked()); });
 
-    // Each colour request makes a new unnamed colour; the attributes name them.
+    // An unnamed colour equal to one the workspace has is that colour; one
+    // that differs, or a named one, is new. The attributes name them.
     InterfacePtr<IColorUtils> colors(QueryUtils<IColorUtils>());
     InterfacePtr<IWorkspace> ws(fDoc->GetDocWorkSpace(), UseDefaultIID());
+    InterfacePtr<IColorList> list(fDoc->GetDocWorkSpace(), UseDefaultIID());
+    const int32 listed = list->GetColorCount();
     UID c1 = colors->CreateColor(ws, PMString(""), 0.37, 0, 0, 1.5);
     UID c2 = colors->CreateColor(ws, PMString(""), 0.37, 0, 0, 1.5);
-    EXPECT_NE(c1, c2);
+    EXPECT_EQ(c1, c2);
+    EXPECT_NE(colors->CreateColor(ws, PMString(""), 0.37, 0, 0, 1.25), c1);
+    EXPECT_NE(colors->CreateColor(ws, PMString("Label"), 0.37, 0, 0, 1.5), c1);
+    EXPECT_NE(colors->CreateColor(ws, PMString("Label"), 0.37, 0, 0, 1.5), c1);
+    EXPECT_EQ(list->GetColorCount(), listed + 4);
     PMReal k = 0;
     InterfacePtr<IColorData>(fDB, c1, UseDefaultIID())->GetCMYK(nullptr, nullptr, nullptr, &k);
     EXPECT_EQ(k, 1.5);

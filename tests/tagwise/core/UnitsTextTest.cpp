@@ -21,7 +21,9 @@ TEST_F(UnitsTest, LengthsAreRoundedUpToThousandthsOfTheRulerUnit) {
         double points;
         const char* text;
     };
-    const Case cases[] = {{25.4, "25.4 pt"}, {25.4001, "25.401 pt"}, {-10.0005, "-10 pt"}, {0, "0 pt"}, {3, "3 pt"}};
+    const Case cases[] = {{25.4, "25.4 pt"}, {25.4001, "25.401 pt"}, {-10.0005, "-10 pt"}, {0, "0 pt"}, {3, "3 pt"},
+                         // 72 pt at 150 % through a turned frame's matrix: noise in the last bit only.
+                         {std::nextafter(108.0, 200.0), "108 pt"}};
     for (const Case& c : cases) EXPECT_EQ(TWTGUtils::ConvertPointsToUnits(c.points, 1, doc).GetUTF8String(), c.text);
     // Lengths of a damaged document: held at the ends of the range, no overflow.
     EXPECT_EQ(TWTGUtils::ConvertPointsToUnits(1e300, 1, doc).GetUTF8String(), "2147483.647 pt");

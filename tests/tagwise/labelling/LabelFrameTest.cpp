@@ -99,7 +99,7 @@ TEST_F(LabelFrame, SettingsDecideStrokeFillAndInsets) {
         PMReal innerMargin;
         PMReal weight;     // expected stroke weight
         bool fillIsNone;   // expected fill: the no-colour swatch
-        int32 newColours;  // colours the frame adds
+        int32 newColours;  // colours the frame adds at most (earlier cases made some)
         PMReal inset;      // expected inset beyond the new frame's own
         int32 insetCommands;
     };
@@ -122,7 +122,7 @@ TEST_F(LabelFrame, SettingsDecideStrokeFillAndInsets) {
         EXPECT_DOUBLE_EQ(d.weight, c.weight);
         EXPECT_EQ(Components(d.stroke), (CMYK{0.1, 0.2, 0.3, 0.4}));
         EXPECT_EQ(d.fill == NoneSwatch(), c.fillIsNone);
-        EXPECT_EQ(ColourCount(), before + c.newColours);
+        EXPECT_LE(ColourCount(), before + c.newColours);
         const PMReal inset = host::DefaultTextInset() + c.inset;
         EXPECT_EQ(d.insets, PMRect(inset, inset, inset, inset));
         EXPECT_EQ(Processor().ProcessedCount(kSetTextInsetCmdBoss) - insetsBefore, c.insetCommands);
@@ -141,16 +141,19 @@ TEST_F(LabelFrame, OutOfRangeSettingsStillMakeASoundFrame) {
     EXPECT_TRUE(d.marked);
 }
 
-TEST_F(LabelFrame, EveryFrameAndLineStyleMakesNewColours) {
-    Decoration a = Read(NewLabelFrame()), b = Read(NewLabelFrame());
-    EXPECT_NE(a.stroke, b.stroke);
-    EXPECT_NE(a.fill, b.fill);
-    EXPECT_EQ(Components(a.fill), Components(b.fill));
+TEST_F(LabelFrame, FramesAndLineStylesOfTheSameColourShareOneUnnamedColour) {
+    Decoration a = Read(NewLabelFrame());
+    const int32 colours = ColourCount();
+    Decoration b = Read(NewLabelFrame());
+    EXPECT_EQ(a.stroke, b.stroke);
+    EXPECT_EQ(a.fill, b.fill);
+    EXPECT_EQ(ColourCount(), colours) << "a second frame adds no colour";
 
     TWTGLabelStyle style;
     style.setFontColor(0, 0, 0, 100);
     UID first = Labeller().CreateColor(style), second = Labeller().CreateColor(style);
-    EXPECT_NE(first, second);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first, a.fill) << "the same components as the fill";
     EXPECT_EQ(Components(first), (CMYK{0, 0, 0, 1.0}));
     fPrefs->SetFontColor(5, 6, 7, 8);
     EXPECT_EQ(Components(Labeller().CreateColor(0, 1)), (CMYK{0.05, 0.06, 0.07, 0.08})) << "the font flag";

@@ -249,7 +249,9 @@ TEST_F(LabelStyling, AFailedAttributeCostsOnlyItsOwnLine) {
         const bool firstStyled = sizes[0] == 8, secondStyled = sizes[3] == 20;
         EXPECT_NE(firstStyled, secondStyled) << "exactly one line fell back";
         EXPECT_EQ(sizes, (std::vector<double>{sizes[0], sizes[0], sizes[0], sizes[3], sizes[3], sizes[3]}));
-        EXPECT_EQ(ColourCount(), colours + 1) << "a colour only for the line that was styled";
+        // A colour only for the line that was styled, and none when the
+        // label's colour is there already.
+        EXPECT_LE(ColourCount(), colours + 1);
     }
 }
 

@@ -123,16 +123,18 @@ TEST_F(TagwiseRun, UnchangedLabelsCostNoCommandUnlessForced) {
     const int32 processedBefore = counters.fProcessed;
     ASSERT_EQ(Run(0), 0);
     EXPECT_EQ(Map(), before);
-    // The run's own commands only: typographer's quotes and the label map.
+    // The run's own commands only: typographer's quotes; the label map,
+    // unchanged, is not recorded again.
     EXPECT_EQ(Processor().JournalCount(kTWTGSetPageitemLabelInfoCmdBoss), 0);
     EXPECT_EQ(Processor().JournalCount(kCreateMultiColumnItemCmdBoss), 0);
     EXPECT_EQ(Processor().JournalCount(kDeleteCmdBoss), 0);
-    EXPECT_EQ(counters.fProcessed - processedBefore, Processor().JournalCount(kTypographersQuotesCmdBoss) + 1);
+    EXPECT_EQ(Processor().JournalCount(kTWTGSetDocPrefsCmdBoss), 0);
+    EXPECT_EQ(counters.fProcessed - processedBefore, Processor().JournalCount(kTypographersQuotesCmdBoss));
 
     const int32 colours = ColourCount();
     ASSERT_EQ(Run(1), 0);
-    // Stroke, fill and the one line's text colour, new for each label.
-    EXPECT_EQ(ColourCount(), colours + 3 * static_cast<int32>(before.size()));
+    // Stroke, fill and the line's text colour are those the labels have.
+    EXPECT_EQ(ColourCount(), colours);
     const LabelMap forced = Map();
     ASSERT_EQ(forced.size(), before.size());
     for (size_t i = 0; i < forced.size(); ++i) {
