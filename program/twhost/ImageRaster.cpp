@@ -21,9 +21,9 @@ constexpr int kMaxPixels = 1200;
 constexpr double kEpsDensity = 600;
 // A large EPS is drawn at a lower density, so that its longer side stays within this.
 constexpr double kMaxEpsPixels = 4000;
-// Runs of Ghostscript side by side for a large document: at most this many,
-// each of at least this many graphics.
-constexpr size_t kMaxParallelRuns = 4;
+// Runs of Ghostscript side by side for a large document: at most this many
+// (and half the cores), each of at least this many graphics.
+constexpr size_t kMaxParallelRuns = 8;
 constexpr size_t kGraphicsPerRun = 64;
 // A placed EPS larger than this is not read for its picture.
 constexpr uint64_t kMaxEpsFileBytes = uint64_t(64) << 20;
