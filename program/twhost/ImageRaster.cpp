@@ -377,6 +377,28 @@ std::string PictureImages::FileUri(const std::string& path) {
     return fRasters[path] = uri;
 }
 
+void PictureImages::ReadRasters(const std::vector<std::string>& paths) {
+    static bool initialised = (Magick::InitializeMagick(nullptr), true);
+    (void)initialised;
+    std::vector<std::string> wanted;
+    for (const std::string& p : paths) {
+        std::error_code ec;
+        if (fRasters.count(p) || fFiles.count(p) || !fs::is_regular_file(p, ec) || IsEpsFile(p)) continue;
+        if (std::find(wanted.begin(), wanted.end(), p) == wanted.end()) wanted.push_back(p);
+    }
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    size_t readers = std::min<size_t>({kMaxParallelRuns, std::max(1u, cores / 2), wanted.size()});
+    std::vector<std::string> uris(wanted.size());
+    std::vector<std::thread> threads;
+    for (size_t r = 1; r < readers; ++r)
+        threads.emplace_back([&, r] {
+            for (size_t i = r; i < wanted.size(); i += readers) uris[i] = PngUri(ReadRaster(wanted[i]));
+        });
+    for (size_t i = 0; readers > 0 && i < wanted.size(); i += readers) uris[i] = PngUri(ReadRaster(wanted[i]));
+    for (std::thread& t : threads) t.join();
+    for (size_t i = 0; i < wanted.size(); ++i) fRasters[wanted[i]] = std::move(uris[i]);
+}
+
 std::string PictureImages::EpsUri(const std::vector<unsigned char>& bytes, const std::string& shownAs) {
     std::string ps = PostScriptOf(std::string(bytes.begin(), bytes.end()));
     if (ps.empty()) return std::string();

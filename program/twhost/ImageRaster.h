@@ -31,6 +31,8 @@ public:
     // "" when the image cannot be drawn. An EPS not wanted before is drawn now, alone.
     std::string FileUri(const std::string& path);
     std::string EpsUri(const std::vector<unsigned char>& bytes, const std::string& shownAs);
+    // Reads the raster files among these (a spread's) side by side, for FileUri.
+    void ReadRasters(const std::vector<std::string>& paths);
     // Drops the raster images kept (after each spread, so a large document
     // does not hold every image in memory); the EPS renderings stay.
     void ForgetRasters() { fRasters.clear(); }

@@ -115,6 +115,8 @@ public:
           fLabels(labels),
           fImageNames(imageNames) {}
 
+    const std::vector<std::string>& Files() const { return fFiles; }
+
     bool Spread(int32 index) {
         InterfacePtr<ISpreadList> spreads(fDoc, UseDefaultIID());
         if (!spreads || index < 0 || index >= spreads->GetSpreadCount()) return false;
@@ -276,7 +278,10 @@ private:
         std::string file = link && link->GetFullName() ? link->GetFullName()->GetUTF8String() : std::string();
         std::string uri;
         if (link) {
-            if (fCollecting) return fImages.WantFile(file);
+            if (fCollecting) {
+                fFiles.push_back(file);
+                return fImages.WantFile(file);
+            }
             uri = fImages.FileUri(file);
         } else if (InterfacePtr<IImageDataAccess> data{geo, UseDefaultIID()}) {
             std::string shownAs = fInLabel.empty() ? "an embedded graphic" : "the inline graphic in the label of " + fInLabel;
@@ -380,6 +385,7 @@ private:
     std::ostream& fOut;
     PictureImages& fImages;
     bool fCollecting;
+    std::vector<std::string> fFiles;  // the linked files seen, when collecting
     const std::map<UID, std::string>& fLabels;      // label frame: the name of its image's file
     const std::map<UID, std::string>& fImageNames;  // frame of a linked image: the name of its file
     std::string fInLabel;                           // the label being drawn: its image's file name
@@ -417,7 +423,9 @@ SpreadPictures::SpreadPictures(IDocument* doc, const std::string& workFolder, Ou
     InterfacePtr<ISpreadList> spreads(doc, UseDefaultIID());
     std::ostringstream ignored;
     for (int32 s = 0; spreads && s < spreads->GetSpreadCount(); ++s) {
-        Painter(doc, ignored, fImages, fLabels, fImageNames, true).Spread(s);
+        Painter collect(doc, ignored, fImages, fLabels, fImageNames, true);
+        collect.Spread(s);
+        fSpreadFiles.push_back(collect.Files());
         ignored.str(std::string());
     }
     fImages.RenderWanted();
@@ -425,6 +433,7 @@ SpreadPictures::SpreadPictures(IDocument* doc, const std::string& workFolder, Ou
 
 bool SpreadPictures::Write(int32_t spread, const std::string& path, std::string* error) {
     std::ostringstream svg;
+    if (spread >= 0 && static_cast<size_t>(spread) < fSpreadFiles.size()) fImages.ReadRasters(fSpreadFiles[spread]);
     bool drawn = fDoc && Painter(fDoc, svg, fImages, fLabels, fImageNames, false).Spread(spread);
     fImages.ForgetRasters();
     if (!drawn) {

@@ -29,6 +29,7 @@ private:
     PictureImages fImages;
     std::map<UID, std::string> fLabels;      // label frame: the name of its image's file
     std::map<UID, std::string> fImageNames;  // frame of a linked image: the name of its file
+    std::vector<std::vector<std::string>> fSpreadFiles;  // per spread: the linked files it shows
 };
 
 // One spread's picture alone, its graphics drawn in a temporary folder;
