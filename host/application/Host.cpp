@@ -15,6 +15,7 @@
 
 #include "Bundle.h"
 #include "HostSetup.h"
+#include "HostVersion.h"
 #include "ISession.h"
 #include "PlugIn.h"
 #include "ResourceFile.h"
@@ -88,6 +89,17 @@ bool BundleName(const std::string& bundleFolder, std::string* folder, std::strin
     }
     *name = base.substr(0, base.size() - suffix.size());
     return true;
+}
+
+// Why the image is not for this host ("" when it is built for this host's
+// major and minor version): its interfaces and object layout would not match.
+std::string HostVersionMismatch(void* handle) {
+    auto* built = static_cast<const HostVersion*>(::dlsym(handle, kPlugInHostVersionSymbol));
+    if (!built) return "it does not say which host version it is built for";
+    if (built->fMajor == kHostVersion.fMajor && built->fMinor == kHostVersion.fMinor) return std::string();
+    return "built for host version " + std::to_string(built->fMajor) + "." + std::to_string(built->fMinor) +
+           ", but this host is version " + std::to_string(kHostVersion.fMajor) + "." +
+           std::to_string(kHostVersion.fMinor);
 }
 
 // The host's own temporary folder is named after the process that made it,
@@ -203,6 +215,12 @@ bool Host::LoadPlugIn(const std::string& bundleFolder, std::string* message) {
         if (auto term = reinterpret_cast<ConnectionFn>(::dlsym(handle, "TerminateConnection"))) term();
         ::dlclose(handle);
     };
+    std::string mismatch = HostVersionMismatch(handle);
+    if (!mismatch.empty()) {
+        if (message) *message = image + ": " + mismatch;
+        unload();
+        return false;
+    }
     std::string bundle = MResourceAccess::CurrentPluginBundle();
     if (bundle.empty()) {
         if (message) *message = image + ": the plug-in found no bundle for its resources";
