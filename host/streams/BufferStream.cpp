@@ -3,7 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,11 +154,55 @@ void BufferStream::Close() {
     if (fClosed) return;
     fClosed = true;
     if (fReading || fPath.empty()) return;
-    if (fState == kStreamStateFailure || fSimulateFailure || !ReplaceFileAtomically(fPath, fBytes, &fFailureReason))
+    if (fState == kStreamStateFailure || fSimulateFailure) {
         fState = kStreamStateFailure;
+        RecordLostWrite(fPath, fSimulateFailure ? "the write failed" : "the data to write was incomplete");
+    } else if (!ReplaceFileAtomically(fPath, fBytes, &fFailureReason)) {
+        fState = kStreamStateFailure;
+        RecordLostWrite(fPath, fFailureReason);
+    }
 }
 
+namespace {
+std::vector<std::string>& LostWrites() {
+    static std::vector<std::string> lost;
+    return lost;
+}
+}  // namespace
+
+void RecordLostWrite(const std::string& path, const std::string& reason) {
+    LostWrites().push_back(path + ": cannot be written (" + reason + ")");
+}
+
+std::vector<std::string> TakeLostWrites() {
+    std::vector<std::string> lost;
+    lost.swap(LostWrites());
+    return lost;
+}
+
+namespace {
+// Removes what saves of the file killed before their rename left beside it:
+// "<file>.tmp<pid>" of a process that is gone.
+void RemoveAbandonedTemps(const std::string& path) {
+    std::filesystem::path target(path);
+    std::string prefix = target.filename().string() + ".tmp";
+    std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        char* rest = nullptr;
+        long pid = std::strtol(name.c_str() + prefix.size(), &rest, 10);
+        if (pid <= 0 || !rest || *rest != '\0' || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code rm;
+        std::filesystem::remove(it->path(), rm);
+    }
+}
+}  // namespace
+
 bool ReplaceFileAtomically(const std::string& path, const std::vector<uchar>& bytes, std::string* reason) {
+    RemoveAbandonedTemps(path);
     std::string tmp = path + ".tmp" + std::to_string(::getpid());
     // The first failure's reason is the one that says why (a full disk, a missing folder).
     int failure = 0;
