@@ -29,6 +29,11 @@ public:
         auto at = Lower(impl);
         return at != fItems.end() && at->first == impl ? 1 : 0;
     }
+    // The implementation's value, or nil.
+    const V* Find(ImplementationID impl) const {
+        auto at = Lower(impl);
+        return at != fItems.end() && at->first == impl ? &at->second : nullptr;
+    }
     // The value of the implementation, made empty when there is none.
     V& operator[](ImplementationID impl) {
         auto at = Lower(impl);
