@@ -10,6 +10,7 @@
 
 #include "Bundle.h"
 #include "HostSetup.h"
+#include "HostVersion.h"
 #include "ISession.h"
 #include "PlugIn.h"
 #include "ResourceFile.h"
@@ -83,6 +84,17 @@ bool BundleName(const std::string& bundleFolder, std::string* folder, std::strin
     }
     *name = base.substr(0, base.size() - suffix.size());
     return true;
+}
+
+// Why the image is not for this host ("" when it is built for this host's
+// major and minor version): its interfaces and object layout would not match.
+std::string HostVersionMismatch(void* handle) {
+    auto* built = static_cast<const HostVersion*>(::dlsym(handle, kPlugInHostVersionSymbol));
+    if (!built) return "it does not say which host version it is built for";
+    if (built->fMajor == kHostVersion.fMajor && built->fMinor == kHostVersion.fMinor) return std::string();
+    return "built for host version " + std::to_string(built->fMajor) + "." + std::to_string(built->fMinor) +
+           ", but this host is version " + std::to_string(kHostVersion.fMajor) + "." +
+           std::to_string(kHostVersion.fMinor);
 }
 
 std::string FreshTempFolder() {
@@ -165,6 +177,12 @@ bool Host::LoadPlugIn(const std::string& bundleFolder, std::string* message) {
         if (auto term = reinterpret_cast<ConnectionFn>(::dlsym(handle, "TerminateConnection"))) term();
         ::dlclose(handle);
     };
+    std::string mismatch = HostVersionMismatch(handle);
+    if (!mismatch.empty()) {
+        if (message) *message = image + ": " + mismatch;
+        unload();
+        return false;
+    }
     std::string bundle = MResourceAccess::CurrentPluginBundle();
     if (bundle.empty()) {
         if (message) *message = image + ": the plug-in found no bundle for its resources";

@@ -127,9 +127,6 @@ constexpr PMIID IID_IFONTGROUP = 0x3E05;
 
 // Outside pieces (another maker's plug-in)
 constexpr PMIID IID_ITWADMIN = 0x5E560;
-// The labelling switch on the utilities object; the plug-in's own ID table
-// names the same number IID_ITWTGLABELLINGUTILS.
-constexpr PMIID IID_ITWTGLABELLINGUTILS_OUTSIDE = 0x5E2AC;
 
 // Text: stories, composition, attributes, styles, document fonts
 constexpr PMIID IID_IFRAMELIST = 0x0191;          // a story's frames (their count)

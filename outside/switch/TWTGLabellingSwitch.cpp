@@ -17,7 +17,7 @@
 // The switch and its run are one undo step.
 #include "ITWTGDocPrefs.h"
 #include "TWTGID.h"
-#include "outside/ITWTGLabellingUtils.h"
+#include "ITWTGLabellingUtils.h"
 
 #include "commands/CmdUtils.h"
 #include "commands/IBoolData.h"

@@ -1,6 +1,7 @@
 #include "TWTGScriptProvider.h"
 
 #include "ITWTGDocPrefs.h"
+#include "ITWTGLabellingUtils.h"
 #include "ITWTGPrefs.h"
 #include "TWTGTagwise.h"
 #include "TWTGTrace.h"
@@ -10,7 +11,6 @@
 #include "document/IDocument.h"
 #include "object/Factory.h"
 #include "object/InterfacePtr.h"
-#include "outside/ITWTGLabellingUtils.h"
 #include "scripting/IScript.h"
 
 CREATE_PMINTERFACE(TWTGScriptProvider, kTWTGScriptProviderImpl);

@@ -2,6 +2,7 @@
 // disable, reset preferences, the dialogs and the report, and showing,
 // locking and resetting the labels of the selection.
 #include "ITWTGDocPrefs.h"
+#include "ITWTGLabellingUtils.h"
 #include "ITWTGPrefs.h"
 #include "ITWTGSuite.h"
 #include "TWTGPanelIDs.h"
@@ -15,7 +16,6 @@
 #include "commands/CmdUtils.h"
 #include "document/IDocument.h"
 #include "object/InterfacePtr.h"
-#include "outside/ITWTGLabellingUtils.h"
 #include "selection/ISelectionUtils.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "HostFixture.h"
 #include "application/Bundle.h"
 #include "application/Host.h"
+#include "application/HostVersion.h"
 #include "application/ResourceFile.h"
 #include "base/PMString.h"
 #include "object/ObjectModel.h"
@@ -91,6 +92,63 @@ TEST_F(PlugInLoadTest, TheImageExportsItsEntryPointsAndData) {
     auto* gdb = static_cast<const int32*>(::dlsym(handle, "test_this_to_see_if_it_fixes_gdb"));
     ASSERT_NE(gdb, nullptr);
     EXPECT_EQ(*gdb, -42);
+    auto* version = static_cast<const HostVersion*>(::dlsym(handle, kPlugInHostVersionSymbol));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->fMajor, kHostVersion.fMajor);
+    EXPECT_EQ(version->fMinor, kHostVersion.fMinor);
+}
+
+TEST_F(PlugInLoadTest, AnImageBuiltForAnotherHostVersionIsRefused) {
+    auto version = [](int32 major, int32 minor) { return std::to_string(major) + "." + std::to_string(minor); };
+    const std::string other = ", but this host is version " + version(kHostVersion.fMajor, kHostVersion.fMinor);
+    // Images with the load glue and a resource file of their own, each
+    // stamped with a host version; "" is an image that loads.
+    struct Case {
+        const char* image;
+        std::string why;
+    } cases[] = {
+        {"ThisVersion", ""},
+        {"NextMajor", "built for host version " + version(kHostVersion.fMajor + 1, kHostVersion.fMinor) + other},
+        {"NextMinor", "built for host version " + version(kHostVersion.fMajor, kHostVersion.fMinor + 1) + other},
+        {"PreviousMajor", "built for host version " + version(kHostVersion.fMajor - 1, kHostVersion.fMinor) + other},
+        {"NoVersion", "it does not say which host version it is built for"},
+    };
+    auto& h = host::Host::Get();
+    h.Shutdown();
+    ASSERT_EQ(h.Start(fOptions), kSuccess);
+    const std::string folder = twtest::MakeTempFolder("versions");
+    struct RemoveAtEnd {
+        std::string fFolder;
+        ~RemoveAtEnd() { fs::remove_all(fFolder); }
+    } removeAtEnd{folder};
+    uint32 id = 0x7F000;
+    for (const Case& c : cases) {
+        const std::string name = c.image;
+        fs::path bundle = fs::path(folder) / name / (name + ".framework");
+        fs::create_directories(bundle / "Versions/A");
+        fs::create_directories(bundle / "Resources");
+        fs::copy_file(fs::path(TW_OTHER_VERSION_IMAGES) / name, bundle / "Versions/A" / name);
+        std::ofstream(bundle / "Resources" / (name + ".json"))
+            << R"({ "plugin": { "name": ")" << name << R"(", "id": )" << id++ << R"(, "version": "1.0" } })";
+        const size_t before = h.PlugIns().size();
+        const int live = MResourceAccess::LiveResourceFiles();
+        std::vector<std::string> messages;
+        int32 loaded = h.LoadPlugInsFrom(bundle.parent_path().string(), &messages);
+        if (c.why.empty()) {
+            EXPECT_EQ(loaded, 1) << name;
+            EXPECT_TRUE(messages.empty()) << name;
+            continue;
+        }
+        EXPECT_EQ(loaded, 0) << name;
+        ASSERT_EQ(messages.size(), 1u) << name;
+        EXPECT_EQ(messages[0], (bundle / "Versions/A" / name).string() + ": " + c.why);
+        EXPECT_EQ(h.PlugIns().size(), before) << name;
+        EXPECT_EQ(MResourceAccess::LiveResourceFiles(), live) << name << ": its glue was terminated";
+    }
+    // The host goes on: the plug-in built for it loads afterwards.
+    std::vector<std::string> messages;
+    EXPECT_EQ(h.LoadPlugInsFrom(twtest::PlugInFolder(), &messages), 1);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(PlugInLoadTest, APlugInLoadsOnlyOnce) {

@@ -10,6 +10,7 @@
 
 #include "HostFixture.h"
 #include "ITWTGDocPrefs.h"
+#include "ITWTGLabellingUtils.h"
 #include "ITWTGPrefs.h"
 #include "dialogs/TWTGDialogIDs.h"
 #include "TWTGUtils.h"
@@ -22,7 +23,6 @@
 #include "document/IDocument.h"
 #include "json/DocumentJson.h"
 #include "object/InterfacePtr.h"
-#include "outside/ITWTGLabellingUtils.h"
 #include "selection/Selection.h"
 #include "ui/CAlert.h"
 #include "ui/IControlView.h"

@@ -12,7 +12,7 @@
 #include "layout/IHierarchy.h"
 #include "layout/ILockPosition.h"
 #include "links/IDataLink.h"
-#include "outside/ITWTGLabellingUtils.h"
+#include "ITWTGLabellingUtils.h"
 #include "selection/ISelectionUtils.h"
 #include "selection/Selection.h"
 #include "TestFactories.h"

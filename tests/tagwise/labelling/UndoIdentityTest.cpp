@@ -15,7 +15,7 @@
 #include "labelling/TWTGTagwise.h"
 #include "layout/IPointListData.h"
 #include "object/UIDList.h"
-#include "outside/ITWTGLabellingUtils.h"
+#include "ITWTGLabellingUtils.h"
 #include "selection/ISelectionUtils.h"
 #include "selection/Selection.h"
 

@@ -10,6 +10,7 @@
 
 #include "HostFixture.h"
 #include "ITWTGDocPrefs.h"
+#include "ITWTGLabellingUtils.h"
 #include "ITWTGPrefs.h"
 #include "TWTGStringKeys.h"
 #include "TWTGUtils.h"
@@ -25,7 +26,6 @@
 #include "document/IDocument.h"
 #include "json/DocumentJson.h"
 #include "object/InterfacePtr.h"
-#include "outside/ITWTGLabellingUtils.h"
 #include "outside/TWAdminRecorder.h"
 #include "panel/TWTGPanelIDs.h"
 #include "selection/Selection.h"

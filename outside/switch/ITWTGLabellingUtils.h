@@ -3,11 +3,15 @@
 // another maker's interface on the utilities object, implemented outside
 // the labelling plug-in, which only calls it (its script events, its panel's
 // labelling button). The stand-in supplies an implementation as a plug-in of
-// its own, outside/switch (the bundle TarnwickSwitch).
+// its own, beside this header (the bundle TarnwickSwitch).
 #include "object/IPMUnknown.h"
-#include "ids/HostInterfaceIDs.h"
+#include "base/HostTypes.h"
 
 class IDocument;
+
+// Its ID, on the utilities object; the labelling plug-in's own ID table
+// names the same number IID_ITWTGLABELLINGUTILS.
+constexpr PMIID IID_ITWTGLABELLINGUTILS_OUTSIDE = 0x5E2AC;
 
 class ITWTGLabellingUtils : public IPMUnknown {
 public:

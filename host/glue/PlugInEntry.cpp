@@ -1,14 +1,14 @@
-// Load glue and the exported entry points of the plug-in.
+// Load glue and the exported entry points of a plug-in image.
 #include <dlfcn.h>
 #include <link.h>
 
 #include <string>
 
-#include "TWTGBundleFolder.h"
+#include "BundleFolder.h"
 #include "application/Bundle.h"
 #include "application/PlugIn.h"
 
-#define TWTG_EXPORT extern "C" __attribute__((visibility("default")))
+#define PLUGIN_EXPORT extern "C" __attribute__((visibility("default")))
 
 // The image's own ELF header, placed by the linker.
 extern "C" const ElfW(Ehdr) __ehdr_start __attribute__((visibility("hidden")));
@@ -43,15 +43,15 @@ int FindOwnImage(struct dl_phdr_info* info, size_t, void* data) {
 }  // namespace
 
 // Runs when the image is loaded, before the static initialisers.
-TWTG_EXPORT void InitConnection() __attribute__((constructor(101)));
-TWTG_EXPORT void InitConnection() {
+PLUGIN_EXPORT void InitConnection() __attribute__((constructor(101)));
+PLUGIN_EXPORT void InitConnection() {
     Search s{&__ehdr_start, std::string()};
     ::dl_iterate_phdr(&FindOwnImage, &s);
     if (!s.fPath.empty()) {
-        std::string folder = TWTGBundleFolderCandidate(s.fPath);
+        std::string folder = BundleFolderCandidate(s.fPath);
         BundleRef bundle = folder.empty() ? nullptr : HostBundleCreate(folder.c_str());
         if (!bundle) {
-            std::string up = TWTGBundleFolderTwoUp(s.fPath);
+            std::string up = BundleFolderTwoUp(s.fPath);
             if (!up.empty() && up != folder) bundle = HostBundleCreate(up.c_str());
         }
         if (bundle) MResourceAccess::SetPluginBundle(bundle);
@@ -59,12 +59,12 @@ TWTG_EXPORT void InitConnection() {
     gResourceFile = MResourceAccess::NewResourceFile();
 }
 
-TWTG_EXPORT void TerminateConnection() {
+PLUGIN_EXPORT void TerminateConnection() {
     MResourceAccess::DeleteResourceFile(gResourceFile);
     gResourceFile = nullptr;
 }
 
-TWTG_EXPORT IPlugIn* GetPlugIn() { return &gPlugIn; }
+PLUGIN_EXPORT IPlugIn* GetPlugIn() { return &gPlugIn; }
 
 // Load glue data of the build; nothing reads them.
 static const unsigned char kPluginCacheText[] = "\x0ePlug-in Cache.";

@@ -1,4 +1,4 @@
-#include "TWTGBundleFolder.h"
+#include "BundleFolder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,7 +25,7 @@ bool EqualNoCase(const std::string& a, const char* b) {
 }
 }  // namespace
 
-std::string TWTGBundleFolderTwoUp(const std::string& imagePath) {
+std::string BundleFolderTwoUp(const std::string& imagePath) {
     std::string folder = Parent(imagePath);
     if (folder.empty() || folder == "/") return std::string();
     std::string one = Parent(folder);
@@ -33,10 +33,10 @@ std::string TWTGBundleFolderTwoUp(const std::string& imagePath) {
     return Parent(one);
 }
 
-std::string TWTGBundleFolderCandidate(const std::string& imagePath) {
+std::string BundleFolderCandidate(const std::string& imagePath) {
     std::string folder = Parent(imagePath);
     if (folder.empty()) return std::string();
     std::string last = LastComponent(folder);
-    if (EqualNoCase(last, "MacOS") || EqualNoCase(last, "A")) return TWTGBundleFolderTwoUp(imagePath);
+    if (EqualNoCase(last, "MacOS") || EqualNoCase(last, "A")) return BundleFolderTwoUp(imagePath);
     return folder;
 }

@@ -1,7 +1,7 @@
 // Where the plug-in looks for its bundle, from its image path.
 #include <gtest/gtest.h>
 
-#include "TWTGBundleFolder.h"
+#include "BundleFolder.h"
 
 TEST(BundleFolder, MacOSOrAFolderMeansTwoLevelsUp) {
     struct Case {
@@ -16,7 +16,7 @@ TEST(BundleFolder, MacOSOrAFolderMeansTwoLevelsUp) {
         {"/p/Versions/AB/Tagwise", "/p/Versions/AB"},
         {"Tagwise", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(TWTGBundleFolderCandidate(c.image), c.candidate) << c.image;
-    EXPECT_EQ(TWTGBundleFolderTwoUp("/p/Tagwise.framework/Tagwise"), "/");
-    EXPECT_EQ(TWTGBundleFolderTwoUp("/x/Tagwise"), "");
+    for (const Case& c : cases) EXPECT_EQ(BundleFolderCandidate(c.image), c.candidate) << c.image;
+    EXPECT_EQ(BundleFolderTwoUp("/p/Tagwise.framework/Tagwise"), "/");
+    EXPECT_EQ(BundleFolderTwoUp("/x/Tagwise"), "");
 }
