@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 
 #include "application/Host.h"
 
@@ -12,6 +14,24 @@ void StartHost() {
     if (h.IsRunning()) return;
     host::HostOptions options;
     options.fWithTWAdmin = false;  // tracing stays off anyway; keep the runs lean
+    // The host's folders in one of this process's own, removed at exit (the
+    // host is never shut down: inputs run until the process ends).
+    static const std::string* folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "twfuzz-host-XXXXXX").string();
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (!::mkdtemp(name.data())) {
+            std::fprintf(stderr, "fuzz: no temporary folder\n");
+            std::abort();
+        }
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(*folder, ec);
+        });
+        return new std::string(name.data());  // kept to the end, for the handler above
+    }();
+    options.fRecoveryFolder = *folder + "/Recovery";
+    options.fAppDataFolder = *folder + "/Application Data";
     if (h.Start(options) != kSuccess) {
         std::fprintf(stderr, "fuzz: the host does not start\n");
         std::abort();

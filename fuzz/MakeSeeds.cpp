@@ -1,8 +1,9 @@
 // Writes the fuzz harnesses' seed inputs from the project's own examples:
 // the sample document saved, its JSON description, the plug-in's resource
-// file, the labelling job's actions file, the session data, each plug-in
-// record of a labelled-looking document, the sample images' first bytes, and
-// --ui scripts that work every widget of the plug-in's panel and dialogs.
+// file, the labelling job's actions file, the sample for the picture path,
+// the session data, each plug-in record of a labelled-looking document, the
+// sample images' first bytes, and --ui scripts that work every widget of the
+// plug-in's panel and dialogs.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     twfuzz::StartHost();
     const fs::path catalogue = fs::path(src) / "examples/catalogue/catalogue.json";
     Put("json_document", "catalogue.json", ReadFile(catalogue));
+    Put("picture_path", "catalogue.json", ReadFile(catalogue));
     Put("resource_file", "Tagwise.json", ReadFile(fs::path(src) / "tagwise/resources/Tagwise.json"));
     Put("actions_file", "actions.json", ReadFile(fs::path(src) / "examples/catalogue/actions.json"));
     UIScriptSeeds(fs::path(src) / "tagwise/resources/Tagwise.json");

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 harnesses=("$@")
-[ ${#harnesses[@]} -eq 0 ] && harnesses=(document json_document resource_file session_data plugin_record image_header actions_file ui_script)
+[ ${#harnesses[@]} -eq 0 ] && harnesses=(document json_document resource_file session_data plugin_record image_header actions_file ui_script picture_path)
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -2,11 +2,16 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
+#include <signal.h>
+#include <unistd.h>
+#include <cerrno>
+#include <filesystem>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "Bundle.h"
 #include "HostSetup.h"
@@ -97,13 +102,40 @@ std::string HostVersionMismatch(void* handle) {
            std::to_string(kHostVersion.fMinor);
 }
 
-std::string FreshTempFolder() {
+// The host's own temporary folder is named after the process that made it,
+// "twhost-<pid>-XXXXXX"; a folder whose process is gone (killed before it
+// could remove it) is removed by the next host to start.
+std::string TempRoot() {
     const char* t = std::getenv("TMPDIR");
-    std::string tmpl = std::string(t && *t ? t : "/tmp") + "/twhost-XXXXXX";
+    return t && *t ? t : "/tmp";
+}
+
+void RemoveAbandonedTempFolders(const std::string& root) {
+    std::error_code ec;
+    const std::string prefix = "twhost-";
+    for (std::filesystem::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        char* rest = nullptr;
+        long pid = std::strtol(name.c_str() + prefix.size(), &rest, 10);
+        if (pid <= 0 || !rest || *rest != '-' || std::strlen(rest) != 7 || pid == ::getpid()) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code rm;
+        std::filesystem::remove_all(it->path(), rm);
+    }
+}
+
+// "" when no folder can be made.
+std::string FreshTempFolder() {
+    std::string root = TempRoot();
+    RemoveAbandonedTempFolders(root);
+    std::string tmpl = root + "/twhost-" + std::to_string(::getpid()) + "-XXXXXX";
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     char* made = ::mkdtemp(buf.data());
-    return made ? std::string(made) : std::string("/tmp");
+    return made ? std::string(made) : std::string();
 }
 }  // namespace
 
@@ -116,7 +148,8 @@ ErrorCode Host::Start(const HostOptions& options) {
     if (fRunning) return kFailure;
     fOptions = options;
     if (fOptions.fRecoveryFolder.empty() || fOptions.fAppDataFolder.empty()) {
-        std::string base = FreshTempFolder();
+        fTempFolder = FreshTempFolder();
+        std::string base = fTempFolder.empty() ? TempRoot() : fTempFolder;
         if (fOptions.fRecoveryFolder.empty()) fOptions.fRecoveryFolder = base + "/Recovery";
         if (fOptions.fAppDataFolder.empty()) fOptions.fAppDataFolder = base + "/Application Data";
     }
@@ -137,6 +170,11 @@ ErrorCode Host::Start(const HostOptions& options) {
         fSessionDB = nullptr;
         SessionDB() = nullptr;
         m.Reset();
+        if (!fTempFolder.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(fTempFolder, ec);
+            fTempFolder.clear();
+        }
         return kFailure;
     }
     gSessionBoss->AddRef();  // the host's own reference
@@ -328,6 +366,11 @@ void Host::Shutdown() {
         ::dlclose(it->fHandle);
     }
     fPlugIns.clear();
+    if (!fTempFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(fTempFolder, ec);
+        fTempFolder.clear();
+    }
     fRunning = false;
 }
 

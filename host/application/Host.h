@@ -74,6 +74,7 @@ private:
 
     bool fRunning = false;
     HostOptions fOptions;
+    std::string fTempFolder;  // made by Start when no folders were given; removed by Shutdown
     DataBase* fSessionDB = nullptr;
     std::vector<LoadedPlugIn> fPlugIns;
 };

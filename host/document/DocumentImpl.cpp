@@ -137,7 +137,7 @@ bool DocumentManager::Save(IDocument* doc, std::string* error) {
     return SaveAs(doc, path, error);
 }
 
-bool DocumentManager::SaveAs(IDocument* doc, const std::string& path, std::string* error) {
+bool DocumentManager::SaveAs(IDocument* doc, const std::string& path, std::string* error, const std::string& writeTo) {
     DataBase* db = DataBaseOf(doc);
     if (!db) {
         if (error) *error = "no document";
@@ -145,7 +145,7 @@ bool DocumentManager::SaveAs(IDocument* doc, const std::string& path, std::strin
     }
     // A saved document is named after its file, as it will be when reopened.
     doc->SetName(PMString(path.substr(path.find_last_of('/') + 1)));
-    BufferStream* w = BufferStream::NewFileWriter(path);
+    BufferStream* w = BufferStream::NewFileWriter(writeTo.empty() ? path : writeTo);
     if (!w) {
         if (error) *error = path + ": cannot be written";
         return false;

@@ -168,13 +168,35 @@ void BufferStream::Close() {
     if (fState == kStreamStateFailure || fSimulateFailure) {
         fFile->Abandon();
         fState = kStreamStateFailure;
+        RecordLostWrite(fPath, fSimulateFailure ? "the write failed" : "the data to write was incomplete");
     } else {
         Spill();
-        if (!fFile->Commit(&fFailureReason)) fState = kStreamStateFailure;
+        if (!fFile->Commit(&fFailureReason)) {
+            fState = kStreamStateFailure;
+            RecordLostWrite(fPath, fFailureReason);
+        }
     }
     fFile.reset();
     std::vector<uchar>().swap(fBytes);
 }
+
+namespace {
+std::vector<std::string>& LostWrites() {
+    static std::vector<std::string> lost;
+    return lost;
+}
+}  // namespace
+
+void RecordLostWrite(const std::string& path, const std::string& reason) {
+    LostWrites().push_back(path + ": cannot be written (" + reason + ")");
+}
+
+std::vector<std::string> TakeLostWrites() {
+    std::vector<std::string> lost;
+    lost.swap(LostWrites());
+    return lost;
+}
+
 
 bool ReplaceFileAtomically(const std::string& path, const std::vector<uchar>& bytes, std::string* reason) {
     ReplacingFile file(path);

@@ -83,4 +83,10 @@ bool ReplaceFileAtomically(const std::string& path, const std::vector<uchar>& by
 // (files/InputFile.h); false for anything else.
 bool ReadWholeFile(const std::string& path, std::vector<uchar>* out);
 
+// Files that a file write stream could not write: opened where no file can
+// be, or whose write failed when closed. Each is "<path>: cannot be written
+// (<reason>)". The host program tells the user of each and fails.
+void RecordLostWrite(const std::string& path, const std::string& reason);
+std::vector<std::string> TakeLostWrites();
+
 }  // namespace host

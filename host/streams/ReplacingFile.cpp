@@ -1,10 +1,34 @@
 #include "ReplacingFile.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <unistd.h>
 
 namespace host {
+
+namespace {
+// Removes what saves of the file killed before their rename left beside it:
+// "<file>.tmp<pid>" of a process that is gone.
+void RemoveAbandonedTemps(const std::string& path) {
+    std::filesystem::path target(path);
+    std::string prefix = target.filename().string() + ".tmp";
+    std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        char* rest = nullptr;
+        long pid = std::strtol(name.c_str() + prefix.size(), &rest, 10);
+        if (pid <= 0 || !rest || *rest != '\0' || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code rm;
+        std::filesystem::remove(it->path(), rm);
+    }
+}
+}  // namespace
 
 bool ReplacingFile::Check(bool ok) {
     // The first failure's reason is the one that says why (a full disk, a missing folder).
@@ -14,6 +38,7 @@ bool ReplacingFile::Check(bool ok) {
 
 bool ReplacingFile::Begin() {
     if (fFile || fFailure || fRenamed) return fFile != nullptr;
+    RemoveAbandonedTemps(fPath);
     fTemp = fPath + ".tmp" + std::to_string(::getpid());
     errno = 0;
     fFile = std::fopen(fTemp.c_str(), "wb");

@@ -1,5 +1,7 @@
 #include "StreamUtil.h"
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 #include "BufferStream.h"
@@ -15,8 +17,15 @@ IPMStream* CreateFileStreamWrite(const IDFile& file, uint32, uint32, uint32) {
     size_t slash = p.find_last_of('/');
     std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : p.substr(0, slash));
     struct stat st{};
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
-    if (::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        int why = ::stat(folder.c_str(), &st) != 0 ? errno : ENOTDIR;
+        host::RecordLostWrite(p, std::strerror(why));
+        return nullptr;
+    }
+    if (::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        host::RecordLostWrite(p, std::strerror(EISDIR));
+        return nullptr;
+    }
     return host::BufferStream::NewFileWriter(p);
 }
 

@@ -22,6 +22,7 @@
 #include "document/IDocument.h"
 #include "layout/ISpreadList.h"
 #include "object/InterfacePtr.h"
+#include "streams/BufferStream.h"
 #include "ui/driver/UIDriver.h"
 
 namespace fs = std::filesystem;
@@ -98,6 +99,7 @@ int RunLabelJob(const LabelJobOptions& o) {
 
     // Staged before the work, so an output folder that cannot be written stops the job at once.
     PendingFiles files;
+    if (!files.Begin(o.outDir, &error)) return Fail(error);
     std::string name = Stem(o.document);
     std::string savePath = o.save.empty() ? (fs::path(o.outDir) / (name + ".twdoc")).string() : o.save;
     std::string savedStage = files.Stage(savePath, &error);
@@ -134,17 +136,28 @@ int RunLabelJob(const LabelJobOptions& o) {
         InterfacePtr<ISpreadList> spreads(doc, UseDefaultIID());
         int32 count = spreads ? spreads->GetSpreadCount() : 0;
         std::string folder = o.pictures.empty() ? o.outDir : o.pictures;
+        std::string work = files.WorkFolder("graphics", &error);
+        if (work.empty()) return Fail(error);
         progress.Begin("spreads drawn", count);
+        SpreadPictures drawn(doc, work);
         for (int32 s = 0; s < count; ++s) {
             std::string target = (fs::path(folder) / (name + "-spread-" + std::to_string(s + 1) + ".svg")).string();
             std::string stage = files.Stage(target, &error);
-            if (stage.empty() || !WriteSpreadPicture(doc, s, stage, &error)) return failWriting(error);
+            if (stage.empty() || !drawn.Write(s, stage, &error)) return failWriting(error);
             pictures.push_back(target);
             progress.Step(s + 1);
         }
         progress.Done();
+        for (const std::string& w : drawn.TakeWarnings()) std::fprintf(stderr, "twhost: warning: %s\n", w.c_str());
     }
-    if (!host::DocumentManager::Get().SaveAs(doc, savedStage, &error)) return failWriting(error);
+    // A file the plug-ins could not write (their preferences) fails the job.
+    std::vector<std::string> lost = host::TakeLostWrites();
+    if (!lost.empty()) {
+        for (size_t i = 0; i + 1 < lost.size(); ++i) std::fprintf(stderr, "twhost: %s\n", lost[i].c_str());
+        return Fail(lost.back());
+    }
+    // Saved under its own name, so the same job gives the same bytes.
+    if (!host::DocumentManager::Get().SaveAs(doc, savePath, &error, savedStage)) return failWriting(error);
     if (!files.Commit(&error)) return Fail(error);
 
     // The summary: what became of every linked image, then the labels made, kept and removed.

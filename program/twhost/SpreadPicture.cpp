@@ -1,6 +1,8 @@
 #include "SpreadPicture.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -99,15 +101,21 @@ std::string Utf8(const WideString& w) {
     return PMString(u).GetUTF8String();
 }
 
+// Draws a spread; when `collecting`, it only tells the images which EPS
+// graphics the spread shows, so that they are drawn together beforehand.
 class Painter {
 public:
-    Painter(IDocument* doc, std::ostream& out) : fDB(doc->GetDocumentDataBase()), fDoc(doc), fOut(out) {
-        for (const LinkedImage& li : LinkedImages(doc)) {
-            std::string name = li.file.substr(li.file.find_last_of('/') + 1);
-            fImages[li.frame] = name;
-            if (li.label != kInvalidUID) fLabels[li.label] = name;
-        }
-    }
+    Painter(IDocument* doc, std::ostream& out, PictureImages& images, const std::map<UID, std::string>& labels,
+            const std::map<UID, std::string>& imageNames, bool collecting)
+        : fDB(doc->GetDocumentDataBase()),
+          fDoc(doc),
+          fOut(out),
+          fImages(images),
+          fCollecting(collecting),
+          fLabels(labels),
+          fImageNames(imageNames) {}
+
+    const std::vector<std::string>& Files() const { return fFiles; }
 
     bool Spread(int32 index) {
         InterfacePtr<ISpreadList> spreads(fDoc, UseDefaultIID());
@@ -210,14 +218,18 @@ private:
         double weight = attrs ? attrs->GetStrokeWeight() : 0;
         auto label = fLabels.find(uid);
         bool isLabel = label != fLabels.end();
-        auto image = fImages.find(uid);
+        // The label being drawn names the graphics inline in it.
+        std::string outerLabel = fInLabel;
+        if (isLabel) fInLabel = label->second;
+        else if (!outer) fInLabel.clear();
+        auto image = fImageNames.find(uid);
         std::string id = "item" + std::to_string(uid);
         fOut << "<g id=\"" << id << "\" class=\"" << (isLabel ? "label" : outer ? "inline" : "frame") << "\" transform=\""
              << Matrix(outer ? Relative(*outer, m) : m) << "\"";
         if (isLabel)
             fOut << " data-fill=\"" << fill << "\" data-image=\"" << Escape(label->second) << "\"><title>label of "
                  << Escape(label->second) << "</title";
-        else if (image != fImages.end())
+        else if (image != fImageNames.end())
             fOut << " data-image=\"" << Escape(image->second) << "\"";
         fOut << ">\n"
              << "<clipPath id=\"clip-" << id << "\"><rect " << RectAttrs(box) << "/></clipPath>\n"
@@ -235,6 +247,7 @@ private:
         for (int32 i = 0; i < h->GetChildCount(); ++i)
             if (fDB->GetClass(h->GetChildUID(i)) == kMultiColumnItemBoss) InlineFrames(h->GetChildUID(i), m);
         fOut << "</g>\n";
+        fInLabel = outerLabel;
     }
 
     // The inline graphics of the story a column shows, drawn once, with its
@@ -265,10 +278,20 @@ private:
         std::string file = link && link->GetFullName() ? link->GetFullName()->GetUTF8String() : std::string();
         std::string uri;
         if (link) {
-            uri = ImageDataUri(file);
+            if (fCollecting) {
+                fFiles.push_back(file);
+                return fImages.WantFile(file);
+            }
+            uri = fImages.FileUri(file);
         } else if (InterfacePtr<IImageDataAccess> data{geo, UseDefaultIID()}) {
-            if (data->IsEmbedded()) uri = EpsDataUri(data->GetEmbeddedBytes());
+            std::string shownAs = fInLabel.empty() ? "an embedded graphic" : "the inline graphic in the label of " + fInLabel;
+            if (fCollecting) {
+                if (data->IsEmbedded()) fImages.WantEps(data->GetEmbeddedBytes(), shownAs);
+                return;
+            }
+            if (data->IsEmbedded()) uri = fImages.EpsUri(data->GetEmbeddedBytes(), shownAs);
         }
+        if (fCollecting) return;
         if (uri.empty()) {
             std::string name = file.substr(file.find_last_of('/') + 1);
             PMRect b = frameBox;
@@ -360,15 +383,59 @@ private:
     IDataBase* fDB;
     IDocument* fDoc;
     std::ostream& fOut;
-    std::map<UID, std::string> fLabels;  // label frame: the name of its image's file
-    std::map<UID, std::string> fImages;  // frame of a linked image: the name of its file
+    PictureImages& fImages;
+    bool fCollecting;
+    std::vector<std::string> fFiles;  // the linked files seen, when collecting
+    const std::map<UID, std::string>& fLabels;      // label frame: the name of its image's file
+    const std::map<UID, std::string>& fImageNames;  // frame of a linked image: the name of its file
+    std::string fInLabel;                           // the label being drawn: its image's file name
+};
+
+// A fresh folder in the temporary folder, removed with this.
+class TempFolder {
+public:
+    TempFolder() {
+        const char* t = std::getenv("TMPDIR");
+        std::string pattern = std::string(t && *t ? t : "/tmp") + "/twhost-eps-XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (::mkdtemp(name.data())) fPath = name.data();
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!fPath.empty()) std::filesystem::remove_all(fPath, ec);
+    }
+    const std::string& Path() const { return fPath; }
+
+private:
+    std::string fPath;
 };
 }  // namespace
 
-bool WriteSpreadPicture(IDocument* doc, int32_t spread, const std::string& path, std::string* error) {
+SpreadPictures::SpreadPictures(IDocument* doc, const std::string& workFolder, OutsideLimits limits)
+    : fDoc(doc), fImages(workFolder, limits) {
+    if (!doc) return;
+    for (const LinkedImage& li : LinkedImages(doc)) {
+        std::string name = li.file.substr(li.file.find_last_of('/') + 1);
+        fImageNames[li.frame] = name;
+        if (li.label != kInvalidUID) fLabels[li.label] = name;
+    }
+    InterfacePtr<ISpreadList> spreads(doc, UseDefaultIID());
+    std::ostringstream ignored;
+    for (int32 s = 0; spreads && s < spreads->GetSpreadCount(); ++s) {
+        Painter collect(doc, ignored, fImages, fLabels, fImageNames, true);
+        collect.Spread(s);
+        fSpreadFiles.push_back(collect.Files());
+        ignored.str(std::string());
+    }
+    fImages.RenderWanted();
+}
+
+bool SpreadPictures::Write(int32_t spread, const std::string& path, std::string* error) {
     std::ostringstream svg;
-    bool drawn = doc && Painter(doc, svg).Spread(spread);
-    ForgetImageDataUris();
+    if (spread >= 0 && static_cast<size_t>(spread) < fSpreadFiles.size()) fImages.ReadRasters(fSpreadFiles[spread]);
+    bool drawn = fDoc && Painter(fDoc, svg, fImages, fLabels, fImageNames, false).Spread(spread);
+    fImages.ForgetRasters();
     if (!drawn) {
         *error = "no spread " + std::to_string(spread + 1) + " to draw";
         return false;
@@ -380,4 +447,13 @@ bool WriteSpreadPicture(IDocument* doc, int32_t spread, const std::string& path,
         return false;
     }
     return true;
+}
+
+bool WriteSpreadPicture(IDocument* doc, int32_t spread, const std::string& path, std::string* error,
+                        std::vector<std::string>* warnings) {
+    TempFolder work;
+    SpreadPictures pictures(doc, work.Path());
+    bool ok = pictures.Write(spread, path, error);
+    if (warnings) *warnings = pictures.TakeWarnings();
+    return ok;
 }

@@ -20,6 +20,7 @@
 #include "application/Host.h"
 #include "document/DocumentManager.h"
 #include "object/ObjectModel.h"
+#include "streams/BufferStream.h"
 #include "ui/ILayoutUIUtils.h"
 #include "ui/driver/UIDriver.h"
 
@@ -115,6 +116,11 @@ int RunSession(const Options& o) {
     }
     // The preferences the front document's labels follow, after what the user did.
     if (o.prefs && host::FrontDocument()) PrintDocumentPrefs(host::FrontDocument(), stdout);
+    // A file the plug-ins could not write (their preferences) fails the run.
+    for (const std::string& lost : host::TakeLostWrites()) {
+        std::fprintf(stderr, "twhost: %s\n", lost.c_str());
+        messages.push_back(lost);
+    }
     // The user actions may have closed it.
     const auto& open = host::DocumentManager::Get().Documents();
     if (opened && !o.save.empty() && std::find(open.begin(), open.end(), opened) != open.end()) {

@@ -5,7 +5,9 @@
 #include "TWTGPrefsPrst.h"
 
 #include "TWTGID.h"
+#include "TWTGStringKeys.h"
 #include "TWTGTrace.h"
+#include "TWTGUtils.h"
 #include "application/IPlugInList.h"
 #include "application/ISession.h"
 #include "files/FileUtils.h"
@@ -27,14 +29,22 @@ void TWTGPrefsPrst::ReadWriteExternal(int16 write, int16 force) {
     if (write) {
         if (!force && FileUtils::DoesFileExist(file)) return;
         InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamWrite(file, kOpenOut, kAnyType, kAnyType));
-        if (!stream) {
-            TW_FAIL(kFile);
+        if (stream) {
+            ReadWrite(stream, kInvalidImpl);
+            stream->Close();
+        }
+        // The file stream keeps the old file when its write fails.
+        if (stream && stream->GetStreamState() != kStreamStateFailure) {
+            fWriteFailureShown = false;
             return;
         }
-        ReadWrite(stream, kInvalidImpl);
-        stream->Close();
-        // The file stream keeps the old file when its write fails.
-        if (stream->GetStreamState() == kStreamStateFailure) TW_FAIL(kFile);
+        TW_FAIL(kFile);
+        if (fWriteFailureShown) return;
+        fWriteFailureShown = true;
+        PMString message(kTWTGPrefsWriteErrorStringKey, PMString::kTranslateDuringCall);
+        message.Append(FileUtils::IDFileToPMString(file));
+        message.SetTranslatable(kFalse);
+        TWTGUtils::InformationDialog(message);
         return;
     }
 

@@ -52,6 +52,8 @@ public:
     // The external preferences file (application copy only): read it, or
     // the defaults file beside the plug-in while it is missing; or write it,
     // always when forced, else only when it does not exist yet.
+    // A write that fails keeps the old file and tells the user in an alert
+    // naming the file.
     void ReadWriteExternal(int16 write, int16 force);
 
     // Puts back a data version that a command's undo or redo restores.
@@ -96,6 +98,9 @@ private:
     int16 fDataVersion = -2;
     bool16 fLoaded = kFalse;
     bool16 fIsDocumentCopy = kFalse;
+    // A write of the external file failed and the user was told; the next
+    // failure is told again only after a write succeeded.
+    bool fWriteFailureShown = false;
     // Spare values of the record: stored as read, no accessor.
     bool16 fSpare1 = kFalse;
     bool16 fSpare2 = kFalse;

@@ -38,5 +38,6 @@
 #define kTWTGRapportSubStringStringKey TWTG_KEY(TWTGRapportSubStringStringKey)
 #define kTWTGRapportCommentStringKey TWTG_KEY(TWTGRapportCommentStringKey)
 #define kTWTGRapportWriteErrorStringKey TWTG_KEY(TWTGRapportWriteErrorStringKey)
+#define kTWTGPrefsWriteErrorStringKey TWTG_KEY(TWTGPrefsWriteErrorStringKey)
 #define kTWTGCommentNotGivenStringKey TWTG_KEY(TWTGCommentNotGivenStringKey)
 #define kTWTGCommentShownNowhereStringKey TWTG_KEY(TWTGCommentShownNowhereStringKey)

@@ -88,5 +88,6 @@ TEST(ActionsFile, BadJsonNamesItsLineAndColumn) {
     EXPECT_EQ(error.rfind(path + ":3:", 0), 0u) << error;
     EXPECT_FALSE(ReadActionsFile(path + ".absent", &a, &error));
     EXPECT_EQ(error, path + ".absent: cannot be read");
+    std::remove(path.c_str());
 }
 }  // namespace

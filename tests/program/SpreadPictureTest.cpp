@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "HostFixture.h"
 #include "SpreadPicture.h"
@@ -48,5 +50,97 @@ TEST_F(SpreadPictureTest, AMissingImageIsACrossedBoxWithItsNameAndTheRendererRea
     std::stringstream err;
     err << std::ifstream(fTemp + "/err.txt").rdbuf();
     EXPECT_EQ(err.str(), "");
+}
+
+std::vector<unsigned char> Unbase64(const std::string& text) {
+    static const std::string k = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::vector<unsigned char> out;
+    uint32_t bits = 0;
+    int n = 0;
+    for (char c : text) {
+        size_t v = k.find(c);
+        if (v == std::string::npos) break;
+        bits = (bits << 6) | static_cast<uint32_t>(v);
+        if ((n += 6) >= 8) out.push_back(static_cast<unsigned char>(bits >> (n -= 8)));
+    }
+    return out;
+}
+
+// The pixel widths of the PNG images of the picture, in order.
+std::vector<uint32_t> ImageWidths(const std::string& svg) {
+    std::vector<uint32_t> widths;
+    const std::string uri = "data:image/png;base64,";
+    for (size_t at = svg.find(uri); at != std::string::npos; at = svg.find(uri, at + 1)) {
+        std::vector<unsigned char> png = Unbase64(svg.substr(at + uri.size(), 40));
+        widths.push_back(png.size() >= 20 ? (uint32_t(png[16]) << 24 | uint32_t(png[17]) << 16 | uint32_t(png[18]) << 8 | png[19]) : 0);
+    }
+    return widths;
+}
+
+std::string Eps(int width, const std::string& body) {
+    return "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 " + std::to_string(width) + " 36\n%%EndComments\n" + body + "\n";
+}
+
+// Placed EPS files are drawn together by one Ghostscript run, each on a page
+// of its own box, once per content; one whose drawing never ends (or that
+// fails) is the missing-image box with a warning naming it, and the others
+// still show what their files hold. A stand-in "gs" first on PATH counts the runs.
+TEST_F(SpreadPictureTest, EpsFilesAreDrawnTogetherAndOneThatNeverEndsIsAMissingBoxWithAWarning) {
+    std::string real = "/usr/bin/gs";
+    if (::access(real.c_str(), X_OK) != 0) GTEST_SKIP() << "no Ghostscript";
+    std::string bin = fTemp + "/bin";
+    std::filesystem::create_directories(bin);
+    std::ofstream(bin + "/gs") << "#!/bin/sh\necho run >>'" << fTemp << "/runs'\nexec " << real << " \"$@\"\n";
+    std::filesystem::permissions(bin + "/gs", std::filesystem::perms::owner_all);
+    struct File {
+        const char* name;
+        std::string eps;
+    } files[] = {
+        {"a.eps", Eps(72, "0 setgray 10 10 20 20 rectfill")},
+        {"loops.eps", Eps(36, "{ } loop")},
+        {"b.eps", Eps(144, "0 setgray 10 10 20 20 rectfill")},
+        {"same-as-a.eps", Eps(72, "0 setgray 10 10 20 20 rectfill")},
+        {"fails.eps", Eps(90, "nosuchoperator")},
+        {"c.eps", Eps(108, "showpage 0 setgray 10 10 20 20 rectfill showpage")},
+    };
+    nlohmann::json items = nlohmann::json::array();
+    int y = 10;
+    for (const File& f : files) {
+        std::ofstream(fTemp + "/" + f.name) << f.eps;
+        items.push_back({{"type", "frame"}, {"bounds", {10, y, 160, y + 40}}, {"image", {{"file", f.name}}}});
+        y += 50;
+    }
+    nlohmann::json doc = {{"name", "Graphics"}, {"pageSize", {200, 400}}, {"spreads", {{{"pages", {nlohmann::json::object()}}, {"items", items}}}}};
+    std::string error;
+    IDocument* d = host::BuildDocumentJson(doc, "graphics.json", fTemp, &error);
+    ASSERT_NE(d, nullptr) << error;
+    std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (bin + ":" + path).c_str(), 1);
+    std::string work = fTemp + "/work";
+    std::filesystem::create_directories(work);
+    OutsideLimits limits;
+    limits.stallSeconds = 1;
+    std::vector<std::string> warnings;
+    {
+        SpreadPictures pictures(d, work, limits);
+        ASSERT_TRUE(pictures.Write(0, fTemp + "/g.svg", &error)) << error;
+        warnings = pictures.TakeWarnings();
+    }
+    ::setenv("PATH", path.c_str(), 1);
+    std::stringstream in;
+    in << std::ifstream(fTemp + "/g.svg").rdbuf();
+    // 600 pixels an inch: each file's own box.
+    EXPECT_EQ(ImageWidths(in.str()), (std::vector<uint32_t>{600, 1200, 600, 900}));
+    EXPECT_NE(in.str().find(">loops.eps</text>"), std::string::npos);
+    EXPECT_NE(in.str().find(">fails.eps</text>"), std::string::npos);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("loops.eps: not drawn: Ghostscript made no progress for 1 s"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("fails.eps: not drawn: Ghostscript stopped on an error in it"), std::string::npos)
+        << warnings[1];
+    std::stringstream runs;
+    runs << std::ifstream(fTemp + "/runs").rdbuf();
+    // The run stopped by the loop, and the run after it.
+    EXPECT_EQ(runs.str(), "run\nrun\n");
+    EXPECT_TRUE(std::filesystem::is_empty(work)) << "Ghostscript's files are removed";
 }
 }  // namespace

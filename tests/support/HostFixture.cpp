@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <cstdlib>
+#include <filesystem>
 #include <unistd.h>
 
 #include "TestFactories.h"
@@ -16,13 +17,32 @@ namespace twtest {
 
 std::string PlugInFolder() { return TW_PLUGIN_DIR; }
 
+namespace {
+// The folders the tests made, removed when the test program ends.
+struct MadeFolders {
+    ~MadeFolders() {
+        for (const std::string& f : fFolders) {
+            std::error_code ec;
+            std::filesystem::remove_all(f, ec);
+        }
+    }
+    std::vector<std::string> fFolders;
+};
+MadeFolders& Made() {
+    static MadeFolders made;
+    return made;
+}
+}  // namespace
+
 std::string MakeTempFolder(const std::string& tag) {
     const char* t = std::getenv("TMPDIR");
     std::string tmpl = std::string(t && *t ? t : "/tmp") + "/twtest-" + tag + "-XXXXXX";
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     char* made = ::mkdtemp(buf.data());
-    return made ? std::string(made) : std::string();
+    if (!made) return std::string();
+    Made().fFolders.push_back(made);
+    return made;
 }
 
 void HostFixture::SetUp() {
@@ -58,6 +78,8 @@ void HostFixture::SetUp() {
 
 void HostFixture::TearDown() {
     host::Host::Get().Shutdown();
+    std::error_code ec;
+    if (!fTemp.empty()) std::filesystem::remove_all(fTemp, ec);
     // Shutting down closes the documents and drops the session; what is
     // still alive now was made in the test and never released.
     EXPECT_EQ(host::ObjectModel::Get().LiveBosses(), fLiveAtStart) << "objects made in the test were not released";

@@ -16,7 +16,7 @@ namespace twtest {
 
 // The folder that holds the built plug-in bundles.
 std::string PlugInFolder();
-// A fresh empty folder for one test.
+// A fresh empty folder for one test, removed when the test program ends.
 std::string MakeTempFolder(const std::string& tag = "t");
 
 class HostFixture : public ::testing::Test {

@@ -2,14 +2,20 @@
 // the defaults file "Tagwise.prf" beside the plug-in.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "PrefsTestSupport.h"
 #include "TestFactories.h"
 #include "application/IPlugInList.h"
 #include "outside/TWAdminRecorder.h"
+#include "streams/BufferStream.h"
+#include "ui/CAlert.h"
 
 namespace fs = std::filesystem;
 using namespace twtest;
@@ -169,18 +175,63 @@ TEST_F(ExternalPrefsFileTest, NoRecoveryFolderTouchesNoFile) {
     EXPECT_EQ(ReadBytes(fOptions.fRecoveryFolder), (Bytes{1, 2, 3}));
 }
 
-TEST_F(ExternalPrefsFileTest, AFailedWriteIsTracedAndKeepsTheValue) {
+TEST_F(ExternalPrefsFileTest, AFailedWriteIsTracedAndToldInOneAlertNamingTheFileAndKeepsTheValue) {
     StartSession();
     InterfacePtr<ITWTGPrefs> app(App());
     fs::remove(External());
     fs::create_directories(External());  // a folder in the file's place
     ::setenv("TWTG_TRACE_LEVEL", "30", 1);
     host::TWAdminRecorder::Clear();
+    host::AlertRecorder::Clear();
     app->SetMaxChars(7);
     ::unsetenv("TWTG_TRACE_LEVEL");
     EXPECT_EQ(app->GetMaxChars(), 7);
     ASSERT_EQ(host::TWAdminRecorder::Entries().size(), 1u);
     EXPECT_EQ(host::TWAdminRecorder::Entries()[0].fLevel, 30);
+    ASSERT_EQ(host::AlertRecorder::Alerts().size(), 1u);
+    EXPECT_EQ(host::AlertRecorder::Alerts()[0].fMessage,
+              "The Tagwise preferences could not be saved to the file " + External().string());
+    // Each change writes again: the user is not told twice of the same failure...
+    app->SetMaxChars(8);
+    EXPECT_EQ(host::AlertRecorder::Alerts().size(), 1u);
+    // ...but again once a write has succeeded in between.
+    fs::remove(External());
+    app->SetMaxChars(9);
+    EXPECT_EQ(host::AlertRecorder::Alerts().size(), 1u);
+    EXPECT_EQ(ReadBytes(External()), StreamOut(app, kTWTGPrefsPrstImpl));
+    fs::remove(External());
+    fs::create_directories(External());
+    app->SetMaxChars(10);
+    EXPECT_EQ(host::AlertRecorder::Alerts().size(), 2u);
+    EXPECT_FALSE(host::TakeLostWrites().empty()) << "the host program hears of it too";
+}
+
+// A write cut short by the file system (a full disk; here a file size
+// limit, in a child process) keeps the old file whole and leaves no
+// temporary file beside it.
+TEST_F(ExternalPrefsFileTest, AWriteCutShortKeepsTheOldFileWhole) {
+    StartSession();
+    InterfacePtr<ITWTGPrefs> app(App());
+    app->SetMaxChars(5);
+    Bytes before = ReadBytes(External());
+    ASSERT_FALSE(before.empty());
+    host::AlertRecorder::Clear();
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(before.size() / 2);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        app->SetMaxChars(6);
+        ::_exit(host::AlertRecorder::Alerts().size() == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child showed the alert";
+    EXPECT_EQ(ReadBytes(External()), before);
+    for (const auto& e : fs::directory_iterator(External().parent_path()))
+        EXPECT_EQ(e.path().filename(), "Tagwise") << "left beside it: " << e.path();
 }
 
 TEST_F(ExternalPrefsFileTest, DocumentPreferencesNeverUseTheFile) {
