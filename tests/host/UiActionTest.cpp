@@ -1,6 +1,7 @@
 // Menu actions, the document list's messages, alerts and the save dialog's answer.
 #include <gtest/gtest.h>
 
+#include "DocumentFixtures.h"
 #include "UiTestSupport.h"
 #include "document/DocumentManager.h"
 #include "ids/HostClassIDs.h"
@@ -52,8 +53,8 @@ TEST_F(UiActionTest, DocumentListSendsOneMessagePerEvent) {
     IDocument* a = nullptr;
     IDocument* b = nullptr;
     Step steps[] = {
-        {"new", [&] { a = dm.NewDocument("A"); }, {added}},
-        {"another", [&] { b = dm.NewDocument("B"); }, {added}},
+        {"new", [&] { a = twtest::NewDocument("A"); }, {added}},
+        {"another", [&] { b = twtest::NewDocument("B"); }, {added}},
         {"to front", [&] { ui::BringToFront(a); }, {changed}},
         {"same front again", [&] { ui::BringToFront(a); }, {}},
         {"close the other", [&] { dm.Close(b); }, {changed}},

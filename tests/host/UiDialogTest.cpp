@@ -2,6 +2,7 @@
 // the scripted user, list boxes.
 #include <gtest/gtest.h>
 
+#include "DocumentFixtures.h"
 #include "TestFactories.h"
 #include "UiTestSupport.h"
 #include "commands/ISubject.h"
@@ -117,7 +118,7 @@ TEST_F(UiDialogTest, CancelAndCloseStoreNothing) {
 }
 
 TEST_F(UiDialogTest, ControllerSeesTheActiveContextAndReadsItsOwnWidgets) {
-    IDocument* doc = host::DocumentManager::Get().NewDocument("Context");
+    IDocument* doc = twtest::NewDocument("Context");
     host::SetActiveContextDocument(doc);
     EXPECT_EQ(host::GetActiveContext()->GetContextDocument(), doc);
     InterfacePtr<IApplication> app(gSession, UseDefaultIID());

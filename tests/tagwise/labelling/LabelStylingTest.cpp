@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "DocumentFixtures.h"
 #include "LabelDocFixture.h"
 #include "TagwiseTestSupport.h"
 #include "TWTGStringKeys.h"
@@ -181,7 +182,7 @@ TEST_F(LabelStyling, AMissingDefaultComesFromTheLabellersOwnDocument) {
     fPrefs->SetFontSize(9);
     fPrefs->SetFontFamilyName(PMString("Times"));
     fPrefs->SetFontStyleName(PMString("Roman"));
-    IDocument* front = host::DocumentManager::Get().NewDocument();
+    IDocument* front = twtest::NewDocument();
     {
         InterfacePtr<ITWTGPrefs> frontPrefs(TWTGUtils::QueryPrefs(front));
         frontPrefs->SetFontSize(30);
