@@ -9,12 +9,13 @@
 //
 // Item list: never nil. A new command's list is empty (on no database) until
 // SetItemList, so an observer looking at a command before its Do (change
-// 0x1005) always gets a list, possibly empty.
+// kBeforeDoMessage) always gets a list, possibly empty.
 //
-// Processing (CmdUtils::ProcessCommand): notification 0x1005, Do, then (on
-// success) DoNotify and notification 0x1006. A Do that fails (an error code
-// set while it ran, or an injected fault) gets no DoNotify and no "after"
-// notification 0x1006; what it changed stays part of the undo step.
+// Processing (CmdUtils::ProcessCommand): notification kBeforeDoMessage, Do,
+// then (on success) DoNotify and notification kAfterDoMessage. A Do that
+// fails (an error code set while it ran, or an injected fault) gets no
+// DoNotify and no kAfterDoMessage; what it changed stays part of the undo
+// step.
 // Undo: when HasOwnUndo() answers false (the default) the host restores
 // automatically what the command changed: every persistent implementation it
 // marked dirty (::Dirty), every object it created or deleted; redo re-applies

@@ -37,7 +37,6 @@ namespace {
 // The labelling plug-in's relabel request on the document's subject.
 constexpr PMIID kRelabelRequestProtocol = kTWTGPrefix + 2;
 constexpr ClassID kRelabelRequestChange = kTWTGPrefix + 1;
-const char* const kLabelLayerName = "Tarnwick Tagwise";
 
 // The switch's own implementation ID, in its maker's range.
 constexpr ImplementationID kLabellingSwitchImpl = 0x5E5A0 + 0;
@@ -48,12 +47,12 @@ namespace {
 void LockLabelLayer(IDocument* doc) {
     InterfacePtr<ILayerList> layers(doc, UseDefaultIID());
     if (!layers) return;
-    UID layer = layers->FindByName(PMString(kLabelLayerName));
+    UID layer = layers->FindByName(PMString(kTWTGLabelLayerName));
     if (layer == kInvalidUID) {
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewLayerCmdBoss));
         InterfacePtr<INewLayerCmdData> data(cmd, UseDefaultIID());
         if (!data) return;
-        data->Set(::GetUIDRef(doc), PMString(kLabelLayerName), kTrue, kTrue, kFalse, kFalse, kInvalidUID, kTrue, kTrue);
+        data->Set(::GetUIDRef(doc), PMString(kTWTGLabelLayerName), kTrue, kTrue, kFalse, kFalse, kInvalidUID, kTrue, kTrue);
         CmdUtils::ProcessCommand(cmd);
         return;
     }

@@ -10,6 +10,8 @@ constexpr uint32 kTWAdminPrefix = 0x5E560;
 
 constexpr PluginID kTWTGPluginID = kTWTGPrefix + 0;
 #define kTWTGPluginName "Tagwise"
+// The label layer's name in the document: a literal, never translated.
+constexpr const char* kTWTGLabelLayerName = "Tarnwick Tagwise";
 
 // Implementation IDs.
 constexpr ImplementationID kTWTGActionComponentImpl = kTWTGPrefix + 0;
@@ -90,6 +92,8 @@ constexpr int32 kTWTGCommentDialogResourceID = 256;
 
 // Data versions of the persistent records.
 constexpr int16 kTWTGPrefsDataVersion = 30;
+// The data version of preferences no record has been read into yet.
+constexpr int16 kTWTGPrefsNeverReadVersion = -2;
 constexpr int16 kTWTGDocPrefsDataVersion = 1;
 constexpr int16 kTWTGLabelInfoDataVersion = 3;
 constexpr int16 kTWTGLabelDataVersion = 2;

@@ -4,6 +4,7 @@
 // steps after that read then write the external file.
 #include "TWTGPrefsPrst.h"
 
+#include "TWTGFileTypes.h"
 #include "TWTGID.h"
 #include "TWTGStringKeys.h"
 #include "TWTGTrace.h"
@@ -16,7 +17,6 @@
 
 namespace {
 const char* const kFile = "TWTGPrefsExternal";
-constexpr uint32 kAnyType = 0x3F3F3F3F;  // '????', type and creator
 }  // namespace
 
 void TWTGPrefsPrst::ReadWriteExternal(int16 write, int16 force) {
@@ -28,7 +28,7 @@ void TWTGPrefsPrst::ReadWriteExternal(int16 write, int16 force) {
 
     if (write) {
         if (!force && FileUtils::DoesFileExist(file)) return;
-        InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamWrite(file, kOpenOut, kAnyType, kAnyType));
+        InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamWrite(file, kOpenOut, kTWTGAnyFileType, kTWTGAnyFileType));
         if (stream) {
             ReadWrite(stream, kInvalidImpl);
             stream->Close();
@@ -61,7 +61,7 @@ void TWTGPrefsPrst::ReadWriteExternal(int16 write, int16 force) {
             FileUtils::AppendPath(file, PMString(kTWTGPluginName ".prf", PMString::kNoTranslate));
         }
     }
-    InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamRead(file, kOpenIn, kAnyType, kAnyType));
+    InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamRead(file, kOpenIn, kTWTGAnyFileType, kTWTGAnyFileType));
     if (!stream) return;
     ReadWrite(stream, kInvalidImpl);
     stream->Close();

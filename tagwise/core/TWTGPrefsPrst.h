@@ -7,6 +7,7 @@
 // external file (which a document copy ignores).
 #include "object/CPMUnknown.h"
 #include "ITWTGPrefs.h"
+#include "TWTGID.h"
 
 class IPMStream;
 
@@ -95,7 +96,7 @@ private:
     TWTG_PREFS_FIELDS(TWTG_PREFS_PRST_FIELD)
 #undef TWTG_PREFS_PRST_FIELD
 
-    int16 fDataVersion = -2;
+    int16 fDataVersion = kTWTGPrefsNeverReadVersion;
     bool16 fLoaded = kFalse;
     bool16 fIsDocumentCopy = kFalse;
     // A write of the external file failed and the user was told; the next

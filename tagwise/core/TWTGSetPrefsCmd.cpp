@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ITWTGPrefs.h"
+#include "TWTGID.h"
 #include "TWTGPrefs.h"
 #include "TWTGPrefsCopy.h"
 #include "TWTGTrace.h"
@@ -20,7 +21,7 @@ const char* const kFile = "TWTGSetPrefsCmd";
 struct PrefsState {
     PrefsState() : fValues(new TWTGPrefs(nullptr)) {}
     std::unique_ptr<TWTGPrefs> fValues;
-    int16 fDataVersion = -2;
+    int16 fDataVersion = kTWTGPrefsNeverReadVersion;
 };
 }  // namespace
 

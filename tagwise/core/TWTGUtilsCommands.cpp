@@ -11,7 +11,7 @@
 #include "object/UIDList.h"
 
 namespace {
-const char* const kFile = "TWTGUtils";
+const char* const kFile = "TWTGUtilsCommands";
 
 bool Usable(const UIDRef& ref) {
     return ref.GetDataBase() && ref.GetUID() != kInvalidUID && ref.GetDataBase()->IsValidUID(ref.GetUID());

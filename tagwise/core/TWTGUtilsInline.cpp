@@ -26,7 +26,7 @@
 #include "text/WideString.h"
 
 namespace {
-const char* const kFile = "TWTGUtilsInline.cpp";
+const char* const kFile = "TWTGUtilsInline";
 }
 
 UIDRef TWTGUtils::PlaceFileInFrame(const IDFile& file, IDataBase* db) {

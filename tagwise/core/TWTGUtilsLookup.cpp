@@ -10,7 +10,7 @@
 #include "object/ObjectUtils.h"
 
 namespace {
-const char* const kFile = "TWTGUtils";
+const char* const kFile = "TWTGUtilsLookup";
 
 // The object's own interface, else the session workspace's, else the one
 // on the document's workspace.

@@ -13,7 +13,7 @@
 #include "object/InterfacePtr.h"
 
 namespace {
-const char* const kFile = "TWTGUtils";
+const char* const kFile = "TWTGUtilsStyles";
 // Arguments of the font manager's availability and face queries.
 constexpr uint32 kFontFlags = 0x40000000;
 constexpr int32 kFontScript = 45875;

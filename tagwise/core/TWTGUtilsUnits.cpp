@@ -13,7 +13,7 @@
 #include "units/PreferenceUtils.h"
 
 namespace {
-const char* const kFile = "TWTGUtils";
+const char* const kFile = "TWTGUtilsUnits";
 
 IMeasurementUnitList* QueryUnitList() {
     return gSession ? static_cast<IMeasurementUnitList*>(gSession->QueryInterface(IID_IMEASUREMENTUNITLIST)) : nullptr;

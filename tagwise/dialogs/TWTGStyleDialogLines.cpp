@@ -33,7 +33,7 @@
 #include "ui/SDKListBoxHelper.h"
 
 namespace {
-const char* const kFile = "TWTGStyleDialogObserver";
+const char* const kFile = "TWTGStyleDialogLines";
 
 // The seven widgets of a line's own font: family, face, size, text colour.
 const WidgetID kFontWidgets[] = {kTWTGStyleFontFamilyWidgetID, kTWTGStyleFontStyleWidgetID,

@@ -9,12 +9,11 @@
 #include "streams/StreamUtil.h"
 #include "IEPSFileWriter.h"
 #include "TWTGI25BarcodeGenerator.h"
+#include "TWTGFileTypes.h"
 #include "TWTGTrace.h"
 
 namespace {
 const char* const kFile = "TWTGBarcodeUtils";
-// File type and creator '????'.
-constexpr uint32 kAnyFileCode = 0x3F3F3F3F;
 }  // namespace
 
 bool16 TWTGBarcodeUtils::writeBarcode(const PMString& digits, int32 type, PMString* path, IDocument* document) {
@@ -39,7 +38,7 @@ bool16 TWTGBarcodeUtils::writeBarcode(const PMString& digits, int32 type, PMStri
 
 bool16 TWTGBarcodeUtils::writeBarcodeToFile(TWTGBarcodeGenerator* generator, const IDFile& file) {
     if (!generator) return kFalse;
-    InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamWrite(file, kOpenOut, kAnyFileCode, kAnyFileCode));
+    InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamWrite(file, kOpenOut, kTWTGAnyFileType, kTWTGAnyFileType));
     if (!stream) {
         TW_FAIL(kFile);
         return kFalse;

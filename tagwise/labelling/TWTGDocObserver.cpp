@@ -38,8 +38,6 @@ constexpr ClassID kLayerPanelCmdClass = 0x0309;
 constexpr ClassID kRelabelCmdClasses[] = {0x2C28, 0x2C06, 0x2C13, 0x2C26, 0x2C03, 0x0F03, 0x7313, 0x2C02, 0x2C2A,
                                           0x2C2B, 0x2C29, 0x7319, 0x2C24, 0x8C10, 0x0308, 0x8C0F, 0x0F05};
 constexpr int16 kTraceAutomaticUpdate = 100;
-// The label layer's name in the document (never translated).
-const char* const kLabelLayerName = "Tarnwick Tagwise";
 
 bool IsRelabelClass(ClassID cls) {
     for (ClassID c : kRelabelCmdClasses)
@@ -52,7 +50,7 @@ PMString LabelLayerName(ITWTGPrefs* prefs) {
     PMString setting = prefs->getLayerName();
     PMString labelLayerKey(kTWTGTWLayerStringKey);
     labelLayerKey.Translate();
-    if (setting.IsEmpty() || setting == labelLayerKey) return PMString(kLabelLayerName, PMString::kNoTranslate);
+    if (setting.IsEmpty() || setting == labelLayerKey) return PMString(kTWTGLabelLayerName, PMString::kNoTranslate);
     return setting;
 }
 

@@ -168,7 +168,24 @@ public:
     static void UnlockTagwiseLayer(IDocument* document, int16 unlockLabels);
     static bool16 IsTagwiseLayerLocked(IDocument* document);
 
-protected:
+private:
+    // The tests reach the labeller's state through this one class.
+    friend class TWTGTagwiseTestPeer;
+
+    // ---- Creating one label, in its three steps ----
+    struct LabelEntry;
+    // The entry checks: false when the image gets no label this run (its
+    // pair then stays in the old map); else entry holds what the label is
+    // made from, its content composed.
+    bool16 checkLabelEntry(IDataBase* db, IPMUnknown const* frame, IDataLinkReference* image, LabelEntry& entry);
+    // The old label: kept when it is current, else the user's move of it
+    // recorded and the frame deleted. False when no new label is to be built;
+    // status is then what CreateLabel answers.
+    bool16 handleOldLabel(IDataBase* db, IPMUnknown const* frame, IDataLinkReference* image, LabelEntry& entry,
+                          int32& status);
+    // Builds, places and records the new label; a stop on the way abandons it.
+    int32 buildNewLabel(IDataBase* db, IPMUnknown const* frame, ISpread* spread, const LabelEntry& entry);
+
     // ---- Labeller helpers ----
     // Reads the setting copies from the preferences.
     void copySettings(ITWTGPrefs* prefs);
@@ -241,7 +258,7 @@ protected:
     bool16 resetDataVersion();
 
     // ---- Label frame, placement, styling and layer ----
-    // The label layer's document name, "Tarnwick Tagwise" (never translated).
+    // The label layer's document name, kTWTGLabelLayerName (never translated).
     static PMString LabelLayerName();
     // Whether the layer setting keeps labels on the label layer: the
     // translated label-layer entry, or an empty setting.

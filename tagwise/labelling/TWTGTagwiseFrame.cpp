@@ -30,7 +30,7 @@
 #include "object/UIDList.h"
 
 namespace {
-const char* const kFile = "TWTGTagwiseFrame.cpp";
+const char* const kFile = "TWTGTagwiseFrame";
 // The value of the text-frame option that every label frame carries.
 constexpr int16 kLabelFrameOption = 1;
 // Colour settings are percentages; colour components are fractions.

@@ -42,7 +42,7 @@
 #include "TWTGUtils.h"
 
 namespace {
-const char* const kFile = "TWTGTagwiseLabel.cpp";
+const char* const kFile = "TWTGTagwiseLabel";
 constexpr PMReal kTolerance = 1e-8;
 // Label frames are made this wide (unless the maximum width applies) and tall.
 constexpr int32 kLabelFrameExtent = 2000;
@@ -79,30 +79,54 @@ UID ImageItemOf(const UIDRef& graphic) {
 }
 }  // namespace
 
+// What the entry checks gather for one image's label, and what the handling
+// of its old label leaves for building the new one.
+struct TWTGTagwise::LabelEntry {
+    InterfacePtr<ITWTGPrefs> fPrefs;
+    UID fHolder = kInvalidUID;  // the frame that carries the label facts
+    InterfacePtr<ITWTGLabelInfo> fFacts;
+    InterfacePtr<IGeometry> fFrameGeometry;
+    PMString fBaseName;
+    LabelContent fContent;
+    // Once the old label frame is gone, every stop must leave the facts
+    // without its UIDs; otherwise the next run takes the missing frame for
+    // one the user deleted and hides the label for good.
+    bool16 fOldGone = kFalse;
+};
+
 int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLinkReference* image, ISpread* spread) {
     if (ErrorUtils::PMGetGlobalErrorCode() != kSuccess) return 1;
+    LabelEntry entry;
+    if (!checkLabelEntry(db, frame, image, entry)) return 0;
+    int32 status = 0;
+    if (!handleOldLabel(db, frame, image, entry, status)) return status;
+    return buildNewLabel(db, frame, spread, entry);
+}
 
-    // Entry checks: an image that does not pass gets no label and keeps its
-    // pair in the old map.
-    InterfacePtr<ITWTGPrefs> prefs(TWTGUtils::QueryPrefs(fDocument));
-    if (!prefs || !db || !frame || !image || image->GetUID() == kInvalidUID) return 0;
-    const UID holder = getLabelInfoUID(image);
-    InterfacePtr<ITWTGLabelInfo> facts(db, holder, UseDefaultIID());
-    if (!facts || facts->GetNoLabel() || !isPageItemVisible(frame)) return 0;
+bool16 TWTGTagwise::checkLabelEntry(IDataBase* db, IPMUnknown const* frame, IDataLinkReference* image,
+                                    LabelEntry& entry) {
+    entry.fPrefs.reset(TWTGUtils::QueryPrefs(fDocument));
+    if (!entry.fPrefs || !db || !frame || !image || image->GetUID() == kInvalidUID) return kFalse;
+    entry.fHolder = getLabelInfoUID(image);
+    entry.fFacts = InterfacePtr<ITWTGLabelInfo>(db, entry.fHolder, UseDefaultIID());
+    if (!entry.fFacts || entry.fFacts->GetNoLabel() || !isPageItemVisible(frame)) return kFalse;
     InterfacePtr<IDataLink> link(db, image->GetUID(), UseDefaultIID());
-    if (!link) return 0;
-    PMString baseName;
-    if (link->GetBaseName(&baseName) != kSuccess || baseName.IsEmpty()) return 0;
-    InterfacePtr<IGeometry> frameGeometry(frame, UseDefaultIID());
-    if (!frameGeometry) return 0;
+    if (!link) return kFalse;
+    if (link->GetBaseName(&entry.fBaseName) != kSuccess || entry.fBaseName.IsEmpty()) return kFalse;
+    entry.fFrameGeometry = InterfacePtr<IGeometry>(frame, UseDefaultIID());
+    if (!entry.fFrameGeometry) return kFalse;
 
     // A story threaded through several page items is walked from each of
     // them; its images are labelled once per run.
-    if (!fMapIndex.fHandledFrames.insert(holder)) return 0;
+    if (!fMapIndex.fHandledFrames.insert(entry.fHolder)) return kFalse;
 
-    LabelContent content;
-    if (!composeLabelContent(prefs, facts, link, image, baseName, content)) return 0;
+    return composeLabelContent(entry.fPrefs, entry.fFacts, link, image, entry.fBaseName, entry.fContent);
+}
 
+bool16 TWTGTagwise::handleOldLabel(IDataBase* db, IPMUnknown const* frame, IDataLinkReference* image,
+                                   LabelEntry& entry, int32& status) {
+    ITWTGLabelInfo* facts = entry.fFacts.get();
+    const UID holder = entry.fHolder;
     UID labelUID = facts->GetLabelUID();
     UID storyUID = facts->GetLabelStoryUID();
     // Facts copied with their frame name the original's label: this image
@@ -111,10 +135,6 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
         labelUID = kInvalidUID;
         storyUID = kInvalidUID;
     }
-    // Once the old label frame is gone, every stop must leave the facts
-    // without its UIDs; otherwise the next run takes the missing frame for
-    // one the user deleted and hides the label for good.
-    bool16 oldGone = kFalse;
 
     // A label frame deleted by hand hides the image's label until it is shown
     // again; one that went with its layer is rebuilt.
@@ -127,16 +147,16 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
                 InterfacePtr<ITWTGLabelInfo> change(cmd, UseDefaultIID());
                 if (!cmd || !change) {
                     TW_FAIL(kFile);
-                    return 0;
+                    return kFalse;
                 }
                 change->SetLabelUID(kInvalidUID, kInvalidUID);
                 change->SetNoLabel(kTrue);
                 CmdUtils::ProcessCommand(cmd);
-                return 0;
+                return kFalse;
             }
             labelUID = kInvalidUID;
             storyUID = kInvalidUID;
-            oldGone = kTrue;
+            entry.fOldGone = kTrue;
         }
     }
 
@@ -145,17 +165,17 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
     // facts of their original).
     const bool16 ownsOldLabel = labelUID != kInvalidUID && isDeletableLabel(db, labelUID);
 
-    if (!fForceUpdate && ownsOldLabel && !hasLabelChanged(frame, image, content.fText)) {
+    if (!fForceUpdate && ownsOldLabel && !hasLabelChanged(frame, image, entry.fContent.fText)) {
         forgetOldPair(labelUID, holder);
         addNewPair(labelUID, holder);
-        return 0;
+        return kFalse;
     }
 
     // A user's move of an unlocked label is kept as an offset from the
     // undisplaced anchor, so that the rebuilt label lands where it was left.
     if (ownsOldLabel && facts->GetUnlocked()) {
         InterfacePtr<IGeometry> oldLabelGeometry(db, labelUID, UseDefaultIID());
-        if (!oldLabelGeometry) return 0;
+        if (!oldLabelGeometry) return kFalse;
         const PMRect oldLabelBox = facts->GetOldLabelBBox();
         const PMPoint labelNow = PasteboardBox(oldLabelGeometry).LeftTop();
         const PMPoint drag(labelNow.X() - oldLabelBox.Left(), labelNow.Y() - oldLabelBox.Top());
@@ -166,14 +186,15 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
                 const PMPoint stored = facts->GetMoveLabelRelativeVector();
                 vector = PMPoint(stored.X() + drag.X(), stored.Y() + drag.Y());
             } else {
-                const PMPoint origin = undisplacedLabelOrigin(prefs, facts, frameGeometry, facts->GetOldBBox(), oldLabelBox);
+                const PMPoint origin = undisplacedLabelOrigin(entry.fPrefs, facts, entry.fFrameGeometry,
+                                                              facts->GetOldBBox(), oldLabelBox);
                 vector = PMPoint(labelNow.X() - origin.X(), labelNow.Y() - origin.Y());
             }
             InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, holder)));
             InterfacePtr<ITWTGLabelInfo> change(cmd, UseDefaultIID());
             if (!cmd || !change) {
                 TW_FAIL(kFile);
-                return 0;
+                return kFalse;
             }
             change->SetMoveLabelRelative(kTrue);
             change->SetMoveLabelRelativeVector(vector);
@@ -184,11 +205,25 @@ int32 TWTGTagwise::CreateLabel(IDataBase* db, IPMUnknown const* frame, IDataLink
     if (ownsOldLabel) {
         const ErrorCode deleted = DeletePageItem(UIDRef(db, labelUID));
         // The frame stays when the host refused; the facts and maps still name it.
-        if (deleted != kSuccess) return deleted;
+        if (deleted != kSuccess) {
+            status = deleted;
+            return kFalse;
+        }
         fMapIndex.fReplacedLabels.insert(labelUID);
-        oldGone = kTrue;
+        entry.fOldGone = kTrue;
     }
     forgetOldPair(labelUID, holder);
+    return kTrue;
+}
+
+int32 TWTGTagwise::buildNewLabel(IDataBase* db, IPMUnknown const* frame, ISpread* spread, const LabelEntry& entry) {
+    ITWTGPrefs* prefs = entry.fPrefs.get();
+    ITWTGLabelInfo* facts = entry.fFacts.get();
+    IGeometry* frameGeometry = entry.fFrameGeometry.get();
+    const LabelContent& content = entry.fContent;
+    const PMString& baseName = entry.fBaseName;
+    const UID holder = entry.fHolder;
+    const bool16 oldGone = entry.fOldGone;
 
     // Label width.
     int32 width = kLabelFrameExtent;

@@ -6,6 +6,7 @@
 #include "ITWTGLabel.h"
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
+#include "TWTGID.h"
 #include "TWTGStringKeys.h"
 #include "TWTGTrace.h"
 #include "TWTGUtils.h"
@@ -26,9 +27,7 @@
 #include "object/UIDList.h"
 
 namespace {
-const char* const kFile = "TWTGTagwiseLayer.cpp";
-// The label layer's name in the document: a literal, never translated.
-const char* const kLabelLayerName = "Tarnwick Tagwise";
+const char* const kFile = "TWTGTagwiseLayer";
 
 // Sends the lock-layer command for the layer; false when it could not be made.
 bool SetLayerLocked(IDataBase* db, UID layer, bool16 locked) {
@@ -66,7 +65,7 @@ bool IsLabelFrame(IDataBase* db, UID item) {
 }
 }  // namespace
 
-PMString TWTGTagwise::LabelLayerName() { return PMString(kLabelLayerName, PMString::kNoTranslate); }
+PMString TWTGTagwise::LabelLayerName() { return PMString(kTWTGLabelLayerName, PMString::kNoTranslate); }
 
 bool16 TWTGTagwise::SelectsLabelLayer(const PMString& layerSetting) {
     if (layerSetting.IsEmpty()) return kTrue;

@@ -33,7 +33,7 @@
 #include "text/ITextRecomposer.h"
 
 namespace {
-const char* const kFile = "TWTGTagwisePlacement.cpp";
+const char* const kFile = "TWTGTagwisePlacement";
 constexpr double kTolerance = 1e-08;
 // What FitBox answers when the text cannot be measured.
 constexpr double kUnmeasured = 2000.0;

@@ -29,7 +29,7 @@
 #include "TWTGUtils.h"
 
 namespace {
-const char* const kFile = "TWTGTagwiseRun.cpp";
+const char* const kFile = "TWTGTagwiseRun";
 }
 
 int32 TWTGTagwise::AddLabels(int16 force) {

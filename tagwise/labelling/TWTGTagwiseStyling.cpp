@@ -32,7 +32,7 @@
 #include "text/ITextModelCmds.h"
 
 namespace {
-const char* const kFile = "TWTGTagwiseStyling.cpp";
+const char* const kFile = "TWTGTagwiseStyling";
 // Script argument of the font manager's face query.
 constexpr int32 kFontScript = 45875;
 // The point size a line gets when its style's size is not positive.

@@ -23,7 +23,7 @@
 #include "TWTGUtils.h"
 
 namespace {
-const char* const kFile = "TWTGTagwiseWalk.cpp";
+const char* const kFile = "TWTGTagwiseWalk";
 }
 
 int32 TWTGTagwise::CreateLabel(IDataBase* db, IHierarchy* item, ISpread* spread) {

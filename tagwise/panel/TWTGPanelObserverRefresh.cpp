@@ -6,6 +6,7 @@
 
 #include "ITWTGDocPrefs.h"
 #include "ITWTGPrefs.h"
+#include "TWTGID.h"
 #include "TWTGPanelIDs.h"
 #include "TWTGPanelSupport.h"
 #include "TWTGStringKeys.h"
@@ -29,8 +30,6 @@
 
 namespace {
 const char* const kFile = "TWTGPanelObserverRefresh";
-// The label layer's own name, never offered as a document layer.
-const char* const kTagwiseLayerName = "Tarnwick Tagwise";
 
 struct Attachment {
     WidgetID fWidget;
@@ -340,7 +339,8 @@ void TWTGPanelObserver::updateLayersBox() {
             InterfacePtr<IDocumentLayer> layer(layers->QueryLayer(i));
             if (!layer) continue;
             PMString name = layer->GetName();
-            if (name == PMString(kTagwiseLayerName)) continue;
+            // The label layer's own name is never offered as a document layer.
+            if (name == PMString(kTWTGLabelLayerName)) continue;
             name.SetTranslatable(kFalse);
             list->AddString(name, IStringListControlData::kEnd, kFalse, kFalse);
         }

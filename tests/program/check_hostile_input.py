@@ -14,14 +14,9 @@ import signal
 import subprocess
 import sys
 
+from twhost_checks import check, failures
+
 TIMEOUT = 20  # seconds: each run takes well under one
-failures = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAIL:", what)
 
 
 def run(twhost, args, preexec=None):

@@ -18,15 +18,10 @@ import subprocess
 import sys
 import time
 
-failures = []
+from twhost_checks import check, failures
+
 KILLS = 24          # kill points of the kill test
 KILL_SECONDS = 90   # and its time at most
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAIL:", what)
 
 
 class Runner:

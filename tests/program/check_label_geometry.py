@@ -23,37 +23,11 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
+from twhost_checks import apply, check, compose, failures, parse_transform
+
 SVG = "{http://www.w3.org/2000/svg}"
 DPI = 300
 COMMENTS = {"120003-grouped.png": "In the group", "120004-inline.png": "In the text"}
-failures = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAIL:", what)
-    return ok
-
-
-def compose(m, n):
-    """m followed by n: SVG's parent-then-child order is compose(child, parent)."""
-    a, b, c, d, e, f = m
-    A, B, C, D, E, F = n
-    return (A * a + C * b, B * a + D * b, A * c + C * d, B * c + D * d, A * e + C * f + E, B * e + D * f + F)
-
-
-def parse_transform(text):
-    m = (1, 0, 0, 1, 0, 0)
-    for kind, args in re.findall(r"(matrix|translate)\(([^)]*)\)", text or ""):
-        v = [float(x) for x in args.replace(",", " ").split()]
-        t = tuple(v) if kind == "matrix" else (1, 0, 0, 1, v[0], v[1] if len(v) > 1 else 0)
-        m = compose(t, m)
-    return m
-
-
-def apply(m, x, y):
-    return m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]
 
 
 def rect_of(g):

@@ -17,15 +17,10 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
+from twhost_checks import apply, check, failures, parse_transform
+
 ZOOM = 4  # rendering zoom: about 5 pixels a point keeps narrow bars apart
 SVG = "{http://www.w3.org/2000/svg}"
-failures = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAIL:", what)
 
 
 TEMP = {}  # the program's own temporary folders go into the work folder
@@ -50,15 +45,6 @@ def read_ppm(path):
     return width, height, parts[4][-width * height * 3:]
 
 
-def matrix(text):
-    m = re.match(r"matrix\(([^)]*)\)", text or "")
-    return [float(v) for v in m.group(1).split()] if m else [1, 0, 0, 1, 0, 0]
-
-
-def apply(m, x, y):
-    return m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]
-
-
 def hex_rgb(text):
     return tuple(int(text[i:i + 2], 16) for i in (1, 3, 5))
 
@@ -76,7 +62,7 @@ def check_picture(svg, linked_digits):
     scale = width / view[2]  # pixels a point, as rsvg-convert sized the page
     labels = [g for g in root.iter(SVG + "g") if g.get("class") == "label"]
     for g in labels:
-        m = matrix(g.get("transform"))
+        m = parse_transform(g.get("transform"))
         box = g.find(SVG + "rect")
         x, y, w, h = (float(box.get(k)) for k in ("x", "y", "width", "height"))
         fill = hex_rgb(g.get("data-fill"))

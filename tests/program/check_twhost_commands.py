@@ -14,13 +14,7 @@ import shutil
 import subprocess
 import sys
 
-failures = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAIL:", what)
+from twhost_checks import check, failures
 
 
 TEMP = {}  # the program's own temporary folders go into the work folder

@@ -67,7 +67,7 @@ TEST_F(TWTGUtilsTest, QueryPrefsOnAnyOtherObjectTracesAndAnswersNil) {
     EXPECT_FALSE(none);
     ASSERT_EQ(Traces().size(), 1u);
     EXPECT_EQ(Traces()[0].fLevel, 30);
-    EXPECT_EQ(Traces()[0].fFile, "TWTGUtils");
+    EXPECT_EQ(Traces()[0].fFile, "TWTGUtilsLookup");
     EXPECT_EQ(Traces()[0].fVersion, "4.7.13");
 
     TraceFrom(29);

@@ -11,6 +11,7 @@
 #include "HostFixture.h"
 #include "ITWTGPrefs.h"
 #include "labelling/TWTGTagwise.h"
+#include "TagwiseTestPeer.h"
 #include "TWTGUtils.h"
 #include "commands/CommandProcessor.h"
 #include "document/DocumentManager.h"
@@ -27,14 +28,6 @@
 #include "object/InterfacePtr.h"
 
 namespace twtest {
-
-class TestLabeller : public TWTGTagwise {
-public:
-    explicit TestLabeller(IDocument* document) : TWTGTagwise(document) {}
-    using TWTGTagwise::fLabelStyles;
-    using TWTGTagwise::fMargin;
-    using TWTGTagwise::fUseMargin;
-};
 
 using CMYK = std::array<double, 4>;
 
@@ -59,10 +52,14 @@ protected:
         ASSERT_TRUE(fPrefs);
         fLayer = SpreadLayer(0, "Layer 1");
     }
-    TestLabeller& Labeller() {
-        if (!fLabeller) fLabeller = std::make_unique<TestLabeller>(fDoc);
+    TWTGTagwise& Labeller() {
+        if (!fLabeller) fLabeller = std::make_unique<TWTGTagwise>(fDoc);
         return *fLabeller;
     }
+    // The labeller's copies of the settings a run would take.
+    K2Vector<TWTGLabelStyle>& LabelStyles() { return TWTGTagwiseTestPeer::LabelStyles(Labeller()); }
+    bool16& UseMargin() { return TWTGTagwiseTestPeer::UseMargin(Labeller()); }
+    PMReal& Margin() { return TWTGTagwiseTestPeer::Margin(Labeller()); }
     UID Spread(int32 i) const {
         InterfacePtr<ISpreadList> spreads(fDoc, UseDefaultIID());
         return spreads ? spreads->GetNthSpreadUID(i) : kInvalidUID;
@@ -111,7 +108,7 @@ protected:
     IDataBase* fDB = nullptr;
     UID fLayer = kInvalidUID;
     InterfacePtr<ITWTGPrefs> fPrefs;
-    std::unique_ptr<TestLabeller> fLabeller;
+    std::unique_ptr<TWTGTagwise> fLabeller;
 };
 
 }  // namespace twtest

@@ -184,8 +184,8 @@ TEST_F(LabelPlacement, AMovedLabelKeepsItsOffsetFromTheUndisplacedAnchor) {
     const PMRect f = Box(fFrame);
     fPrefs->SetDisPlacement(PMPoint(30, 30));
     fPrefs->SetRelativeTo(0);
-    Labeller().fUseMargin = kTrue;
-    Labeller().fMargin = 10;
+    UseMargin() = kTrue;
+    Margin() = 10;
 
     // Reference -1: the position setting applies, the displacement does not.
     SetMoved(fFrame, PMPoint(10, 5), -1);
@@ -247,7 +247,7 @@ TEST_F(LabelPlacement, FailuresOfTheHostCommands) {
     Processor().ClearFaults();
 
     fPrefs->SetUseBleed(kTrue);
-    Labeller().fUseMargin = kTrue;
+    UseMargin() = kTrue;
     host::HideInterface(fDoc->GetDocWorkSpace(), IID_IPAGESETUPPREFS);
     Place(fFrame, PMPoint(50, 20), &status);
     EXPECT_EQ(status, kFailure) << "bleed asked for without page setup";
@@ -315,8 +315,8 @@ protected:
         fPrefs->SetUseInnerMargin(kFalse);
         fPrefs->SetDisPlacement(PMPoint(0, 0));
         fPrefs->SetRelativeTo(0);
-        Labeller().fUseMargin = kTrue;
-        Labeller().fMargin = 10;
+        UseMargin() = kTrue;
+        Margin() = 10;
     }
     std::vector<UID> fFrames;  // near the right edge, off the area, above the page, turned, mirrored
 };
@@ -362,7 +362,7 @@ TEST_F(LabelMarginArea, OutsideTheAreaOnlyTheSpreadHoldsTheLabel) {
 }
 
 TEST_F(LabelMarginArea, TurnedAndMirroredFramesAnchorAtTheirOwnCorners) {
-    Labeller().fUseMargin = kFalse;
+    UseMargin() = kFalse;
     for (UID frame : {fFrames[3], fFrames[4]}) {
         InterfacePtr<IGeometry> geometry(fDB, frame, UseDefaultIID());
         PMPoint tl = geometry->GetStrokeBoundingBox().LeftTop();

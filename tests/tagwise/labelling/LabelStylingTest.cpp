@@ -104,7 +104,7 @@ TEST_F(LabelStyling, EachLineCoversItsContentAndTheParagraphEndAfterIt) {
         {"empty lines: the first, then one that is just its return", {u"", u"\r", u"\rX"}, {8, 20, 30, 30}},
         {"one line reaches the story's final paragraph end", {u"Solo"}, {8, 8, 8, 8, 8}},
     };
-    Labeller().fLabelStyles = {OwnFont("key0", 8), OwnFont("key1", 20), OwnFont("key2", 30)};
+    LabelStyles() = {OwnFont("key0", 8), OwnFont("key1", 20), OwnFont("key2", 30)};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MakeLabel(c.lines);
@@ -118,7 +118,7 @@ TEST_F(LabelStyling, EachLineCoversItsContentAndTheParagraphEndAfterIt) {
 TEST_F(LabelStyling, StyleKindsApplyNamedStylesOrLeaveTheLineAlone) {
     const UID emphasis = Style(IID_ICHARSTYLENAMETABLE, "Emphasis", 14);
     const UID caption = Style(IID_IPARASTYLENAMETABLE, "Caption", 10);
-    Labeller().fLabelStyles = {OfKind("key0", kUseCharStyle, "Emphasis"), OfKind("key1", kUseCharStyle, "Missing"),
+    LabelStyles() = {OfKind("key0", kUseCharStyle, "Emphasis"), OfKind("key1", kUseCharStyle, "Missing"),
                                OfKind("key2", kUseParaStyle, "", "Caption"), OfKind("key3", 7),
                                OwnFont("key4", 30)};
     MakeLabel({u"A", u"\rB", u"\rC", u"\rD", u"\rE"});
@@ -153,7 +153,7 @@ TEST_F(LabelStyling, FontsFallBackToTheFamilyAndKeepTheWantedFace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Labeller().fLabelStyles = {c.style};
+        LabelStyles() = {c.style};
         MakeLabel({u"Line"});
         Style();
         EXPECT_EQ(FamilyAt(0), PMString(c.family));
@@ -190,7 +190,7 @@ TEST_F(LabelStyling, AMissingDefaultComesFromTheLabellersOwnDocument) {
         frontPrefs->SetFontFamilyName(PMString("Arial"));
     }
     host::SetFrontDocument(front);
-    Labeller().fLabelStyles.clear();
+    LabelStyles().clear();
     MakeLabel({u"A", u"\rB"});
     Style();
     EXPECT_EQ(PointSizes(), (std::vector<double>{9, 9, 9, 9}));
@@ -198,7 +198,7 @@ TEST_F(LabelStyling, AMissingDefaultComesFromTheLabellersOwnDocument) {
 }
 
 TEST_F(LabelStyling, CentringCoversEveryParagraph) {
-    Labeller().fLabelStyles = {OwnFont("key0", 8)};
+    LabelStyles() = {OwnFont("key0", 8)};
     MakeLabel({u"A", u"\rBC", u"\rD"});
     InterfacePtr<ITextModel> model(fStory, UseDefaultIID());
     EXPECT_EQ(Labeller().allignCenter(model, 0, model->TotalLength() - 1, 1), kSuccess);
@@ -210,7 +210,7 @@ TEST_F(LabelStyling, CentringCoversEveryParagraph) {
 }
 
 TEST_F(LabelStyling, AnAttributeThatCannotBeMadeLeavesTheRootStyles) {
-    Labeller().fLabelStyles = {OwnFont("key0", 8)};
+    LabelStyles() = {OwnFont("key0", 8)};
     MakeLabel({u"AB"});
     const int32 colours = ColourCount();
     const int32 attrCommands = Processor().ProcessedCount(kApplyTextAttrCmdBoss);
@@ -233,7 +233,7 @@ TEST_F(LabelStyling, AnAttributeThatCannotBeMadeLeavesTheRootStyles) {
 // Whichever attribute object cannot be made, that one line keeps the root
 // styles over its whole range and the other line is styled in full.
 TEST_F(LabelStyling, AFailedAttributeCostsOnlyItsOwnLine) {
-    Labeller().fLabelStyles = {OwnFont("key0", 8), OwnFont("key1", 20)};
+    LabelStyles() = {OwnFont("key0", 8), OwnFont("key1", 20)};
     MakeLabel({u"AB", u"\rCD"});
     host::ClearObjectFaults();
     Style();

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "ReportFixture.h"
+#include "RapportFixture.h"
 #include "application/HostSetup.h"
 #include "ids/HostClassIDs.h"
 #include "ids/HostImplIDs.h"
@@ -37,7 +37,7 @@ const char* const kAllColumnsHeader =
     "Page\tmaster\tFile name\tFile path\tLink status\tLast modified\tSize x\tSize y\tScale x\tScale y\t"
     "Actual ppi x\tActual ppi y\tEffective ppi x\tEffective ppi y\tSubstring\tComment\t\n";
 
-class Rapporter : public ReportFixture {
+class Rapporter : public RapportFixture {
 protected:
     std::string Report() {
         TWTGRapporter r(fDoc);

@@ -20,7 +20,7 @@
 
 namespace {
 
-using twtest::InspectLabeller;
+using Peer = TWTGTagwiseTestPeer;
 
 class TagwiseContent : public twtest::TagwiseDocFixture {
 protected:
@@ -29,20 +29,16 @@ protected:
         Open("labeller-one-image.json");
         fImage = Images()[0];
         fFrame = FrameOf(fImage);
-        fLabeller = std::make_unique<InspectLabeller>(fDoc);
+        fLabeller = std::make_unique<TWTGTagwise>(fDoc);
         ShowOnly({});
     }
     void TearDown() override {
         fLabeller.reset();
         TagwiseDocFixture::TearDown();
     }
-    void ShowOnly(std::initializer_list<bool16 InspectLabeller::*> shown) {
-        for (auto flag : {&InspectLabeller::fShowFilename, &InspectLabeller::fShowPath,
-                          &InspectLabeller::fShowLinkStatus, &InspectLabeller::fShowLastMod,
-                          &InspectLabeller::fShowResolution, &InspectLabeller::fShowScale,
-                          &InspectLabeller::fShowSize, &InspectLabeller::fShowComment})
-            (*fLabeller).*flag = kFalse;
-        for (auto flag : shown) (*fLabeller).*flag = kTrue;
+    void ShowOnly(std::initializer_list<Peer::Flag> shown) {
+        for (auto flag : Peer::kShowFlags) Peer::Shown(*fLabeller, flag) = kFalse;
+        for (auto flag : shown) Peer::Shown(*fLabeller, flag) = kTrue;
     }
     void Keys(std::initializer_list<const char*> keys) {
         K2Vector<PMString> list;
@@ -73,13 +69,13 @@ protected:
     }
 
     UID fImage = kInvalidUID, fFrame = kInvalidUID;
-    std::unique_ptr<InspectLabeller> fLabeller;
+    std::unique_ptr<TWTGTagwise> fLabeller;
 };
 
 TEST_F(TagwiseContent, LinesFollowTheKeyOrderAndOnlyTheFirstHasNoReturn) {
     Keys({kTWTGFileNameStringKey, kTWTGFilePathStringKey, kTWTGShowSizeKey});
-    ShowOnly({&InspectLabeller::fShowPath, &InspectLabeller::fShowSize});
-    fLabeller->fMaxChars = 4;
+    ShowOnly({Peer::kShowPath, Peer::kShowSize});
+    Peer::MaxChars(*fLabeller) = 4;
     const LabelContent content = Compose();
     EXPECT_EQ(content.fText.GetUTF16(), u"ages\rSize: 14.4 pt x 9.6 pt");
     ASSERT_EQ(content.fLines.size(), 2u);
@@ -96,7 +92,7 @@ TEST_F(TagwiseContent, LinesFollowTheKeyOrderAndOnlyTheFirstHasNoReturn) {
 
 TEST_F(TagwiseContent, SizeIsInTheDocumentsHorizontalAndVerticalRulerUnits) {
     Keys({kTWTGShowSizeKey});
-    ShowOnly({&InspectLabeller::fShowSize});
+    ShowOnly({Peer::kShowSize});
     InterfacePtr<IUnitPrefs> units(fDoc->GetDocWorkSpace(), UseDefaultIID());
     units->SetHorizontalUnitIndex(3);  // millimetres
     units->SetVerticalUnitIndex(2);    // inches
@@ -105,18 +101,18 @@ TEST_F(TagwiseContent, SizeIsInTheDocumentsHorizontalAndVerticalRulerUnits) {
 
 TEST_F(TagwiseContent, PathKeepsItsLastCharactersAndShowsTheFolderOfAnExistingFile) {
     Keys({kTWTGFilePathStringKey});
-    ShowOnly({&InspectLabeller::fShowPath});
+    ShowOnly({Peer::kShowPath});
     const std::string folder = twtest::FixturePath("catalogue/images");
     const struct { int32 limit; std::string expected; } cases[] = {
         {1000, folder}, {6, "images"}, {0, ""}, {-5, ""},
     };
     for (const auto& c : cases) {
-        fLabeller->fMaxChars = c.limit;
+        Peer::MaxChars(*fLabeller) = c.limit;
         EXPECT_EQ(Compose().fText.GetUTF8String(), c.expected) << c.limit;
     }
     // A missing file shows its full name.
     Link()->SetFile(PMString(fTemp + "/gone/chair.png"), 0);
-    fLabeller->fMaxChars = 1000;
+    Peer::MaxChars(*fLabeller) = 1000;
     EXPECT_EQ(Compose().fText.GetUTF8String(), fTemp + "/gone/chair.png");
 }
 
@@ -133,15 +129,15 @@ TEST_F(TagwiseContent, LinkStatusPrefixesTheFileNameOnlyWhenShown) {
     };
     for (const auto& c : cases) {
         Link()->SetFile(PMString(c.path), c.recorded);
-        ShowOnly({&InspectLabeller::fShowFilename});
-        fLabeller->fShowLinkStatus = c.showStatus;
+        ShowOnly({Peer::kShowFilename});
+        Peer::Shown(*fLabeller, Peer::kShowLinkStatus) = c.showStatus;
         EXPECT_EQ(Text(), c.text) << c.what;
     }
 }
 
 TEST_F(TagwiseContent, DateIsTheFilesModificationTimeWithLeadingZeros) {
     Keys({kTWTGShowLastModKey});
-    ShowOnly({&InspectLabeller::fShowLastMod});
+    ShowOnly({Peer::kShowLastMod});
     host::SetClockTimeZoneOffset(0);
     const std::string copy = fTemp + "/chair.png";
     std::filesystem::copy_file(twtest::FixturePath("catalogue/images/chair.png"), copy);
@@ -160,7 +156,7 @@ TEST_F(TagwiseContent, DateIsTheFilesModificationTimeWithLeadingZeros) {
 
 TEST_F(TagwiseContent, ResolutionRoundsAndKeepsLargeEffectiveValues) {
     Keys({kTWTGShowResKey, kTWTGShowScaleKey});
-    ShowOnly({&InspectLabeller::fShowResolution, &InspectLabeller::fShowScale});
+    ShowOnly({Peer::kShowResolution, Peer::kShowScale});
     const struct { double xppi, yppi; PMMatrix m; std::u16string text; } cases[] = {
         {300, 300, PMMatrix(0.5, 0, 0, 0.5, 40, 60), u"Ppi: 600x600 (300x300)\rScale: 50% x 50%"},
         {299.5, 71.4, PMMatrix(1, 0, 0, 1, 40, 60), u"Ppi: 300x71 (300x71)\rScale: 100% x 100%"},
@@ -185,7 +181,7 @@ TEST_F(TagwiseContent, ResolutionRoundsAndKeepsLargeEffectiveValues) {
 
 TEST_F(TagwiseContent, ScaleSizeAndResolutionAreAsPrintedWithTheFramesScale) {
     Keys({kTWTGShowResKey, kTWTGShowScaleKey, kTWTGShowSizeKey});
-    ShowOnly({&InspectLabeller::fShowResolution, &InspectLabeller::fShowScale, &InspectLabeller::fShowSize});
+    ShowOnly({Peer::kShowResolution, Peer::kShowScale, Peer::kShowSize});
     SetResolution(300, 300);  // the image: 14.4 x 9.6 pt at 100 %
     const double turn = std::sqrt(0.5);
     const struct { PMMatrix frame, image; std::u16string text; } cases[] = {
@@ -208,7 +204,7 @@ TEST_F(TagwiseContent, ScaleSizeAndResolutionAreAsPrintedWithTheFramesScale) {
 
 TEST_F(TagwiseContent, CommentShowsForItsOwnImageWithLineFeedsAsBlanks) {
     Keys({kTWTGShowCommentKey});
-    ShowOnly({&InspectLabeller::fShowComment});
+    ShowOnly({Peer::kShowComment});
     const struct { const char* comment; const char* storedName; std::u16string text; } cases[] = {
         {"oak\nchair", "chair.png", u"Comment: oak chair"},
         {"oak\rchair", "chair.png", u"Comment: oak\rchair"},
@@ -229,7 +225,7 @@ TEST_F(TagwiseContent, CommentShowsForItsOwnImageWithLineFeedsAsBlanks) {
 
 TEST_F(TagwiseContent, BarcodeLineIsAnInlineGraphicPlaceOrTheFontText) {
     Keys({kTWTGFileNameStringKey, kTWTGUseBarcodeStringKey});
-    ShowOnly({&InspectLabeller::fShowFilename});
+    ShowOnly({Peer::kShowFilename});
     // The substring of "chair.png" up to its delimiter.
     ChangePrefs([](ITWTGPrefs* p) {
         p->SetUseSubString(kTrue);

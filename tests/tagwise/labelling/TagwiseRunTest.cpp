@@ -381,18 +381,18 @@ TEST_F(TagwiseRun, GuardsStopBeforeAnyChange) {
     OpenWalk();
     {
         TWTGTagwise owner(fDoc);
-        twtest::InspectLabeller nested(fDoc);
-        EXPECT_FALSE(nested.fOwnsMutex);
-        EXPECT_EQ(nested.fDocument, nullptr) << "an inert labeller takes no document";
-        EXPECT_FALSE(nested.fShowFilename) << "and copies no setting";
+        TWTGTagwise nested(fDoc);
+        EXPECT_FALSE(TWTGTagwiseTestPeer::OwnsMutex(nested));
+        EXPECT_EQ(TWTGTagwiseTestPeer::Document(nested), nullptr) << "an inert labeller takes no document";
+        EXPECT_FALSE(TWTGTagwiseTestPeer::Shown(nested, TWTGTagwiseTestPeer::kShowFilename)) << "and copies no setting";
         EXPECT_EQ(nested.AddLabels(1), 1);
         EXPECT_EQ(nested.RemoveLabels(), 1);
     }
     EXPECT_TRUE(LabelFrames().empty());
     {
         // The busy flag is free again; the first form works on the front document.
-        twtest::InspectLabeller front;
-        EXPECT_EQ(front.fDocument, fDoc);
+        TWTGTagwise front;
+        EXPECT_EQ(TWTGTagwiseTestPeer::Document(front), fDoc);
         EXPECT_EQ(front.AddLabels(0), 0);
     }
     EXPECT_FALSE(LabelFrames().empty());

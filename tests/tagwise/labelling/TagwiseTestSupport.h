@@ -14,6 +14,7 @@
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
 #include "TWTGTagwise.h"
+#include "TagwiseTestPeer.h"
 #include "TWTGUtils.h"
 #include "commands/CmdUtils.h"
 #include "commands/CommandProcessor.h"
@@ -43,26 +44,6 @@
 #include "ui/ILayoutUIUtils.h"
 
 namespace twtest {
-
-// Reaches the labeller's state for checks.
-class InspectLabeller : public TWTGTagwise {
-public:
-    explicit InspectLabeller(IDocument* document) : TWTGTagwise(document) {}
-    InspectLabeller() = default;
-    using TWTGTagwise::fDocument;
-    using TWTGTagwise::fNewLabelMap;
-    using TWTGTagwise::fOldLabelMap;
-    using TWTGTagwise::fOwnsMutex;
-    using TWTGTagwise::fShowFilename;
-    using TWTGTagwise::fShowPath;
-    using TWTGTagwise::fShowLinkStatus;
-    using TWTGTagwise::fShowLastMod;
-    using TWTGTagwise::fShowResolution;
-    using TWTGTagwise::fShowScale;
-    using TWTGTagwise::fShowSize;
-    using TWTGTagwise::fShowComment;
-    using TWTGTagwise::fMaxChars;
-};
 
 class TagwiseDocFixture : public HostFixture {
 protected:

@@ -80,12 +80,12 @@ TEST_F(TagwiseWalk, AnItemWithoutImagesOrTextGivesNothing) {
     InterfacePtr<IHierarchy> hierarchy(fDB, group, UseDefaultIID());
     InterfacePtr<ISpreadList> spreads(fDoc, UseDefaultIID());
     InterfacePtr<ISpread> spread(fDB, spreads->GetNthSpreadUID(0), UseDefaultIID());
-    twtest::InspectLabeller labeller(fDoc);
+    TWTGTagwise labeller(fDoc);
     const int32 processed = Processor().GetCounters().fProcessed;
     EXPECT_EQ(labeller.CreateLabel(fDB, hierarchy.get(), spread.get()), 0);
     EXPECT_EQ(labeller.ResetLabel(fDB, hierarchy.get(), spread.get()), 0);
     EXPECT_EQ(Processor().GetCounters().fProcessed, processed);
-    EXPECT_TRUE(labeller.fNewLabelMap.empty());
+    EXPECT_TRUE(TWTGTagwiseTestPeer::NewLabelMap(labeller).empty());
 }
 
 TEST_F(TagwiseWalk, ResetLabelsForgetsTheMapAndClearsTheFactsAsAsked) {
@@ -97,9 +97,9 @@ TEST_F(TagwiseWalk, ResetLabelsForgetsTheMapAndClearsTheFactsAsAsked) {
         ASSERT_FALSE(before.empty());
         ChangeFacts(before[0].Value(), [](ITWTGLabelInfo* f) { f->SetUnlocked(kTrue); });
         {
-            twtest::InspectLabeller labeller(fDoc);
+            TWTGTagwise labeller(fDoc);
             labeller.ResetLabels(clear);
-            EXPECT_TRUE(labeller.fOldLabelMap.empty());
+            EXPECT_TRUE(TWTGTagwiseTestPeer::OldLabelMap(labeller).empty());
         }
         EXPECT_TRUE(Map().empty());
         for (const auto& pair : before) {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../labelling/ReportFixture.h"
+#include "../labelling/RapportFixture.h"
 #include "ui/CAlert.h"
 #include "ui/SDKFileSaveChooser.h"
 #include "ui/driver/UIDriver.h"
@@ -43,10 +43,10 @@ std::string Unquoted(const std::string& field) {
     return out;
 }
 
-class ReportFile : public ReportFixture {
+class RapportFile : public RapportFixture {
 protected:
     void SetUp() override {
-        ReportFixture::SetUp();
+        RapportFixture::SetUp();
         fOut = fTemp + "/out";
         fs::create_directories(fOut);
     }
@@ -68,7 +68,7 @@ protected:
     std::string fOut;
 };
 
-TEST_F(ReportFile, ProposesTheDocumentNameWithTxt) {
+TEST_F(RapportFile, ProposesTheDocumentNameWithTxt) {
     const std::pair<const char*, const char*> cases[] = {
         {"Catalogue.indd", "Catalogue.txt"},
         {"Spring.issue.indd", "Spring.issue.txt"},
@@ -90,7 +90,7 @@ TEST_F(ReportFile, ProposesTheDocumentNameWithTxt) {
     EXPECT_EQ(r.fFilters[0].fDescription.GetUTF8String(), "Text file(txt)");
 }
 
-TEST_F(ReportFile, WritesEveryByteOfTheEncodedText) {
+TEST_F(RapportFile, WritesEveryByteOfTheEncodedText) {
     SetFacts("IMG_0001.png", kFalse, PMString(u"Größe «36» 東京 — ñ"));
     const std::string path = fOut + "/Spring.issue.txt";
     WriteReportTo(path);
@@ -101,7 +101,7 @@ TEST_F(ReportFile, WritesEveryByteOfTheEncodedText) {
     EXPECT_TRUE(host::AlertRecorder::Alerts().empty());
 }
 
-TEST_F(ReportFile, PythonCsvReadsEveryReportBackIntoTheSameTable) {
+TEST_F(RapportFile, PythonCsvReadsEveryReportBackIntoTheSameTable) {
     SetFacts("IMG_0001.png", kFalse, PMString(u"line one\r\nline two\tand \"three\""));
     SetFacts("group-a.png", kFalse, PMString(u"\"starts with a quote"));
     std::vector<std::string> all(std::begin(kAllKeys), std::end(kAllKeys));
@@ -147,7 +147,7 @@ TEST_F(ReportFile, PythonCsvReadsEveryReportBackIntoTheSameTable) {
     EXPECT_EQ(read[7][3], fLongFolder);
 }
 
-TEST_F(ReportFile, CancellingEitherDialogWritesNothing) {
+TEST_F(RapportFile, CancellingEitherDialogWritesNothing) {
     TWTGUtils::generateRapport(kFalse);
     EXPECT_TRUE(host::SaveChooserDriver::Shown().empty()) << "no save dialog after the columns were cancelled";
     ConfirmColumns();
@@ -158,14 +158,14 @@ TEST_F(ReportFile, CancellingEitherDialogWritesNothing) {
     EXPECT_TRUE(host::AlertRecorder::Alerts().empty());
 }
 
-TEST_F(ReportFile, WithoutADocumentAnEmptyFile) {
+TEST_F(RapportFile, WithoutADocumentAnEmptyFile) {
     host::SetFrontDocument(nullptr);
     WriteReportTo(fOut + "/Untitled.txt");
     ASSERT_TRUE(fs::exists(fOut + "/Untitled.txt"));
     EXPECT_EQ(fs::file_size(fOut + "/Untitled.txt"), 0u);
 }
 
-TEST_F(ReportFile, AFileThatCannotBeWrittenIsNamedInAnAlertAndNothingIsLost) {
+TEST_F(RapportFile, AFileThatCannotBeWrittenIsNamedInAnAlertAndNothingIsLost) {
     std::ofstream(fOut + "/a file") << "not a folder";
     fs::create_directories(fOut + "/a folder");
     std::ofstream(fOut + "/a folder/kept.txt") << "kept";

@@ -1,5 +1,5 @@
 #pragma once
-// The report fixture document (tests/fixtures/report/report.json), opened from
+// The report fixture document (tests/fixtures/rapport/rapport.json), opened from
 // a copy in the test's own folder with its images dated, plus what JSON cannot
 // say: an image anchored inline in the caption's text (in a folder with a very
 // long path), a link whose file changed after placing, an image without
@@ -78,7 +78,7 @@ inline Table SplitReport(const std::string& text) {
 // The table Python's csv module (tab delimiter) reads from the file; an
 // empty table with `error` set when python3 cannot run.
 inline Table ReadWithPythonCsv(const std::string& file, std::string* error) {
-    std::string script = std::string(TW_SOURCE_DIR) + "/tests/fixtures/report/read_report.py";
+    std::string script = std::string(TW_SOURCE_DIR) + "/tests/fixtures/rapport/read_rapport.py";
     std::string command = "python3 '" + script + "' '" + file + "' 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     if (!pipe) {
@@ -97,7 +97,7 @@ inline Table ReadWithPythonCsv(const std::string& file, std::string* error) {
     }
 }
 
-class ReportFixture : public HostFixture {
+class RapportFixture : public HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
@@ -107,7 +107,7 @@ protected:
         ::tzset();
         namespace fs = std::filesystem;
         fFolder = fTemp + "/report";
-        fs::copy(std::string(TW_SOURCE_DIR) + "/tests/fixtures/report", fFolder, fs::copy_options::recursive);
+        fs::copy(std::string(TW_SOURCE_DIR) + "/tests/fixtures/rapport", fFolder, fs::copy_options::recursive);
         // A folder path of more than 600 characters for the inline image.
         fLongFolder = fFolder + "/img";
         for (char c : std::string("abcdef")) fLongFolder += "/" + std::string(100, c);
@@ -117,7 +117,7 @@ protected:
             if (e.is_regular_file()) SetFileTime(e.path().string(), kPlacedTime);
 
         std::string error;
-        fDoc = host::LoadDocumentJson(fFolder + "/report.json", &error);
+        fDoc = host::LoadDocumentJson(fFolder + "/rapport.json", &error);
         ASSERT_NE(fDoc, nullptr) << error;
         fDB = fDoc->GetDocumentDataBase();
         host::SetFrontDocument(fDoc);

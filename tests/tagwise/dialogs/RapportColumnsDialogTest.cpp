@@ -17,7 +17,7 @@ const WidgetID kBoxes[] = {kTWTGRapportPageWidgetID,        kTWTGRapportMasterWi
                            kTWTGRapportActualPPIWidgetID,   kTWTGRapportEffectivePPIWidgetID,
                            kTWTGRapportSubStringWidgetID,   kTWTGRapportCommentWidgetID};
 
-class ReportColumnsDialog : public DialogFixture {
+class RapportColumnsDialog : public DialogFixture {
 protected:
     void SetUp() override {
         DialogFixture::SetUp();
@@ -29,7 +29,7 @@ protected:
     IDocument* fDoc = nullptr;
 };
 
-TEST_F(ReportColumnsDialog, FreshPreferencesShowEveryColumnAndOKStoresTheEditedChoiceInOneStep) {
+TEST_F(RapportColumnsDialog, FreshPreferencesShowEveryColumnAndOKStoresTheEditedChoiceInOneStep) {
     ui::AnswerNextDialog([](IDialog*) {
         for (WidgetID box : kBoxes) EXPECT_EQ(State(box), ITriStateControlData::kSelected);
         EXPECT_EQ(Listed(), kAllColumns);
@@ -68,7 +68,7 @@ TEST_F(ReportColumnsDialog, FreshPreferencesShowEveryColumnAndOKStoresTheEditedC
     EXPECT_EQ(Prefs(nullptr)->getUseRapportSize(), kTrue);
 }
 
-TEST_F(ReportColumnsDialog, TheListComesFromTheStoredColumnsOrElseTheFlags) {
+TEST_F(RapportColumnsDialog, TheListComesFromTheStoredColumnsOrElseTheFlags) {
     struct Case {
         const char* what;
         std::vector<const char*> stored;
@@ -111,7 +111,7 @@ TEST_F(ReportColumnsDialog, TheListComesFromTheStoredColumnsOrElseTheFlags) {
     }
 }
 
-TEST_F(ReportColumnsDialog, MovesAtTheEdgesAndWithoutASelectionChangeNothing) {
+TEST_F(RapportColumnsDialog, MovesAtTheEdgesAndWithoutASelectionChangeNothing) {
     ui::AnswerNextDialog([](IDialog*) {
         const std::vector<std::string> before = Listed();
         EXPECT_TRUE(ui::Click(kTWTGRapportMoveDownWidgetID));  // no selection
@@ -140,7 +140,7 @@ TEST_F(ReportColumnsDialog, MovesAtTheEdgesAndWithoutASelectionChangeNothing) {
     TWTGUtils::InvokeRapportDialog();
 }
 
-TEST_F(ReportColumnsDialog, CancelAfterEditsStoresNothingAndTheReportStops) {
+TEST_F(RapportColumnsDialog, CancelAfterEditsStoresNothingAndTheReportStops) {
     ui::AnswerNextDialog([](IDialog*) {
         ui::Click(kTWTGRapportPageWidgetID);
         ui::SelectRow(kTWTGRapportListWidgetID, 3);
@@ -154,7 +154,7 @@ TEST_F(ReportColumnsDialog, CancelAfterEditsStoresNothingAndTheReportStops) {
     EXPECT_EQ(UndoSteps(), 0);
 }
 
-TEST_F(ReportColumnsDialog, ColumnsThatCannotBeStoredStopTheReportAndStoreNoFlag) {
+TEST_F(RapportColumnsDialog, ColumnsThatCannotBeStoredStopTheReportAndStoreNoFlag) {
     // The flags' command goes through, the list's command fails.
     ui::AnswerNextDialog([](IDialog*) {
         ui::Click(kTWTGRapportSizeWidgetID);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "labelling/TWTGRapporter.h"
+#include "TWTGFileTypes.h"
 #include "TWTGFrontPrefs.h"
 #include "TWTGStringKeys.h"
 #include "TWTGTrace.h"
@@ -14,10 +15,8 @@
 #include "ui/SDKFileSaveChooser.h"
 
 namespace {
-const char* const kFile = "TWTGUtils";
+const char* const kFile = "TWTGUtilsRapport";
 constexpr uint32 kTextFileType = 0x54455854;  // 'TEXT'
-constexpr uint32 kAnyType = 0x3F3F3F3F;       // '????', for type and creator
-constexpr uint32 kWriteMode = 2;
 }  // namespace
 
 PMString TWTGUtils::getRapportFileName(IDocument* document) {
@@ -40,7 +39,7 @@ PMString TWTGUtils::collectDataFromLabels() {
 }
 
 bool16 TWTGUtils::writeRapportFile(const IDFile& file, const PMString& text) {
-    InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamWrite(file, kWriteMode, kAnyType, kAnyType));
+    InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamWrite(file, kOpenOut, kTWTGAnyFileType, kTWTGAnyFileType));
     if (!stream) {
         TW_FAIL(kFile);
         return kFalse;
