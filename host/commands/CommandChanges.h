@@ -10,6 +10,7 @@
 
 #include "base/HostTypes.h"
 #include "base/UID.h"
+#include "commands/ImplStates.h"
 #include "object/DataBase.h"
 
 class ICommand;
@@ -27,8 +28,8 @@ struct ObjChange {
     bool fReplaced = false;  // deleted and created again under the same UID
     ClassID fClassBefore = kInvalidClass;
     ClassID fClassAfter = kInvalidClass;
-    std::set<ImplementationID> fTouched;
-    std::map<ImplementationID, StateBytes> fBefore, fAfter;
+    ImplSet fTouched;
+    ImplMap<StateBytes> fBefore, fAfter;
 };
 
 // Keeps the implementation's committed bytes as the before-state, once.

@@ -48,7 +48,19 @@ void Fold(ObjChange& prev, ObjChange&& next) {
         for (auto& b : next.fBefore) prev.fBefore.emplace(b.first, std::move(b.second));
     }
     if (next.fExistsAfter) {
-        for (auto& a : next.fAfter) prev.fAfter[a.first] = std::move(a.second);
+        for (auto& a : next.fAfter) {
+            StateBytes& after = prev.fAfter[a.first];
+            after = std::move(a.second);
+            // Back as the step found it (a list added to and taken from again):
+            // the before-state's bytes serve as the after-state and as the
+            // committed bytes, so that a step of many such commands does not
+            // keep a copy per command.
+            const StateBytes* before = prev.fExistedBefore ? prev.fBefore.Find(a.first) : nullptr;
+            if (before && *before && after && *before != after && **before == *after) {
+                if (prev.fDB->CommittedState(prev.fUID, a.first) == after) prev.fDB->SetCommittedBytes(prev.fUID, a.first, *before);
+                after = *before;
+            }
+        }
     } else {
         prev.fAfter.clear();
     }

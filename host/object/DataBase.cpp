@@ -151,6 +151,9 @@ std::vector<uchar> DataBase::StreamImplementation(Boss* boss, ImplementationID i
             s.fFactory->fStream(s.fObject, w, impl);
             std::vector<uchar> out = w->TakeBytes();
             w->Release();
+            // Kept as committed bytes and in undo records: without the
+            // slack of the buffer's growth.
+            out.shrink_to_fit();
             return out;
         }
     }

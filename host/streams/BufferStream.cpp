@@ -3,17 +3,19 @@
 #include <cerrno>
 #include <cstdio>
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "files/InputFile.h"
+#include "streams/ReplacingFile.h"
 
 namespace host {
+
+namespace {
+// Bytes a file writer holds before it passes them to its file.
+constexpr size_t kFileBuffer = 64 * 1024;
+}  // namespace
 
 BufferStream::BufferStream(bool reading, std::vector<uchar> bytes, std::string path)
     : fReading(reading ? kTrue : kFalse), fBytes(std::move(bytes)), fPath(std::move(path)) {}
@@ -33,7 +35,10 @@ BufferStream* BufferStream::NewFileReader(const std::string& path) {
 
 BufferStream* BufferStream::NewFileWriter(const std::string& path) {
     if (path.empty()) return nullptr;
-    return new BufferStream(false, {}, path);
+    auto* w = new BufferStream(false, {}, path);
+    w->fFile = std::make_unique<ReplacingFile>(path);
+    w->fBytes.reserve(kFileBuffer);
+    return w;
 }
 
 IPMUnknown* BufferStream::QueryInterface(PMIID iid) const {
@@ -66,6 +71,12 @@ void BufferStream::Put(const uchar* in, size_t n) {
         return;
     }
     fBytes.insert(fBytes.end(), in, in + n);
+    if (fFile && fBytes.size() >= kFileBuffer) Spill();
+}
+
+void BufferStream::Spill() {
+    fFile->Write(fBytes.data(), fBytes.size());
+    fBytes.clear();
 }
 
 void BufferStream::XferUnsigned(uint64& v, size_t n) {
@@ -153,14 +164,20 @@ uint64 BufferStream::BytesLeft() const { return fReading ? fBytes.size() - fPos 
 void BufferStream::Close() {
     if (fClosed) return;
     fClosed = true;
-    if (fReading || fPath.empty()) return;
+    if (!fFile) return;
     if (fState == kStreamStateFailure || fSimulateFailure) {
+        fFile->Abandon();
         fState = kStreamStateFailure;
         RecordLostWrite(fPath, fSimulateFailure ? "the write failed" : "the data to write was incomplete");
-    } else if (!ReplaceFileAtomically(fPath, fBytes, &fFailureReason)) {
-        fState = kStreamStateFailure;
-        RecordLostWrite(fPath, fFailureReason);
+    } else {
+        Spill();
+        if (!fFile->Commit(&fFailureReason)) {
+            fState = kStreamStateFailure;
+            RecordLostWrite(fPath, fFailureReason);
+        }
     }
+    fFile.reset();
+    std::vector<uchar>().swap(fBytes);
 }
 
 namespace {
@@ -180,48 +197,11 @@ std::vector<std::string> TakeLostWrites() {
     return lost;
 }
 
-namespace {
-// Removes what saves of the file killed before their rename left beside it:
-// "<file>.tmp<pid>" of a process that is gone.
-void RemoveAbandonedTemps(const std::string& path) {
-    std::filesystem::path target(path);
-    std::string prefix = target.filename().string() + ".tmp";
-    std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-        char* rest = nullptr;
-        long pid = std::strtol(name.c_str() + prefix.size(), &rest, 10);
-        if (pid <= 0 || !rest || *rest != '\0' || pid == ::getpid()) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        std::error_code rm;
-        std::filesystem::remove(it->path(), rm);
-    }
-}
-}  // namespace
 
 bool ReplaceFileAtomically(const std::string& path, const std::vector<uchar>& bytes, std::string* reason) {
-    RemoveAbandonedTemps(path);
-    std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    // The first failure's reason is the one that says why (a full disk, a missing folder).
-    int failure = 0;
-    auto check = [&failure](bool ok) {
-        if (!ok && failure == 0) failure = errno ? errno : EIO;
-        return ok;
-    };
-    errno = 0;
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    bool ok = check(f != nullptr);
-    if (f) {
-        ok = check(bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size()) && ok;
-        ok = check(std::fflush(f) == 0) && ok;
-        ok = check(std::fclose(f) == 0) && ok;
-        if (ok) ok = check(std::rename(tmp.c_str(), path.c_str()) == 0);
-        if (!ok) std::remove(tmp.c_str());
-    }
-    if (!ok && reason) *reason = std::strerror(failure);
-    return ok;
+    ReplacingFile file(path);
+    file.Write(bytes.data(), bytes.size());
+    return file.Commit(reason);
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uchar>* out) {

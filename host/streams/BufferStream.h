@@ -1,14 +1,16 @@
 #pragma once
 // IPMStream over a byte buffer: the memory stream, and the base of the file
-// streams (a file reader loads the file at once; a file writer collects the
-// bytes and writes them to a temporary file beside the target, then renames
-// it over the target on Close).
+// streams (a file reader loads the file at once; a file writer passes its
+// bytes on, a buffer at a time, to a temporary file beside the target, and
+// renames it over the target on Close).
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 #include "IPMStream.h"
 
 namespace host {
+class ReplacingFile;
 
 class BufferStream : public IPMStream {
 public:
@@ -42,6 +44,7 @@ public:
     void Flush() override {}
     void Close() override;
 
+    // A memory writer's bytes (a file writer's are in its file).
     const std::vector<uchar>& Bytes() const { return fBytes; }
     // The bytes written so far, handed over (the stream is left empty).
     std::vector<uchar> TakeBytes() { return std::move(fBytes); }
@@ -57,10 +60,13 @@ private:
     bool Take(uchar* out, size_t n);
     void Put(const uchar* in, size_t n);
     void XferUnsigned(uint64& v, size_t n);
+    // A file writer hands its buffer to the file.
+    void Spill();
 
     bool16 fReading;
     std::vector<uchar> fBytes;
     std::string fPath;  // file writer target
+    std::unique_ptr<ReplacingFile> fFile;
     size_t fPos = 0;
     StreamState fState = kStreamStateGood;
     bool fClosed = false;

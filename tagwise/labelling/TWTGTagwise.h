@@ -320,6 +320,12 @@ private:
         size_t count(UID uid) const {
             return uid != kInvalidUID && !fSlots.empty() && *const_cast<UIDFlags*>(this)->Find(uid) == uid ? 1 : 0;
         }
+        // Room for `n` UIDs without growing.
+        void reserve(size_t n) {
+            size_t slots = fSlots.empty() ? 64 : fSlots.size();
+            while (2 * (n + 1) > slots) slots *= 2;
+            if (slots > fSlots.size()) Rehash(slots);
+        }
         // Empties the set and keeps its room for the next run.
         void clear() {
             std::fill(fSlots.begin(), fSlots.end(), kInvalidUID);
@@ -334,8 +340,9 @@ private:
             for (size_t i = static_cast<size_t>((uid * 0x9E3779B97F4A7C15ull) >> fShift) & mask;; i = (i + 1) & mask)
                 if (fSlots[i] == uid || fSlots[i] == kInvalidUID) return &fSlots[i];
         }
-        void Grow() {
-            std::vector<UID> old(fSlots.empty() ? 64 : 2 * fSlots.size(), kInvalidUID);
+        void Grow() { Rehash(fSlots.empty() ? 64 : 2 * fSlots.size()); }
+        void Rehash(size_t slots) {
+            std::vector<UID> old(slots, kInvalidUID);
             old.swap(fSlots);
             fShift = 64;
             for (size_t n = fSlots.size(); n > 1; n >>= 1) --fShift;

@@ -76,7 +76,7 @@ PMReal Positive(PMReal v) { return v < -kTolerance ? -v : v; }
 
 using twtg::WholePpi;
 
-PMString ResolutionText(IDataLinkReference* image) {
+PMString ResolutionText(IDataLinkReference* image, const PMMatrix& matrix) {
     InterfacePtr<IImageAttributes> attributes(image, UseDefaultIID());
     if (!attributes) return PMString("Ppi: N/A");
     int32 xFixed = 0, yFixed = 0;
@@ -88,10 +88,6 @@ PMString ResolutionText(IDataLinkReference* image) {
     const int16 actualX = static_cast<int16>(WholePpi(xPpi));
     const int16 actualY = static_cast<int16>(WholePpi(yPpi));
 
-    InterfacePtr<IGeometry> geometry(image, UseDefaultIID());
-    InterfacePtr<ITransform> transform(image, UseDefaultIID());
-    if (!geometry || !transform) return PMString();
-    const PMMatrix matrix = twtg::PrintedImageMatrix(image);
 
     // A zero scale has no effective resolution: that number is left out.
     auto appendEffective = [](PMString& text, PMReal ppi, PMReal scale) {
@@ -141,15 +137,11 @@ bool16 TWTGTagwise::composeLabelContent(ITWTGPrefs* prefs, ITWTGLabelInfo* facts
     // One look at the file gives its state and its time.
     uint64 modTime = 0;
     const IDataLink::StateType state = link->GetStoredState(nullptr, &modTime);
-    const PMString path = PathText(link, state, fMaxChars);
     const PMString status = LinkStatusText(state);
-    const PMString date = DateText(modTime);
     // Scale, size and resolution as the image prints, its frame's and
-    // groups' scaling included.
+    // groups' scaling included. Each line's text is made only when the
+    // label shows that line.
     const PMMatrix printed = twtg::PrintedImageMatrix(image);
-    const PMString resolution = ResolutionText(image);
-    const PMString scale = ScaleText(printed);
-    const PMString size = SizeText(geometry, printed, fDocument);
 
     PMString substring(fileName);
     if (TWTGUtils::getSubString(prefs, substring)) {
@@ -199,15 +191,15 @@ bool16 TWTGTagwise::composeLabelContent(ITWTGPrefs* prefs, ITWTGLabelInfo* facts
             line.Append(fileName);
             addLine(key, line);
         } else if (key == kFilePath) {
-            if (fShowPath) addLine(key, path);
+            if (fShowPath) addLine(key, PathText(link, state, fMaxChars));
         } else if (key == kLastMod) {
-            if (fShowLastMod) addLine(key, date);
+            if (fShowLastMod) addLine(key, DateText(modTime));
         } else if (key == kResolution) {
-            if (fShowResolution) addLine(key, resolution);
+            if (fShowResolution) addLine(key, ResolutionText(image, printed));
         } else if (key == kScale) {
-            if (fShowScale) addLine(key, scale);
+            if (fShowScale) addLine(key, ScaleText(printed));
         } else if (key == kSize) {
-            if (fShowSize) addLine(key, size);
+            if (fShowSize) addLine(key, SizeText(geometry, printed, fDocument));
         } else if (key == kBarcode) {
             if (!useSubString || substring.IsEmpty()) continue;
             if (useI25) {

@@ -76,6 +76,9 @@ int32 TWTGTagwise::AddLabels(int16 force) {
     fOldLabelMap = stored;
     indexOldMap();
     fNewLabelMap.reserve(fOldLabelMap.size());
+    // A run handles about as many frames and labels as the map holds.
+    fMapIndex.fHandledFrames.reserve(fOldLabelMap.size());
+    fMapIndex.fNewLabels.reserve(fOldLabelMap.size());
 
     UID existingLayer = kInvalidUID;
     fLabelLayerWasMissing = FindLabelLayer(fDocument, existingLayer) && existingLayer == kInvalidUID;

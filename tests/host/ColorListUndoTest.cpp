@@ -8,6 +8,7 @@
 
 #include "DocumentFixtures.h"
 #include "DocumentTestSupport.h"
+#include "SavedDocument.h"
 #include "application/HostSetup.h"
 #include "application/IWorkspace.h"
 #include "application/UtilsBoss.h"
@@ -55,17 +56,6 @@ CREATE_PMINTERFACE(AddColourCmd, kTestAddColourCmdImpl);
 host::ClassDeclarer gAddColourClass([] {
     host::ObjectModel::Get().DeclareClass(kTestAddColourCmdBoss, kInvalidClass, {{IID_ICOMMAND, kTestAddColourCmdImpl}});
 });
-
-std::string Fingerprint(host::DataBase* db) {
-    std::string out;
-    for (UID u : db->AllUIDs()) {
-        out += std::to_string(u) + ":" + std::to_string(db->GetClass(u)) + "=";
-        auto bytes = db->SnapshotObject(db->FindBoss(u));
-        out.append(bytes.begin(), bytes.end());
-        out += ";";
-    }
-    return out;
-}
 
 class ColorListUndoTest : public twtest::CatalogueFixture {
 protected:
@@ -125,19 +115,19 @@ TEST_F(ColorListUndoTest, ColoursMadeBetweenAndInsideCommandsUndoAndRedoToTheByt
     }
     ExpectCommittedCurrent("after the step");
     EXPECT_EQ(Colours().size(), before.size() + made);
-    const std::string done = Fingerprint(fData);
+    const twtest::SavedBytes done = twtest::SaveToBytes(fDoc);
 
     // Undo puts the list back as it was before the step; every colour
     // object made in it goes.
     ASSERT_EQ(p.Undo(), kSuccess);
     EXPECT_EQ(Colours(), before);
     ExpectCommittedCurrent("after undo");
-    const std::string undone = Fingerprint(fData);
+    const twtest::SavedBytes undone = twtest::SaveToBytes(fDoc);
     ASSERT_EQ(p.Redo(), kSuccess);
-    EXPECT_TRUE(Fingerprint(fData) == done);
+    EXPECT_EQ(twtest::SavedDifference(done, twtest::SaveToBytes(fDoc)), "");
     ExpectCommittedCurrent("after redo");
     ASSERT_EQ(p.Undo(), kSuccess);
-    EXPECT_TRUE(Fingerprint(fData) == undone);
+    EXPECT_EQ(twtest::SavedDifference(undone, twtest::SaveToBytes(fDoc)), "");
 
     // After a restore the list grows as before; a colour made between
     // commands is committed, not recorded.

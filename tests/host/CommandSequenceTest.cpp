@@ -1,7 +1,11 @@
 // Command sequences: one undo step, nesting, names, end and abort.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "CommandTestClasses.h"
 #include "HostFixture.h"
@@ -68,6 +72,35 @@ TEST_F(CommandSequenceTest, ASequenceIsOneUndoStepAndNestedSequencesFoldIntoIt) 
     EXPECT_EQ(ValueOf(*fDB, b), 3);
     EXPECT_EQ(ValueOf(*fDB, made), 9);
     EXPECT_EQ(OwnLog().fRedos, 1);
+}
+
+// Many short sequences inside one step, each changing an object and
+// changing it back (a list added to and taken from): the step keeps the
+// object's bytes once, not once per sequence, and undo and redo still give
+// its states.
+TEST_F(CommandSequenceTest, SequencesThatPutAnObjectBackDoNotEachKeepItsBytes) {
+    const std::string text(64 * 1024, 'x');
+    UID a = NewValue(*fDB, 1, text);
+    RunCmd(kCTSetValueCmdBoss, *fDB, {a}, 1);
+    P().ClearUndo();
+    const size_t heapBefore = mallinfo2().uordblks;
+    {
+        CmdUtils::SequenceContext outer;
+        for (int i = 0; i < 200; ++i) {
+            CmdUtils::SequenceContext inner;
+            RunCmd(kCTSetValueCmdBoss, *fDB, {a}, 2);
+            RunCmd(kCTSetValueCmdBoss, *fDB, {a}, 1);
+        }
+        RunCmd(kCTSetValueCmdBoss, *fDB, {a}, 3);
+    }
+    const size_t heapAfter = mallinfo2().uordblks;
+    // 200 copies would be 12.8 MB.
+    EXPECT_LT(heapAfter - std::min(heapAfter, heapBefore), 2u * 1024 * 1024);
+    ASSERT_EQ(P().UndoDepth(), 1);
+    P().Undo();
+    EXPECT_EQ(ValueOf(*fDB, a), 1);
+    P().Redo();
+    EXPECT_EQ(ValueOf(*fDB, a), 3);
 }
 
 TEST_F(CommandSequenceTest, TheStepIsNamedByTheTranslatedNameOfTheOutermostSequence) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "DocumentFixtures.h"
 #include "DocumentTestSupport.h"
 #include "TestFactories.h"
 #include "application/HostSetup.h"
@@ -78,7 +79,7 @@ protected:
 
 TEST_F(DocumentSignalTest, NewOpenAndCloseReachTheResponderWithTheirDocument) {
     auto& dm = host::DocumentManager::Get();
-    IDocument* doc = dm.NewDocument("Signals");
+    IDocument* doc = twtest::NewDocument("Signals");
     ASSERT_EQ(gHeard.size(), 1u);
     EXPECT_EQ(gHeard[0].signal, kAfterNewDocSignalResponderService);
     EXPECT_EQ(gHeard[0].doc, ::GetUIDRef(doc));
@@ -111,8 +112,8 @@ TEST_F(DocumentSignalTest, NewOpenAndCloseReachTheResponderWithTheirDocument) {
 
 TEST_F(DocumentSignalTest, FrontAndActiveContextDocumentsAreSeparate) {
     auto& dm = host::DocumentManager::Get();
-    IDocument* a = dm.NewDocument("A");
-    IDocument* b = dm.NewDocument("B");
+    IDocument* a = twtest::NewDocument("A");
+    IDocument* b = twtest::NewDocument("B");
     host::SetFrontDocument(a);
     host::SetActiveContextDocument(b);
     InterfacePtr<ILayoutUIUtils> ui(QueryUtils<ILayoutUIUtils>());

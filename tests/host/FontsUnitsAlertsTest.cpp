@@ -3,6 +3,7 @@
 
 #include "HostFixture.h"
 #include "application/ISession.h"
+#include "base/StringTables.h"
 #include "fonts/IFontFamily.h"
 #include "fonts/IFontMgr.h"
 #include "fonts/IPMFont.h"
@@ -58,10 +59,11 @@ TEST_F(CoreServicesTest, UnitListConvertsAndFormats) {
 
 TEST_F(CoreServicesTest, AlertsAreRecordedAndAnsweredAsRegistered) {
     host::AlertRecorder::Clear();
-    EXPECT_EQ(CAlert::ModalAlert(PMString("0x5E2A0kTWTGAboutBoxStringKey"), PMString("OK"), kNullString, kNullString, 1, 1), 1);
+    host::StringTables::Get().Add(u"kAlertTestKey", u"Shown translated");
+    EXPECT_EQ(CAlert::ModalAlert(PMString("kAlertTestKey"), PMString("OK"), kNullString, kNullString, 1, 1), 1);
     host::AlertRecorder::AnswerNext(2);
     EXPECT_EQ(CAlert::ModalAlert(PMString("Sure?", PMString::kNoTranslate), PMString("Yes"), PMString("No"), kNullString, 1, 2), 2);
     ASSERT_EQ(host::AlertRecorder::Alerts().size(), 2u);
-    EXPECT_EQ(host::AlertRecorder::Alerts()[0].fMessage.rfind("Tagwise", 0), 0u) << "a key is shown translated";
+    EXPECT_EQ(host::AlertRecorder::Alerts()[0].fMessage, "Shown translated") << "a key is shown translated";
     EXPECT_EQ(host::AlertRecorder::Alerts()[1].fButton2, "No");
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DocumentTestSupport.h"
+#include "SavedDocument.h"
 #include "TestFactories.h"
 #include "application/HostSetup.h"
 #include "application/IWorkspace.h"
@@ -83,19 +84,6 @@ host::ClassDeclarer gListenerClass([] {
     host::ObjectModel::Get().DeclareClass(kTestCmdObserverBoss, kInvalidClass, {{IID_IOBSERVER, kTestCmdObserverImpl}});
 });
 
-// Every object of the database with the bytes of its persistent data.
-std::string Fingerprint(IDocument* doc) {
-    auto* db = static_cast<host::DataBase*>(doc->GetDocumentDataBase());
-    std::string out;
-    for (UID u : db->AllUIDs()) {
-        out += std::to_string(u) + ":" + std::to_string(db->GetClass(u)) + "=";
-        auto bytes = db->SnapshotObject(db->FindBoss(u));
-        out.append(bytes.begin(), bytes.end());
-        out += ";";
-    }
-    return out;
-}
-
 class LayoutCommandTest : public twtest::CatalogueFixture {
 protected:
     void SetUp() override {
@@ -117,19 +105,19 @@ protected:
     void DoUndoRedo(ICommand* cmd, const std::function<void()>& checkDone) {
         ASSERT_NE(cmd, nullptr);
         ClassID cls = ::GetClass(cmd);
-        std::string before = Fingerprint(fDoc);
+        const twtest::SavedBytes before = twtest::SaveToBytes(fDoc);
         gHeard.clear();
         ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess) << std::hex << cls;
         ASSERT_EQ(gHeard.size(), 2u) << std::hex << cls;
         EXPECT_EQ(gHeard[0], std::make_pair(ClassID(kBeforeDoMessage), cls));
         EXPECT_EQ(gHeard[1], std::make_pair(ClassID(kAfterDoMessage), cls));
         checkDone();
-        std::string after = Fingerprint(fDoc);
-        EXPECT_NE(after, before) << std::hex << cls;
+        const twtest::SavedBytes after = twtest::SaveToBytes(fDoc);
+        EXPECT_NE(twtest::SavedDifference(before, after), "") << std::hex << cls;
         ASSERT_EQ(host::CommandProcessor::Get().Undo(), kSuccess);
-        EXPECT_EQ(Fingerprint(fDoc), before) << "undo of " << std::hex << cls;
+        EXPECT_EQ(twtest::SavedDifference(before, twtest::SaveToBytes(fDoc)), "") << "undo of " << std::hex << cls;
         ASSERT_EQ(host::CommandProcessor::Get().Redo(), kSuccess);
-        EXPECT_EQ(Fingerprint(fDoc), after) << "redo of " << std::hex << cls;
+        EXPECT_EQ(twtest::SavedDifference(after, twtest::SaveToBytes(fDoc)), "") << "redo of " << std::hex << cls;
         checkDone();
         cmd->Release();
     }
@@ -375,10 +363,10 @@ TEST_F(LayoutCommandTest, ImportPlacesARealFileAsANewFrameAndMakeIndependentEmbe
     // A file that is not there fails the import and makes nothing.
     ICommand* bad = CmdUtils::CreateCommand(kImportCmdBoss);
     InterfacePtr<IImportCmdData>(bad, UseDefaultIID())->Set(fDB, IDFile(fTemp + "/absent.ai"), 0, 1, 0, 0, kInvalidUID);
-    std::string before = Fingerprint(fDoc);
+    const twtest::SavedBytes before = twtest::SaveToBytes(fDoc);
     EXPECT_NE(CmdUtils::ProcessCommand(bad), kSuccess);
     EXPECT_TRUE(bad->GetItemList() == nullptr || bad->GetItemList()->IsEmpty());
-    EXPECT_EQ(Fingerprint(fDoc), before);
+    EXPECT_EQ(twtest::SavedDifference(before, twtest::SaveToBytes(fDoc)), "");
     bad->Release();
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "DocumentFixtures.h"
 #include "HostFixture.h"
 #include "TestFactories.h"
 #include "application/HostSetup.h"
@@ -57,7 +58,7 @@ protected:
 };
 
 TEST_F(ScriptEventsTest, AnEventReachesItsProviderWithItsTargetAndData) {
-    IDocument* doc = host::DocumentManager::Get().NewDocument();
+    IDocument* doc = twtest::NewDocument();
     EXPECT_EQ(host::SendScriptEventToDocument(kTestEvent, doc), 7);
     EXPECT_EQ(host::SendScriptEventToDocument(kTestEvent, nullptr), 7);
 
@@ -78,7 +79,7 @@ TEST_F(ScriptEventsTest, AnEventReachesItsProviderWithItsTargetAndData) {
 }
 
 TEST_F(ScriptEventsTest, AnUndeclaredEventOrATargetThatIsNotScriptableGoesNowhere) {
-    IDocument* doc = host::DocumentManager::Get().NewDocument();
+    IDocument* doc = twtest::NewDocument();
     EXPECT_EQ(host::SendScriptEventToDocument(ScriptIDFromChars("None"), doc), kFailure);
     InterfacePtr<IPMUnknown> workspace(doc->GetDocWorkSpace(), IID_IUNKNOWN);
     ASSERT_TRUE(workspace);

@@ -1,6 +1,8 @@
 // The stream's byte layout and its behaviour on damaged input.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "base/PMRect.h"
@@ -168,4 +170,43 @@ TEST(Stream, FileWriterReplacesTargetOnlyWhenComplete) {
 
     EXPECT_FALSE(InterfacePtr<IPMStream>(StreamUtil::CreateFileStreamRead(IDFile(dir + "/missing"))));
     EXPECT_FALSE(InterfacePtr<IPMStream>(StreamUtil::CreateFileStreamWrite(IDFile(dir + "/no/such/folder/x"))));
+}
+
+// A file much larger than the writer's buffer: its bytes go to the file as
+// they come, not held whole, and the target is still replaced only by a
+// complete write, with nothing left beside it either way.
+TEST(Stream, LargeFileWriterPassesBytesOnAndReplacesOnlyWhenComplete) {
+    std::string dir = twtest::MakeTempFolder("stream");
+    const std::string path = dir + "/big.bin";
+    constexpr int32 kWords = 1 << 18;  // a megabyte
+    auto write = [&](bool fail) {
+        InterfacePtr<IPMStream> w(StreamUtil::CreateFileStreamWrite(IDFile(path)));
+        auto* buffer = static_cast<host::BufferStream*>(w.get());
+        for (int32 i = 0; i < kWords; ++i) {
+            int32 v = fail ? -i : i;
+            w->XferInt32(v);
+        }
+        EXPECT_LT(buffer->Bytes().size(), static_cast<size_t>(kWords)) << "the writer held the whole file";
+        if (fail) buffer->SimulateWriteFailure();
+        w->Close();
+        return w->GetStreamState();
+    };
+    auto folder = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        return names;
+    };
+    ASSERT_EQ(write(false), kStreamStateGood);
+    EXPECT_EQ(std::filesystem::file_size(path), 4u * kWords);
+    EXPECT_EQ(write(true), kStreamStateFailure);
+    EXPECT_EQ(folder(), std::vector<std::string>{"big.bin"});
+    InterfacePtr<IPMStream> r(StreamUtil::CreateFileStreamRead(IDFile(path)));
+    ASSERT_TRUE(r);
+    bool same = true;
+    for (int32 i = 0; i < kWords && same; ++i) {
+        int32 v = -1;
+        r->XferInt32(v);
+        same = v == i;
+    }
+    EXPECT_TRUE(same) << "a failed write must leave the old file whole";
 }

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "HostFixture.h"
-#include "document/DocumentManager.h"
-#include "document/IDocument.h"
+#include "DocumentFixtures.h"
 #include "ids/HostClassIDs.h"
 #include "object/DataBase.h"
 #include "text/IStyleNameTable.h"
@@ -20,14 +18,8 @@ namespace {
 using host::text::AttrSet;
 using host::text::AttrValue;
 
-class TextComposer : public twtest::HostFixture {
+class TextComposer : public twtest::DocumentFixture {
 protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        fDoc = host::DocumentManager::Get().NewDocument();
-        ASSERT_NE(fDoc, nullptr);
-        fDB = fDoc->GetDocumentDataBase();
-    }
     host::text::StoryImpl* Story(const std::u16string& text) {
         UID uid = host::CreateStory(fDB);
         host::text::StoryImpl* s = host::text::StoryOf(fDB, uid);
@@ -43,8 +35,6 @@ protected:
     std::vector<ComposedLine> Compose(host::text::StoryImpl* s, PMReal column) {
         return host::text::ComposeStory(fDB, *s, column);
     }
-    IDocument* fDoc = nullptr;
-    IDataBase* fDB = nullptr;
 };
 
 struct Expect {

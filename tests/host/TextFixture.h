@@ -4,16 +4,9 @@
 // story's commands as the plug-in does.
 #include <string>
 
-#include "HostFixture.h"
+#include "DocumentFixtures.h"
 #include "commands/CmdUtils.h"
 #include "commands/ICommand.h"
-#include "document/DocumentManager.h"
-#include "document/IDocument.h"
-#include "layout/ILayerList.h"
-#include "layout/ISpread.h"
-#include "layout/ISpreadList.h"
-#include "layout/LayoutBuilder.h"
-#include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
 #include "text/ITextAccess.h"
 #include "text/ITextModel.h"
@@ -25,26 +18,13 @@ namespace twtest {
 // What the helpers answer when the factory made no command.
 constexpr ErrorCode kNoCommand = -1;
 
-class TextFixture : public HostFixture {
+class TextFixture : public DocumentFixture {
 protected:
     void SetUp() override {
-        HostFixture::SetUp();
-        fDoc = host::DocumentManager::Get().NewDocument();
-        ASSERT_NE(fDoc, nullptr);
-        fDB = fDoc->GetDocumentDataBase();
+        DocumentFixture::SetUp();
+        if (HasFatalFailure()) return;
         fFrame = NewTextFrame(PMRect(0, 0, 104, 200), &fStory);
         ASSERT_NE(fStory, kInvalidUID);
-    }
-    // The spread layer of "Layer 1" on the first spread.
-    UID ContentLayer() const {
-        InterfacePtr<ISpreadList> spreads(fDoc, UseDefaultIID());
-        InterfacePtr<ILayerList> layers(fDoc, UseDefaultIID());
-        if (!spreads || !layers) return kInvalidUID;
-        InterfacePtr<ISpread> spread(fDB, spreads->GetNthSpreadUID(0), UseDefaultIID());
-        return spread ? spread->GetLayerUID(layers->FindByName(PMString("Layer 1"))) : kInvalidUID;
-    }
-    UID NewTextFrame(const PMRect& bounds, UID* story) {
-        return host::layout::NewTextFrame(fDB, ContentLayer(), bounds, PMMatrix(), story);
     }
     UIDRef StoryRef() const { return UIDRef(fDB, fStory); }
 
@@ -70,8 +50,6 @@ protected:
         return model ? model->TotalLength() : -1;
     }
 
-    IDocument* fDoc = nullptr;
-    IDataBase* fDB = nullptr;
     UID fFrame = kInvalidUID;
     UID fStory = kInvalidUID;
 };

@@ -1,6 +1,7 @@
 // Menu actions, the document list's messages, alerts and the save dialog's answer.
 #include <gtest/gtest.h>
 
+#include "DocumentFixtures.h"
 #include "UiTestSupport.h"
 #include "document/DocumentManager.h"
 #include "ids/HostClassIDs.h"
@@ -34,7 +35,7 @@ TEST_F(UiActionTest, StatesComeFromTheComponentAndOnlyEnabledActionsRun) {
     for (const ui::MenuItem& m : ui::Menus())
         if (m.fMenu == "Main:Test") menus.push_back(m);
     ASSERT_EQ(menus.size(), 2u);
-    EXPECT_EQ(menus[0].fName, "Tagwise layer");  // translated
+    EXPECT_EQ(menus[0].fName, "Toggle shown");  // translated
     EXPECT_EQ(menus[0].fMenu, "Main:Test");
     EXPECT_EQ(menus[0].fState, 3);
 }
@@ -52,8 +53,8 @@ TEST_F(UiActionTest, DocumentListSendsOneMessagePerEvent) {
     IDocument* a = nullptr;
     IDocument* b = nullptr;
     Step steps[] = {
-        {"new", [&] { a = dm.NewDocument("A"); }, {added}},
-        {"another", [&] { b = dm.NewDocument("B"); }, {added}},
+        {"new", [&] { a = twtest::NewDocument("A"); }, {added}},
+        {"another", [&] { b = twtest::NewDocument("B"); }, {added}},
         {"to front", [&] { ui::BringToFront(a); }, {changed}},
         {"same front again", [&] { ui::BringToFront(a); }, {}},
         {"close the other", [&] { dm.Close(b); }, {changed}},
@@ -70,17 +71,17 @@ TEST_F(UiActionTest, DocumentListSendsOneMessagePerEvent) {
 TEST_F(UiActionTest, AlertsRecordTheRawMessageItsFlagAndTheShownText) {
     host::AlertRecorder::Clear();
     ui::AnswerNextAlert(2);
-    EXPECT_EQ(CAlert::ModalAlert(PMString("0x5E2A0kTWTGLogoDialogTitleKey"), "OK", "Other", "", 1, 1), 2);
-    PMString literal("0x5E2A0kTWTGLogoDialogTitleKey");
+    EXPECT_EQ(CAlert::ModalAlert(PMString("kUiTestDialogTitleKey"), "OK", "Other", "", 1, 1), 2);
+    PMString literal("kUiTestDialogTitleKey");
     literal.SetTranslatable(kFalse);
     EXPECT_EQ(CAlert::ModalAlert(literal, "OK", "", "", 1, 1), 1);  // unanswered: the default button
     const auto& alerts = host::AlertRecorder::Alerts();
     ASSERT_EQ(alerts.size(), 2u);
-    EXPECT_EQ(alerts[0].fRawMessage, "0x5E2A0kTWTGLogoDialogTitleKey");
+    EXPECT_EQ(alerts[0].fRawMessage, "kUiTestDialogTitleKey");
     EXPECT_TRUE(alerts[0].fTranslatable);
-    EXPECT_EQ(alerts[0].fMessage, "About Tagwise");
+    EXPECT_EQ(alerts[0].fMessage, "About the test");
     EXPECT_FALSE(alerts[1].fTranslatable);
-    EXPECT_EQ(alerts[1].fMessage, "0x5E2A0kTWTGLogoDialogTitleKey");
+    EXPECT_EQ(alerts[1].fMessage, "kUiTestDialogTitleKey");
 }
 
 TEST_F(UiActionTest, TheSaveDialogTakesTheRegisteredAnswer) {

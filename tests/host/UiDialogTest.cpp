@@ -2,6 +2,7 @@
 // the scripted user, list boxes.
 #include <gtest/gtest.h>
 
+#include "DocumentFixtures.h"
 #include "TestFactories.h"
 #include "UiTestSupport.h"
 #include "commands/ISubject.h"
@@ -117,7 +118,7 @@ TEST_F(UiDialogTest, CancelAndCloseStoreNothing) {
 }
 
 TEST_F(UiDialogTest, ControllerSeesTheActiveContextAndReadsItsOwnWidgets) {
-    IDocument* doc = host::DocumentManager::Get().NewDocument("Context");
+    IDocument* doc = twtest::NewDocument("Context");
     host::SetActiveContextDocument(doc);
     EXPECT_EQ(host::GetActiveContext()->GetContextDocument(), doc);
     InterfacePtr<IApplication> app(gSession, UseDefaultIID());
@@ -127,7 +128,7 @@ TEST_F(UiDialogTest, ControllerSeesTheActiveContextAndReadsItsOwnWidgets) {
     ASSERT_NE(dialog, nullptr);
     InterfacePtr<IWindow> window(dialog, UseDefaultIID());
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->GetTitle().GetUTF8String(), "0x5E2A0kTWTGLogoDialogTitleKey");
+    EXPECT_EQ(window->GetTitle().GetUTF8String(), "kUiTestDialogTitleKey");
 
     ui::AnswerNextDialog([&](IDialog* d) {
         auto* controller = static_cast<CDialogController*>(
@@ -163,7 +164,7 @@ TEST_F(UiDialogTest, HostDialogsRunOnTheBaseControllerAndObserver) {
     InterfacePtr<IDialogController> controller(about->GetDialogPanel(), UseDefaultIID());
     ASSERT_TRUE(controller);
     static_cast<CDialogController*>(controller.get())
-        ->SetTextControlData(0x5E560 + 30, PMString("0x5E2A0kTWTGAboutBoxStringKey"), nullptr, kTrue, kTrue);
+        ->SetTextControlData(0x5E560 + 30, PMString("kUiTestAboutKey"), nullptr, kTrue, kTrue);
     std::string shown;
     ui::AnswerNextDialog([&](IDialog*) {
         InterfacePtr<ITextControlData> text(ui::FindWidget(0x5E560 + 30), UseDefaultIID());
@@ -174,7 +175,7 @@ TEST_F(UiDialogTest, HostDialogsRunOnTheBaseControllerAndObserver) {
     });
     about->Open(0);
     about->WaitForDialog(kFalse);
-    EXPECT_EQ(shown.substr(0, 7), "Tagwise");
+    EXPECT_EQ(shown, "The test's about text");
     EXPECT_EQ(ui::EndingOf(about), ui::DialogEnd::kOK);
 }
 

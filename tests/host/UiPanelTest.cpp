@@ -207,18 +207,18 @@ TEST_F(UiPanelTest, DropDownChoiceOutsideTheListChoosesNothingAndClearingForgets
 TEST_F(UiPanelTest, HoverShowsTheTipTranslatedAndNothingOnHiddenWidgets) {
     ui::Tip tip = ui::Hover(kCaption);
     EXPECT_TRUE(tip.fShown);
-    EXPECT_EQ(tip.fText.GetUTF8String(), "0x5E2A0kTWTGImageLayerStringKey");
-    EXPECT_EQ(tip.fDisplayed, "Image layer");
+    EXPECT_EQ(tip.fText.GetUTF8String(), "kUiTestTipKey");
+    EXPECT_EQ(tip.fDisplayed, "Tip shown");
     ui::FindWidget(kCaption)->Hide();
     EXPECT_FALSE(ui::Hover(kCaption).fShown);
     // The caption's own text is stored as the key and shown translated.
     InterfacePtr<ITextControlData> caption = Data<ITextControlData>(kCaption);
-    EXPECT_EQ(caption->GetString().GetUTF8String(), "0x5E2A0kTWTGTWLayerStringKey");
-    EXPECT_EQ(ui::ShownText(kCaption), "Tagwise layer");
-    PMString literal("0x5E2A0kTWTGTWLayerStringKey");
+    EXPECT_EQ(caption->GetString().GetUTF8String(), "kUiTestCaptionKey");
+    EXPECT_EQ(ui::ShownText(kCaption), "Caption shown");
+    PMString literal("kUiTestCaptionKey");
     literal.SetTranslatable(kFalse);
     caption->SetString(literal, kFalse, kFalse, kTrue);
-    EXPECT_EQ(ui::ShownText(kCaption), "0x5E2A0kTWTGTWLayerStringKey");
+    EXPECT_EQ(ui::ShownText(kCaption), "kUiTestCaptionKey");
     EXPECT_EQ(ui::ShownText(kChoice), "One");
 }
 

@@ -42,7 +42,7 @@ TEST_F(UiScriptTest, CommandsNameWidgetsByTextNameOrIDAndAnswerWithTheStateAfter
               "type \"kNameField\": \"x\"\n"
               "choose 0x7E625: entry 2 \"Three\"\n"
               "get 0x7E623: \"12\"\n"
-              "hover \"Tagwise layer\": \"Image layer\"\n");
+              "hover \"Caption shown\": \"Tip shown\"\n");
     InterfacePtr<ITriStateControlData> box(host::ui::FindWidget(kBox), UseDefaultIID());
     EXPECT_EQ(box->GetState(), ITriStateControlData::kSelected);
 }

@@ -2,6 +2,8 @@
 
 #include "TestFactories.h"
 #include "application/HostSetup.h"
+#include "application/ResourceFile.h"
+#include "base/StringTables.h"
 #include "commands/CObserver.h"
 #include "commands/IBoolData.h"
 #include "commands/ISubject.h"
@@ -142,6 +144,8 @@ public:
 };
 CREATE_PMINTERFACE(TestActionComponent, kTestActionComponentImpl);
 
+const char* const kResourceFile = TW_FIXTURES_DIR "/ui/UiTestResources.json";
+
 host::ClassDeclarer gUiTestClasses([] {
     auto& m = host::ObjectModel::Get();
     m.DeclareClass(kTestPanelBoss, kPalettePanelBoss, {{IID_IOBSERVER, kRecordingPanelObserverImpl}});
@@ -151,40 +155,6 @@ host::ClassDeclarer gUiTestClasses([] {
     m.DeclareClass(kTestActionBoss, kInvalidClass, {{IID_IACTIONCOMPONENT, kTestActionComponentImpl}});
 });
 
-const char* const kLayouts = R"({
-  "panels": [
-    { "widget": "0x7E600", "class": "0x7E600", "name": "Test", "size": [200, 300], "children": [
-      { "kind": "checkbox", "id": "0x7E620", "text": "Show frames", "literal": true },
-      { "kind": "checkbox", "id": "0x7E621", "state": 1 },
-      { "kind": "button", "id": "0x7E622" },
-      { "kind": "numberfield", "id": "0x7E623", "value": 12, "min": 0, "max": 32767 },
-      { "kind": "measurefield", "id": "0x7E624", "min": 0, "max": 1000 },
-      { "kind": "dropdown", "id": "0x7E625", "items": ["One", "Two", "Three"], "literal": true, "selected": 0 },
-      { "kind": "group", "id": "0x7E626", "enabled": false, "children": [
-        { "kind": "checkbox", "id": "0x7E627" } ] },
-      { "kind": "checkbox", "id": "0x7E628", "enabled": false },
-      { "kind": "checkbox", "id": "0x7E629", "visible": false },
-      { "kind": "statictext", "id": "0x7E62A", "text": "0x5E2A0kTWTGTWLayerStringKey",
-        "tip": "0x5E2A0kTWTGImageLayerStringKey" },
-      { "kind": "textfield", "id": "0x7E62B", "name": "kNameField" } ] },
-    { "widget": "0x7E601", "class": "0x7E601", "size": [50, 50] } ],
-  "dialogs": [
-    { "resource": 1, "class": "0x7E602", "title": "0x5E2A0kTWTGLogoDialogTitleKey", "children": [
-      { "kind": "textfield", "id": "0x7E630" },
-      { "kind": "checkbox", "id": "0x7E631" },
-      { "kind": "button", "id": "0x602" },
-      { "kind": "button", "id": "0x603" } ] },
-    { "resource": 2, "class": "0x7E602", "children": [
-      { "kind": "listbox", "id": "0x7E632", "row": { "children": [ { "kind": "statictext", "id": "0x7E633" } ] } },
-      { "kind": "button", "id": "0x602" },
-      { "kind": "button", "id": "0x603" } ] },
-    { "resource": 3, "children": [
-      { "kind": "button", "id": "0x602" },
-      { "kind": "button", "id": "0x603" } ] } ],
-  "actions": [
-    { "id": "0x7E610", "component": "0x7E603", "name": "0x5E2A0kTWTGTWLayerStringKey", "menu": "Main:Test", "checkable": true },
-    { "id": "0x7E611", "component": "0x7E603", "name": "Fixed", "menu": "Main:Test", "enabled": false } ]
-})";
 }  // namespace
 
 std::vector<Heard>& PanelHeard() {
@@ -220,7 +190,13 @@ void UiFixture::SetUp() {
     ValidationAnswers().clear();
     ActionsDone().clear();
     ToggleChecked() = false;
+    // The tests' own resource file: its strings, panels, dialogs and actions.
+    host::PlugInResources resources;
     std::string message;
-    ASSERT_TRUE(host::ui::AddLayouts(twtest::kTestPluginID, kLayouts, &message)) << message;
+    ASSERT_TRUE(host::ReadPlugInResources(kResourceFile, &resources, &message)) << message;
+    ASSERT_EQ(resources.fPluginID, twtest::kTestPluginID);
+    for (const auto& s : resources.fStrings)
+        host::StringTables::Get().Add(UTF8ToUTF16(s.first), UTF8ToUTF16(s.second));
+    ASSERT_TRUE(host::ui::AddLayouts(twtest::kTestPluginID, resources.fDocument.dump(), &message)) << message;
 }
 }  // namespace uitest

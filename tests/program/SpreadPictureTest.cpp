@@ -11,13 +11,14 @@
 
 #include "HostFixture.h"
 #include "SpreadPicture.h"
+#include "TestFiles.h"
 #include "json/DocumentJson.h"
 
 namespace {
 class SpreadPictureTest : public twtest::HostFixture {};
 
 TEST_F(SpreadPictureTest, AMissingImageIsACrossedBoxWithItsNameAndTheRendererReadsThePicture) {
-    std::string png = std::string(TW_SOURCE_DIR) + "/examples/catalogue/images/lamp.png";
+    std::string png = twtest::FixturePath("catalogue/images/lamp.png");
     nlohmann::json doc = {
         {"name", "Pictures"},
         {"pageSize", {300, 200}},

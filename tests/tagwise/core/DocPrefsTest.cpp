@@ -94,18 +94,18 @@ TEST(DocPrefsChangeRecord, GettersClearTheFlags) {
 }
 
 namespace {
-class SetDocPrefsCmdTest : public HostFixture {
+class SetDocPrefsCmdTest : public DocumentFixture {
 protected:
     void SetUp() override {
-        HostFixture::SetUp();
-        fDoc = NewDocument();
+        DocumentFixture::SetUp();
+        if (HasFatalFailure()) return;
         fState.reset(TWTGUtils::QueryDocPrefs(fDoc));
         fObserver = InterfacePtr<IObserver>(fDoc, IID_ITWTGDOCOBSERVER);
     }
     void TearDown() override {
         fObserver.reset();
         fState.reset();
-        HostFixture::TearDown();
+        DocumentFixture::TearDown();
     }
     ErrorCode Process(bool setEnabled, bool16 enabled, const LabelMap* map) {
         InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetDocPrefsCmd(fState));
@@ -116,7 +116,6 @@ protected:
         return CmdUtils::ProcessCommand(cmd);
     }
     int32 Dirty() const { return DataBaseOf(fState)->DirtyCount(); }
-    IDocument* fDoc = nullptr;
     InterfacePtr<ITWTGDocPrefs> fState;
     InterfacePtr<IObserver> fObserver;
 };

@@ -86,11 +86,11 @@ TEST(LabelStyleRecord, ListCountsTheStreamCannotHoldLeaveTheList) {
 }
 
 namespace {
-class LabelStyleTest : public HostFixture {
+class LabelStyleTest : public DocumentFixture {
 protected:
     void SetUp() override {
-        HostFixture::SetUp();
-        fDoc = NewDocument();
+        DocumentFixture::SetUp();
+        if (HasFatalFailure()) return;
         fPrefs.reset(TWTGUtils::QueryPrefs(fDoc));
         fPrefs->SetFontSize(9);
         fPrefs->SetFontColor(1, 2, 3, 4);
@@ -102,7 +102,7 @@ protected:
     void TearDown() override {
         ::unsetenv("TWTG_TRACE_LEVEL");
         fPrefs.reset();
-        HostFixture::TearDown();
+        DocumentFixture::TearDown();
     }
     static void ExpectColor(const TWTGLabelStyle& s, PMReal c, PMReal m, PMReal y, PMReal k) {
         PMReal a, b, x, z;
@@ -112,7 +112,6 @@ protected:
         EXPECT_EQ(x, y);
         EXPECT_EQ(z, k);
     }
-    IDocument* fDoc = nullptr;
     InterfacePtr<ITWTGPrefs> fPrefs;
 };
 

@@ -4,20 +4,14 @@
 
 #include <fstream>
 
-#include "HostFixture.h"
+#include "DocumentFixtures.h"
 #include "TWTGUtils.h"
 #include "commands/CmdUtils.h"
 #include "commands/CommandProcessor.h"
-#include "document/DocumentManager.h"
-#include "document/IDocument.h"
 #include "files/FileUtils.h"
 #include "graphics/IStandOff.h"
 #include "ids/HostClassIDs.h"
 #include "layout/IHierarchy.h"
-#include "layout/ILayerList.h"
-#include "layout/ISpread.h"
-#include "layout/ISpreadList.h"
-#include "layout/LayoutBuilder.h"
 #include "links/IDataLinkReference.h"
 #include "links/IGraphicFrameData.h"
 #include "links/IImageDataAccess.h"
@@ -31,18 +25,12 @@
 
 namespace {
 
-class PlaceInline : public twtest::HostFixture {
+class PlaceInline : public twtest::DocumentFixture {
 protected:
     void SetUp() override {
-        HostFixture::SetUp();
-        fDoc = host::DocumentManager::Get().NewDocument();
-        ASSERT_NE(fDoc, nullptr);
-        fDB = fDoc->GetDocumentDataBase();
-        InterfacePtr<ISpreadList> spreads(fDoc, UseDefaultIID());
-        InterfacePtr<ILayerList> layers(fDoc, UseDefaultIID());
-        InterfacePtr<ISpread> spread(fDB, spreads->GetNthSpreadUID(0), UseDefaultIID());
-        UID layer = spread->GetLayerUID(layers->FindByName(PMString("Layer 1")));
-        fFrame = host::layout::NewTextFrame(fDB, layer, PMRect(0, 0, 300, 200), PMMatrix(), &fStory);
+        DocumentFixture::SetUp();
+        if (HasFatalFailure()) return;
+        fFrame = NewTextFrame(PMRect(0, 0, 300, 200), &fStory);
         ASSERT_NE(fStory, kInvalidUID);
         InterfacePtr<ITextModelCmds> cmds(fDB, fStory, UseDefaultIID());
         InterfacePtr<ICommand> insert(cmds->InsertCmd(std::make_shared<WideString>(u"IMG_4711.tif\r"), 0, 0));
@@ -67,8 +55,6 @@ protected:
         strand->CollectOwnedItems(0, model->TotalLength(), &list);
         return list;
     }
-    IDocument* fDoc = nullptr;
-    IDataBase* fDB = nullptr;
     UID fFrame = kInvalidUID, fStory = kInvalidUID;
     IDFile fBarcode;
 };

@@ -6,47 +6,47 @@
 
 #include "HostFixture.h"
 #include "TWTGID.h"
+#include "application/ResourceFile.h"
 #include "object/Factory.h"
 #include "object/ObjectModel.h"
 
 namespace {
 class RegistrationTest : public twtest::HostFixture {};
 
-// Every implementation of the plug-in, and whether it streams.
-const std::map<ImplementationID, bool> kAllImplementations = {
-    {kTWTGActionComponentImpl, false},        {kTWTGPrefsPrstImpl, true},
-    {kTWTGPrefsImpl, false},                  {kTWTGSetPrefsCmdImpl, false},
-    {kTWTGPanelObserverImpl, false},          {kTWTGDocObserverImpl, false},
-    {kTWTGServiceProviderImpl, false},        {kTWTGDocResponderImpl, false},
-    {kTWTGDocPrefsImpl, false},               {kTWTGDocPrefsPrstImpl, true},
-    {kTWTGSetDocPrefsCmdImpl, false},         {kTWTGLabelImpl, false},
-    {kTWTGLabelPrstImpl, true},               {kTWTGSetLabelInfoCmdImpl, false},
-    {kTWTGSubStringDialogControllerImpl, false}, {kTWTGSubStringDialogObserverImpl, false},
-    {kTWTGRapportDialogControllerImpl, false}, {kTWTGRapportDialogObserverImpl, false},
-    {kTWTGStyleDialogControllerImpl, false},  {kTWTGStyleDialogObserverImpl, false},
-    {kTWTGPanelControlViewImpl, true},        {kEPSFileWriterImpl, false},
-    {kTWTGLabelInfoImpl, true},               {kTWTGSuiteASBImpl, false},
-    {kTWTGSuiteLayoutCSBImpl, false},         {kTWTGLabelInfoCmdDataImpl, false},
-    {kTWTGSetPageitemLabelInfoCmdImpl, false}, {kTWTGPanelSelectionObserverImpl, false},
-    {kTWTGCommentDialogControllerImpl, false}, {kTWTGCommentDialogObserverImpl, false},
-    {kTWTGTipImpl, false},                    {kTWTGScriptProviderImpl, false},
-};
+// The implementations that stream their data; the others keep none.
+const std::set<ImplementationID> kStreamed = {kTWTGPrefsPrstImpl, kTWTGDocPrefsPrstImpl, kTWTGLabelPrstImpl,
+                                              kTWTGPanelControlViewImpl, kTWTGLabelInfoImpl};
+
+// The implementations the plug-in's resource file names in its classes and add-ins.
+std::set<ImplementationID> Known() {
+    std::set<ImplementationID> known;
+    for (const host::PlugInResources* r : host::AllPlugInResources()) {
+        if (r->fPluginID != kTWTGPluginID) continue;
+        for (const host::ResourceClass& c : r->fClasses)
+            for (const auto& i : c.fInterfaces) known.insert(i.second);
+        for (const host::ResourceAddIn& a : r->fAddIns)
+            for (const auto& i : a.fInterfaces) known.insert(i.second);
+    }
+    return known;
+}
 }  // namespace
 
-TEST_F(RegistrationTest, EachInstalledImplementationIsKnownAndInstalledOnce) {
+TEST_F(RegistrationTest, WhatIsInstalledIsWhatTheResourcesNameEachOnce) {
     std::map<ImplementationID, int> seen;
     for (const auto& r : host::ObjectModel::Get().InstallLog()) {
         if (r.fPlugin != kTWTGPluginID) continue;
         ++seen[r.fImplID];
-        auto it = kAllImplementations.find(r.fImplID);
-        ASSERT_NE(it, kAllImplementations.end()) << std::hex << "unexpected implementation 0x" << r.fImplID;
-        EXPECT_EQ(r.fPersistent, it->second) << std::hex << "stream function of 0x" << r.fImplID;
+        EXPECT_EQ(r.fPersistent, kStreamed.count(r.fImplID) == 1) << std::hex << "stream function of 0x" << r.fImplID;
     }
-    EXPECT_FALSE(seen.empty());
     for (const auto& s : seen) EXPECT_EQ(s.second, 1) << std::hex << "0x" << s.first;
+    std::set<ImplementationID> installed;
+    for (const auto& s : seen) installed.insert(s.first);
+    const std::set<ImplementationID> known = Known();
+    EXPECT_EQ(installed, known);
+    for (ImplementationID id : kStreamed) EXPECT_EQ(known.count(id), 1u) << std::hex << "0x" << id;
     EXPECT_EQ(seen.count(kTWTGPrefix + 22), 0u);
     EXPECT_EQ(seen.count(kTWTGPrefix + 24), 0u);
-    EXPECT_EQ(kAllImplementations.size(), 32u);
+    EXPECT_EQ(installed.size(), 32u);
 }
 
 TEST(FactoryList, LastRegisteredComesFirst) {

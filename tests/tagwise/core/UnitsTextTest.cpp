@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "DocumentFixtures.h"
 #include "PrefsTestSupport.h"
 #include "units/IUnitPrefs.h"
 #include "units/PreferenceUtils.h"
@@ -70,6 +71,6 @@ TEST(TextHelpers, SubstringsNeverFail) {
 }
 
 TEST_F(UnitsTest, FileNameOfADocument) {
-    IDocument* doc = host::DocumentManager::Get().NewDocument("Brochure.indd");
+    IDocument* doc = twtest::NewDocument("Brochure.indd");
     EXPECT_EQ(TWTGUtils::GetFileName(doc).GetUTF8String(), "Brochure.indd");
 }

@@ -1,14 +1,13 @@
 #pragma once
-// The plug-in loaded in the host, a document with two linked images in
-// front and in the active context, and what the dialog tests look at: the
-// widgets of the open dialog as the user sees them, the preferences, the
-// command journal and the undo steps.
+// The dialog tests' fixture (UserFixture, opening a document with two
+// linked images by default) and what they look at in the open dialog: its
+// texts, choices, list rows and the alerts shown.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "HostFixture.h"
+#include "../UserFixture.h"
 #include "ITWTGDocPrefs.h"
 #include "ITWTGLabellingUtils.h"
 #include "ITWTGPrefs.h"
@@ -40,12 +39,9 @@ namespace dialogtest {
 namespace ui = host::ui;
 
 // Widgets of the dialog the user works in.
-inline IControlView* W(WidgetID id) { return ui::FindWidget(id); }
-inline int16 State(WidgetID id) {
-    InterfacePtr<ITriStateControlData> d(W(id), UseDefaultIID());
-    return d ? d->GetState() : -1;
-}
-inline bool Enabled(WidgetID id) { return W(id) && W(id)->IsEnabled(); }
+using twtest::user::Enabled;
+using twtest::user::State;
+using twtest::user::W;
 inline std::string Shown(const PMString& text) {
     PMString s(text);
     if (s.IsTranslatable()) s.Translate();
@@ -80,62 +76,13 @@ inline std::vector<std::string> Alerts() {
     return out;
 }
 
-class DialogFixture : public twtest::HostFixture {
+class DialogFixture : public twtest::UserFixture {
 public:
-    void TearDown() override {
-        host::SelectNothing();
-        HostFixture::TearDown();
-    }
-
     // Opens a fixture document and puts it in front and in the active context.
-    IDocument* Open(const std::string& name = "suite-two-images.json") {
-        std::string error;
-        IDocument* doc = host::LoadDocumentJson(std::string(TW_SOURCE_DIR) + "/tests/fixtures/" + name, &error);
-        EXPECT_NE(doc, nullptr) << error;
-        host::SetFrontDocument(doc);
-        host::SetActiveContextDocument(doc);
-        return doc;
-    }
+    IDocument* Open(const std::string& name = "suite-two-images.json") { return OpenInFront(name); }
 
-    // Labelling switched on (the document is labelled).
-    static void SwitchLabellingOn(IDocument* doc) {
-        InterfacePtr<ITWTGLabellingUtils> utils(
-            static_cast<ITWTGLabellingUtils*>(UtilsBoss::QueryUtils(IID_ITWTGLABELLINGUTILS)));
-        ASSERT_TRUE(utils);
-        ASSERT_EQ(utils->SwitchLabelling(doc, kTrue), kSuccess);
-    }
-
-    // The document's preferences, or the application's for nil.
-    static InterfacePtr<ITWTGPrefs> Prefs(IDocument* doc) { return InterfacePtr<ITWTGPrefs>(TWTGUtils::QueryPrefs(doc)); }
-
-    template <typename F>
-    static void Change(IDocument* doc, F change) {
-        InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPrefsCmd(doc));
-        InterfacePtr<ITWTGPrefs> record(cmd, UseDefaultIID());
-        ASSERT_TRUE(record);
-        change(record.get());
-        ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
-    }
-
-    // Undo history and journal start empty from here.
-    static void StartRecording() {
-        host::CommandProcessor::Get().ClearUndo();
-        host::CommandProcessor::Get().ClearJournal();
-        host::AlertRecorder::Clear();
-    }
-    static int32 UndoSteps() { return host::CommandProcessor::Get().UndoDepth(); }
-    // Commands of the class processed on the document's database (nil: any).
-    static int32 Processed(ClassID cls, IDocument* doc = nullptr) {
-        int32 n = 0;
-        for (const auto& e : host::CommandProcessor::Get().Journal())
-            if (e.fKind == host::JournalEntry::kCommand && e.fClass == cls &&
-                (!doc || e.fDataBase == doc->GetDocumentDataBase()))
-                ++n;
-        return n;
-    }
     // Whether a labelling run rebuilt labels of the document.
     static bool Relabelled(IDocument* doc) { return Processed(kTWTGSetLabelInfoCmdBoss, doc) > 0; }
-
 };
 
 inline std::vector<std::string> Texts(const K2Vector<PMString>& list) {

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "DocumentFixtures.h"
 #include "ExternalTools.h"
 #include "HostFixture.h"
 #include "document/DocumentManager.h"
@@ -44,7 +45,7 @@ protected:
         twtest::HostFixture::SetUp();
     }
     std::string Write(const RenderCase& c) {
-        IDocument* doc = host::DocumentManager::Get().NewDocument("Labelled");
+        IDocument* doc = twtest::NewDocument("Labelled");
         InterfacePtr<ITWTGPrefs> prefs(TWTGUtils::QueryPrefs(doc));
         EXPECT_TRUE(prefs);
         if (!prefs) return std::string();

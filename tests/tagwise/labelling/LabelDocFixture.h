@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "DocumentFixtures.h"
 #include "HostFixture.h"
 #include "ITWTGPrefs.h"
 #include "labelling/TWTGTagwise.h"
@@ -34,7 +35,7 @@ class LabelDocFixture : public HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
-        UseDocument(host::DocumentManager::Get().NewDocument());
+        UseDocument(twtest::NewDocument());
     }
     void TearDown() override {
         fLabeller.reset();

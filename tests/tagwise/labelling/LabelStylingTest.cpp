@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "TestFiles.h"
+#include "DocumentFixtures.h"
 #include "LabelDocFixture.h"
 #include "TagwiseTestSupport.h"
 #include "TWTGStringKeys.h"
@@ -181,7 +183,7 @@ TEST_F(LabelStyling, AMissingDefaultComesFromTheLabellersOwnDocument) {
     fPrefs->SetFontSize(9);
     fPrefs->SetFontFamilyName(PMString("Times"));
     fPrefs->SetFontStyleName(PMString("Roman"));
-    IDocument* front = host::DocumentManager::Get().NewDocument();
+    IDocument* front = twtest::NewDocument();
     {
         InterfacePtr<ITWTGPrefs> frontPrefs(TWTGUtils::QueryPrefs(front));
         frontPrefs->SetFontSize(30);
@@ -261,7 +263,7 @@ class LabelStylingRun : public TagwiseDocFixture {
 protected:
     void SetUp() override {
         TagwiseDocFixture::SetUp();
-        const std::string images = std::string(TW_SOURCE_DIR) + "/examples/catalogue/images/";
+        const std::string images = twtest::FixturePath("catalogue/images/");
         std::ifstream in(images + "chair.png", std::ios::binary);
         std::ofstream(fTemp + "/4711.png", std::ios::binary) << in.rdbuf();
         std::ofstream(fTemp + "/doc.json") << R"({ "name": "Barcode label", "pageSize": [420, 595],

@@ -2,6 +2,7 @@
 // migration kept in the preferences record across a save.
 #include <gtest/gtest.h>
 
+#include "DocumentFixtures.h"
 #include "../core/RecordBytes.h"
 #include "ObserverTestSupport.h"
 #include "labelling/TWTGTagwise.h"
@@ -271,7 +272,7 @@ TEST_F(MigrationTest, APendingMigrationSurvivesASaveInARecordEveryReaderTakes) {
         EXPECT_EQ(Bytes(saved.begin(), saved.begin() + static_cast<long>(c.record.size())), c.record)
             << "a reader of the old version finds the record it wrote, and migrates";
 
-        IDocument* other = host::DocumentManager::Get().NewDocument();
+        IDocument* other = twtest::NewDocument();
         InterfacePtr<ITWTGPrefs> read = PrefsOf(other);
         StreamIn(read, kTWTGPrefsPrstImpl, saved);
         EXPECT_EQ(read->GetDataVersion(), c.version) << "the migration is still pending";

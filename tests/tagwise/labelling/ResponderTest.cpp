@@ -2,6 +2,7 @@
 // attached to new and opened documents and detached before close.
 #include <gtest/gtest.h>
 
+#include "DocumentFixtures.h"
 #include "ObserverTestSupport.h"
 #include "ids/HostClassIDs.h"
 #include "ids/HostInterfaceIDs.h"
@@ -19,7 +20,7 @@ protected:
     host::DocumentManager& Docs() { return host::DocumentManager::Get(); }
     // A document saved with labelling on or off, closed and opened again.
     IDocument* Reopened(bool labelling) {
-        IDocument* doc = Docs().NewDocument();
+        IDocument* doc = twtest::NewDocument();
         SetLabelling(doc, labelling);
         const std::string path = fTemp + (labelling ? "/on.doc" : "/off.doc");
         std::string error;
@@ -52,7 +53,7 @@ TEST_F(ResponderTest, ServiceProviderNamesTheThreeDocumentSignals) {
 }
 
 TEST_F(ResponderTest, NewAndOpenedDocumentsGetTheObserverOnlyOnWithLabelling) {
-    IDocument* fresh = Docs().NewDocument();
+    IDocument* fresh = twtest::NewDocument();
     EXPECT_TRUE(ObserverAttached(fresh));
     EXPECT_FALSE(ObserverOf(fresh)->IsEnabled()) << "a new document starts with labelling off";
 
@@ -68,7 +69,7 @@ TEST_F(ResponderTest, NewAndOpenedDocumentsGetTheObserverOnlyOnWithLabelling) {
 
     // Without a labelling state to read the observer stays attached and on.
     host::HideInterfaceOnClass(kDocWorkSpaceBoss, IID_ITWTGDOCPREFS);
-    IDocument* stateless = Docs().NewDocument();
+    IDocument* stateless = twtest::NewDocument();
     host::ClearObjectFaults();
     EXPECT_TRUE(ObserverAttached(stateless));
     EXPECT_TRUE(ObserverOf(stateless)->IsEnabled());
@@ -79,8 +80,8 @@ TEST_F(ResponderTest, NewAndOpenedDocumentsGetTheObserverOnlyOnWithLabelling) {
 }
 
 TEST_F(ResponderTest, TheCloseSignalDetachesOnlyThatDocumentsObserver) {
-    IDocument* first = Docs().NewDocument();
-    IDocument* second = Docs().NewDocument();
+    IDocument* first = twtest::NewDocument();
+    IDocument* second = twtest::NewDocument();
     SetLabelling(second, true);
     EXPECT_EQ(ObserverAttachments(first), 2);
     // The signal alone, so that the document (and its observer object) stays

@@ -2,6 +2,7 @@
 // and the outside labelling switch behind the first two.
 #include <gtest/gtest.h>
 
+#include "DocumentFixtures.h"
 #include "ObserverTestSupport.h"
 #include "labelling/TWTGTagwise.h"
 #include "application/UtilsBoss.h"
@@ -20,7 +21,7 @@ class ScriptProviderTest : public HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
-        fFront = host::DocumentManager::Get().NewDocument();
+        fFront = twtest::NewDocument();
         host::SetFrontDocument(fFront);
         fDoc = LoadFixture("suite-two-images.json");
         ASSERT_TRUE(fDoc);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "DocumentFixtures.h"
 #include "DrawingReader.h"
 #include "ExternalTools.h"
 #include "HostFixture.h"
@@ -32,7 +33,7 @@ protected:
     void SetUp() override {
         twtest::HostFixture::SetUp();
         if (HasFatalFailure()) return;
-        host::SetFrontDocument(host::DocumentManager::Get().NewDocument("Front"));
+        host::SetFrontDocument(twtest::NewDocument("Front"));
     }
     fs::path AppData() const { return fs::path(fOptions.fAppDataFolder); }
     std::string Barcode(const std::string& digits) const { return (AppData() / ("i25_" + digits + ".ai")).string(); }
@@ -136,8 +137,8 @@ protected:
     void SetUp() override {
         BarcodeUtils::SetUp();
         if (HasFatalFailure()) return;
-        fLabelled = host::DocumentManager::Get().NewDocument("Labelled");
-        fFront = host::DocumentManager::Get().NewDocument("Front");
+        fLabelled = twtest::NewDocument("Labelled");
+        fFront = twtest::NewDocument("Front");
         ASSERT_TRUE(fLabelled && fFront);
         Set(nullptr, kFalse, 1.5);
         Set(fLabelled, kTrue, 2);

@@ -1,5 +1,6 @@
 // The content of one label: each value line exactly, in the order of the
 // label line keys, with the line and key lists that styling walks.
+#include "TestFiles.h"
 #include "TagwiseTestSupport.h"
 
 #include <sys/time.h>
@@ -76,17 +77,17 @@ TEST_F(TagwiseContent, LinesFollowTheKeyOrderAndOnlyTheFirstHasNoReturn) {
     ShowOnly({Peer::kShowPath, Peer::kShowSize});
     Peer::MaxChars(*fLabeller) = 4;
     const LabelContent content = Compose();
-    EXPECT_EQ(content.fText.GetUTF16(), u"ages\rSize: 360 pt x 240 pt");
+    EXPECT_EQ(content.fText.GetUTF16(), u"ages\rSize: 14.4 pt x 9.6 pt");
     ASSERT_EQ(content.fLines.size(), 2u);
     EXPECT_EQ(content.fLines[0].GetUTF16(), u"ages");
-    EXPECT_EQ(content.fLines[1].GetUTF16(), u"\rSize: 360 pt x 240 pt");
+    EXPECT_EQ(content.fLines[1].GetUTF16(), u"\rSize: 14.4 pt x 9.6 pt");
     EXPECT_EQ(content.fKeys, K2Vector<PMString>({kTWTGFilePathStringKey, kTWTGShowSizeKey}));
     EXPECT_EQ(content.fBarcodePosition, -1);
     EXPECT_FALSE(content.fInlineBarcode);
 
     // A key listed twice gives two lines; unknown keys and the default-style key none.
     Keys({kTWTGDefaultTagwiseStyleStringKey, kTWTGShowSizeKey, "0x5E2A0kNoSuchKey", kTWTGShowSizeKey});
-    EXPECT_EQ(Text(), u"Size: 360 pt x 240 pt\rSize: 360 pt x 240 pt");
+    EXPECT_EQ(Text(), u"Size: 14.4 pt x 9.6 pt\rSize: 14.4 pt x 9.6 pt");
 }
 
 TEST_F(TagwiseContent, SizeIsInTheDocumentsHorizontalAndVerticalRulerUnits) {
@@ -95,13 +96,13 @@ TEST_F(TagwiseContent, SizeIsInTheDocumentsHorizontalAndVerticalRulerUnits) {
     InterfacePtr<IUnitPrefs> units(fDoc->GetDocWorkSpace(), UseDefaultIID());
     units->SetHorizontalUnitIndex(3);  // millimetres
     units->SetVerticalUnitIndex(2);    // inches
-    EXPECT_EQ(Text(), u"Size: 127 mm x 3.334 in");
+    EXPECT_EQ(Text(), u"Size: 5.08 mm x 0.134 in");
 }
 
 TEST_F(TagwiseContent, PathKeepsItsLastCharactersAndShowsTheFolderOfAnExistingFile) {
     Keys({kTWTGFilePathStringKey});
     ShowOnly({Peer::kShowPath});
-    const std::string folder = std::string(TW_SOURCE_DIR) + "/tests/fixtures/../../examples/catalogue/images";
+    const std::string folder = twtest::FixturePath("catalogue/images");
     const struct { int32 limit; std::string expected; } cases[] = {
         {1000, folder}, {6, "images"}, {0, ""}, {-5, ""},
     };
@@ -118,7 +119,7 @@ TEST_F(TagwiseContent, PathKeepsItsLastCharactersAndShowsTheFolderOfAnExistingFi
 TEST_F(TagwiseContent, LinkStatusPrefixesTheFileNameOnlyWhenShown) {
     Keys({kTWTGFileNameStringKey});
     const std::string copy = fTemp + "/chair.png";
-    std::filesystem::copy_file(std::string(TW_SOURCE_DIR) + "/examples/catalogue/images/chair.png", copy);
+    std::filesystem::copy_file(twtest::FixturePath("catalogue/images/chair.png"), copy);
     const uint64 modTime = host::FileModTime(copy);
     const struct { const char* what; std::string path; uint64 recorded; bool showStatus; std::u16string text; } cases[] = {
         {"normal", copy, modTime, true, u"chair.png"},
@@ -139,7 +140,7 @@ TEST_F(TagwiseContent, DateIsTheFilesModificationTimeWithLeadingZeros) {
     ShowOnly({Peer::kShowLastMod});
     host::SetClockTimeZoneOffset(0);
     const std::string copy = fTemp + "/chair.png";
-    std::filesystem::copy_file(std::string(TW_SOURCE_DIR) + "/examples/catalogue/images/chair.png", copy);
+    std::filesystem::copy_file(twtest::FixturePath("catalogue/images/chair.png"), copy);
     Link()->SetFile(PMString(copy), 0);
     const struct { int32 y, mo, d, h, mi, s; std::u16string text; } cases[] = {
         {2008, 3, 7, 9, 5, 1, u"2008-03-07 09:05:01"},
@@ -181,17 +182,17 @@ TEST_F(TagwiseContent, ResolutionRoundsAndKeepsLargeEffectiveValues) {
 TEST_F(TagwiseContent, ScaleSizeAndResolutionAreAsPrintedWithTheFramesScale) {
     Keys({kTWTGShowResKey, kTWTGShowScaleKey, kTWTGShowSizeKey});
     ShowOnly({Peer::kShowResolution, Peer::kShowScale, Peer::kShowSize});
-    SetResolution(300, 300);  // the image: 360 x 240 pt at 100 %
+    SetResolution(300, 300);  // the image: 14.4 x 9.6 pt at 100 %
     const double turn = std::sqrt(0.5);
     const struct { PMMatrix frame, image; std::u16string text; } cases[] = {
-        {PMMatrix(), PMMatrix(1, 0, 0, 1, 40, 60), u"Ppi: 300x300 (300x300)\rScale: 100% x 100%\rSize: 360 pt x 240 pt"},
-        {PMMatrix(0.5, 0, 0, 0.5, 40, 60), PMMatrix(), u"Ppi: 600x600 (300x300)\rScale: 50% x 50%\rSize: 180 pt x 120 pt"},
+        {PMMatrix(), PMMatrix(1, 0, 0, 1, 40, 60), u"Ppi: 300x300 (300x300)\rScale: 100% x 100%\rSize: 14.4 pt x 9.6 pt"},
+        {PMMatrix(0.5, 0, 0, 0.5, 40, 60), PMMatrix(), u"Ppi: 600x600 (300x300)\rScale: 50% x 50%\rSize: 7.2 pt x 4.8 pt"},
         // Frame and image scalings multiply.
         {PMMatrix(2, 0, 0, 2, 40, 60), PMMatrix(0.5, 0, 0, 0.25, 0, 0),
-         u"Ppi: 300x600 (300x300)\rScale: 100% x 50%\rSize: 360 pt x 120 pt"},
+         u"Ppi: 300x600 (300x300)\rScale: 100% x 50%\rSize: 14.4 pt x 4.8 pt"},
         // A turned frame and a mirrored image keep positive values.
         {PMMatrix(2 * turn, 2 * turn, -2 * turn, 2 * turn, 40, 60), PMMatrix(-1, 0, 0, 1, 0, 0),
-         u"Ppi: 150x150 (300x300)\rScale: 200% x 200%\rSize: 720 pt x 480 pt"},
+         u"Ppi: 150x150 (300x300)\rScale: 200% x 200%\rSize: 28.8 pt x 19.2 pt"},
     };
     for (const auto& c : cases) {
         InterfacePtr<ITransform> frame(fDB, fFrame, UseDefaultIID());

@@ -1,6 +1,7 @@
 // One image's label through the host: kept, rebuilt, hidden by deletion,
 // moved by the user, its comment, its layer, and the label UIDs it may
 // delete.
+#include "TestFiles.h"
 #include "TagwiseTestSupport.h"
 
 #include <filesystem>
@@ -356,7 +357,7 @@ TEST_F(TagwiseLabel, TheMaximumWidthLimitsTheLabelFrame) {
 TEST_F(TagwiseLabel, TheInlineBarcodeDecodesToTheLabelsDigits) {
     ASSERT_TRUE(twtest::RenderToolsAvailable());
     const std::string file = fTemp + "/4711.png";
-    std::filesystem::copy_file(std::string(TW_SOURCE_DIR) + "/examples/catalogue/images/chair.png", file);
+    std::filesystem::copy_file(twtest::FixturePath("catalogue/images/chair.png"), file);
     InterfacePtr<IDataLinkReference> ref(fDB, fImage, UseDefaultIID());
     InterfacePtr<IDataLink> link(fDB, ref->GetUID(), UseDefaultIID());
     link->SetFile(PMString(file), host::FileModTime(file));

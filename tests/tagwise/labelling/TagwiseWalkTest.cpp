@@ -1,6 +1,7 @@
 // The document walk below page items (groups, inline graphics, threaded
 // stories), the reset of the mapped frames' facts, and the removal of every
 // label in one undo step.
+#include "TestFiles.h"
 #include "TagwiseTestSupport.h"
 
 #include "layout/LayoutBuilder.h"
@@ -22,7 +23,7 @@ protected:
     // A frame holding a linked image, anchored at the start of the story.
     UID AnchorImage(UID story, const char* file) {
         const UID frame = host::layout::NewFrame(fDB, FirstLayer(), PMRect(0, 0, 40, 30));
-        host::layout::NewImage(fDB, frame, std::string(TW_SOURCE_DIR) + "/examples/catalogue/images/" + file);
+        host::layout::NewImage(fDB, frame, twtest::FixturePath(std::string("catalogue/images/") + file));
         EXPECT_EQ(TWTGUtils::ChangeToInline(UIDRef(fDB, story), 0, UIDRef(fDB, frame)), kSuccess);
         return frame;
     }

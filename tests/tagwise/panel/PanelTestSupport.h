@@ -1,14 +1,14 @@
 #pragma once
-// The plug-in loaded in the host with its palette panel, fixture documents
-// under tests/fixtures/panel/, and what the panel tests look at: the panel's
-// widgets as the user sees them, the preferences, the labelling state, the
-// command journal and the undo steps.
+// The panel tests' fixture (UserFixture, with the plug-in's palette panel and
+// fixture documents under tests/fixtures/panel/) and what they look at: the
+// panel's widgets as the user sees them, the labelling state, the labelling
+// runs and the labels rebuilt.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "HostFixture.h"
+#include "../UserFixture.h"
 #include "ITWTGDocPrefs.h"
 #include "ITWTGLabellingUtils.h"
 #include "ITWTGPrefs.h"
@@ -42,12 +42,9 @@ namespace paneltest {
 namespace ui = host::ui;
 
 // Widgets of the panel (or of the dialog the user works in).
-inline IControlView* W(WidgetID id) { return ui::FindWidget(id); }
-inline int16 State(WidgetID id) {
-    InterfacePtr<ITriStateControlData> d(W(id), UseDefaultIID());
-    return d ? d->GetState() : -1;
-}
-inline bool Enabled(WidgetID id) { return W(id) && W(id)->IsEnabled(); }
+using twtest::user::Enabled;
+using twtest::user::State;
+using twtest::user::W;
 inline bool Visible(WidgetID id) { return W(id) && W(id)->IsVisible(); }
 inline std::string Shown(WidgetID id) { return ui::ShownText(id); }
 inline std::vector<std::string> Entries(WidgetID id) {
@@ -70,25 +67,16 @@ inline std::string Translated(const char* key) {
     return s.GetUTF8String();
 }
 
-class PanelFixture : public twtest::HostFixture {
+class PanelFixture : public twtest::UserFixture {
 public:
     void TearDown() override {
-        host::SelectNothing();
         host::CommandProcessor::Get().ClearFaults();
-        HostFixture::TearDown();
+        UserFixture::TearDown();
     }
 
     // Opens a fixture document of tests/fixtures/panel/ and puts it in front
     // and in the active context.
-    IDocument* Open(const std::string& name = "two-images.json") {
-        std::string error;
-        IDocument* doc =
-            host::LoadDocumentJson(std::string(TW_SOURCE_DIR) + "/tests/fixtures/panel/" + name, &error);
-        EXPECT_NE(doc, nullptr) << error;
-        ui::BringToFront(doc);
-        host::SetActiveContextDocument(doc);
-        return doc;
-    }
+    IDocument* Open(const std::string& name = "two-images.json") { return OpenInFront("panel/" + name); }
     static void ShowPanel() { ASSERT_TRUE(ui::ShowPanel(kTWTGPanelWidgetID)); }
     // The refresh the labelling engine asks of the panel.
     static void RefreshPanel() {
@@ -98,10 +86,8 @@ public:
     }
 
     static void SwitchLabellingOn(IDocument* doc) {
-        InterfacePtr<ITWTGLabellingUtils> utils(
-            static_cast<ITWTGLabellingUtils*>(UtilsBoss::QueryUtils(IID_ITWTGLABELLINGUTILS)));
-        ASSERT_TRUE(utils);
-        ASSERT_EQ(utils->SwitchLabelling(doc, kTrue), kSuccess);
+        UserFixture::SwitchLabellingOn(doc);
+        if (::testing::Test::HasFatalFailure()) return;
         if (ui::IsPanelShown(kTWTGPanelWidgetID)) RefreshPanel();
     }
     static bool LabellingOn(IDocument* doc) {
@@ -113,35 +99,12 @@ public:
         return state ? state->GetLabelMap() : LabelMap();
     }
 
-    // The document's preferences, or the application's for nil.
-    static InterfacePtr<ITWTGPrefs> Prefs(IDocument* doc) { return InterfacePtr<ITWTGPrefs>(TWTGUtils::QueryPrefs(doc)); }
-    template <typename F>
-    static void Change(IDocument* doc, F change) {
-        InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPrefsCmd(doc));
-        InterfacePtr<ITWTGPrefs> record(cmd, UseDefaultIID());
-        ASSERT_TRUE(record);
-        change(record.get());
-        ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
-    }
-
     // Undo history, journal, alerts and the trace sink's calls start empty from here.
     static void StartRecording() {
-        host::CommandProcessor::Get().ClearUndo();
-        host::CommandProcessor::Get().ClearJournal();
-        host::AlertRecorder::Clear();
+        UserFixture::StartRecording();
         host::TWAdminRecorder::Clear();
     }
-    static int32 UndoSteps() { return host::CommandProcessor::Get().UndoDepth(); }
     static int32 OpenSequences() { return host::CommandProcessor::Get().OpenSequenceCount(); }
-    // Commands of the class processed on the document's database (nil: any).
-    static int32 Processed(ClassID cls, IDocument* doc = nullptr) {
-        int32 n = 0;
-        for (const auto& e : host::CommandProcessor::Get().Journal())
-            if (e.fKind == host::JournalEntry::kCommand && e.fClass == cls &&
-                (!doc || e.fDataBase == doc->GetDocumentDataBase()))
-                ++n;
-        return n;
-    }
     // Labelling runs since StartRecording.
     static int32 Runs() {
         int32 n = 0;
