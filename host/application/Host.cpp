@@ -19,8 +19,11 @@
 #include "ISession.h"
 #include "PlugIn.h"
 #include "ResourceFile.h"
+#include "base/Failure.h"
 #include "base/PMString.h"
 #include "base/StringTables.h"
+#include "files/FileUtils.h"
+#include "files/IDFile.h"
 #include "files/InputFile.h"
 #include "ids/HostClassIDs.h"
 #include "object/DataBase.h"
@@ -38,16 +41,6 @@ Boss* gSessionBoss = nullptr;
 bool IsFolder(const std::string& p) {
     struct stat st{};
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-void MakeFolders(const std::string& path) {
-    std::string cur;
-    for (size_t i = 0; i <= path.size(); ++i) {
-        if (i == path.size() || path[i] == '/') {
-            if (!cur.empty()) ::mkdir(cur.c_str(), 0755);
-        }
-        if (i < path.size()) cur.push_back(path[i]);
-    }
 }
 
 // The first implementation that the resource file names and no factory
@@ -84,8 +77,7 @@ bool BundleName(const std::string& bundleFolder, std::string* folder, std::strin
     std::string base = folder->substr(folder->find_last_of('/') + 1);
     const std::string suffix = ".framework";
     if (base.size() <= suffix.size() || base.compare(base.size() - suffix.size(), suffix.size(), suffix) != 0) {
-        if (message) *message = *folder + ": not a plug-in bundle (expected <Name>.framework)";
-        return false;
+        return FailWith(message, *folder + ": not a plug-in bundle (expected <Name>.framework)");
     }
     *name = base.substr(0, base.size() - suffix.size());
     return true;
@@ -153,8 +145,8 @@ ErrorCode Host::Start(const HostOptions& options) {
         if (fOptions.fRecoveryFolder.empty()) fOptions.fRecoveryFolder = base + "/Recovery";
         if (fOptions.fAppDataFolder.empty()) fOptions.fAppDataFolder = base + "/Application Data";
     }
-    MakeFolders(fOptions.fRecoveryFolder);
-    MakeFolders(fOptions.fAppDataFolder);
+    FileUtils::CreateFolderIfNeeded(IDFile(fOptions.fRecoveryFolder), kTrue);
+    FileUtils::CreateFolderIfNeeded(IDFile(fOptions.fAppDataFolder), kTrue);
 
     ObjectModel& m = ObjectModel::Get();
     m.InstallList(kInvalidPlugin, HostFactoryList());
@@ -199,16 +191,14 @@ bool Host::LoadPlugIn(const std::string& bundleFolder, std::string* message) {
     void* handle = ::dlopen(image.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* e = ::dlerror();
-        if (message) *message = image + ": cannot be loaded: " + (e ? e : "unknown error");
-        return false;
+        return FailWith(message, image + ": cannot be loaded: " + (e ? e : "unknown error"));
     }
     // The same image a second time (by another path too): the loader hands
     // back the loaded one, whose glue must not be terminated here.
     for (const auto& p : fPlugIns) {
         if (p.fHandle == handle) {
             ::dlclose(handle);
-            if (message) *message = image + ": already loaded from " + p.fBundle;
-            return false;
+            return FailWith(message, image + ": already loaded from " + p.fBundle);
         }
     }
     auto unload = [handle]() {
@@ -217,15 +207,13 @@ bool Host::LoadPlugIn(const std::string& bundleFolder, std::string* message) {
     };
     std::string mismatch = HostVersionMismatch(handle);
     if (!mismatch.empty()) {
-        if (message) *message = image + ": " + mismatch;
         unload();
-        return false;
+        return FailWith(message, image + ": " + mismatch);
     }
     std::string bundle = MResourceAccess::CurrentPluginBundle();
     if (bundle.empty()) {
-        if (message) *message = image + ": the plug-in found no bundle for its resources";
         unload();
-        return false;
+        return FailWith(message, image + ": the plug-in found no bundle for its resources");
     }
     auto getPlugIn = [handle]() -> IPlugIn* {
         auto entry = reinterpret_cast<GetPlugInFn>(::dlsym(handle, "GetPlugIn"));
@@ -241,10 +229,7 @@ bool Host::LoadPlugIn(const std::string& bundleFolder, std::string* message) {
 bool Host::LoadLinkedPlugIn(const std::string& bundleFolder, IPlugIn* plugin, std::string* message) {
     std::string folder, name;
     if (!BundleName(bundleFolder, &folder, &name, message)) return false;
-    if (!plugin) {
-        if (message) *message = folder + ": no plug-in object";
-        return false;
-    }
+    if (!plugin) return FailWith(message, folder + ": no plug-in object");
     return InstallPlugIn(name, folder + "/Versions/A/" + name, folder, [plugin] { return plugin; }, nullptr, message);
 }
 
@@ -254,24 +239,18 @@ bool Host::InstallPlugIn(const std::string& name, const std::string& image, cons
     std::string resPath = bundle + "/Resources/" + name + ".json";
     if (!ReadPlugInResources(resPath, &res, message)) return false;
     if (const LoadedPlugIn* other = FindPlugIn(res.fPluginID)) {
-        if (message) *message = resPath + ": at /plugin/id: the plug-in ID is already loaded from " + other->fBundle;
-        return false;
+        return FailWith(message, resPath + ": at /plugin/id: the plug-in ID is already loaded from " + other->fBundle);
     }
     IPlugIn* plugin = getPlugIn();
-    if (!plugin) {
-        if (message) *message = image + ": no GetPlugIn entry";
-        return false;
-    }
+    if (!plugin) return FailWith(message, image + ": no GetPlugIn entry");
     if (plugin->LoadFactories(res.fPluginID, gSession) != kSuccess) {
-        if (message) *message = image + ": its factories could not be installed";
         ObjectModel::Get().RemovePlugin(res.fPluginID);
-        return false;
+        return FailWith(message, image + ": its factories could not be installed");
     }
     std::string missing = MissingImplementation(res, resPath);
     if (!missing.empty()) {
-        if (message) *message = missing;
         ObjectModel::Get().RemovePlugin(res.fPluginID);
-        return false;
+        return FailWith(message, missing);
     }
     ObjectModel& m = ObjectModel::Get();
     for (const auto& c : res.fClasses) m.DeclareClass(c.fID, c.fParent, c.fInterfaces, res.fPluginID);
@@ -331,7 +310,7 @@ ErrorCode Host::ReadSessionData(const std::string& path, std::string* error) {
 ErrorCode Host::ReadSessionDataBytes(const std::vector<uchar>& bytes, std::string* error) {
     Boss* ws = fSessionDB ? fSessionDB->FindBoss(SessionWorkspaceUID()) : nullptr;
     if (!ws) {
-        if (error) *error = "no session workspace";
+        FailWith(error, "no session workspace");
         return kFailure;
     }
     fSessionDB->RestoreObject(ws, bytes);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "base/Failure.h"
 #include "files/InputFile.h"
 #include "json/JsonText.h"
 
@@ -126,11 +127,9 @@ bool ParsePlugInResources(const std::string& text, const std::string& path, Plug
         std::string uiPointer, uiWhat;
         if (!ui::ParseUIResources(doc, out->fPluginID, &out->fUI, &uiPointer, &uiWhat)) throw Problem{uiPointer, uiWhat};
     } catch (const Problem& p) {
-        if (message) *message = path + ": at " + (p.fPointer.empty() ? "/" : p.fPointer) + ": " + p.fWhat;
-        return false;
+        return host::FailWith(message, path + ": at " + (p.fPointer.empty() ? "/" : p.fPointer) + ": " + p.fWhat);
     } catch (const nlohmann::json::exception& e) {
-        if (message) *message = path + ": " + e.what();
-        return false;
+        return host::FailWith(message, path + ": " + e.what());
     }
     out->fDocument = std::move(doc);
     return true;

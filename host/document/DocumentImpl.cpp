@@ -6,6 +6,7 @@
 #include "DocumentManager.h"
 #include "IDocument.h"
 #include "application/HostSetup.h"
+#include "base/Failure.h"
 #include "files/InputFile.h"
 #include "ids/HostClassIDs.h"
 #include "ids/HostImplIDs.h"
@@ -89,29 +90,49 @@ DocumentManager& DocumentManager::Get() {
     return m;
 }
 
+// Documents still open at exit are left to the process: the object model
+// their objects go back to may be gone already.
+DocumentManager::~DocumentManager() {
+    for (OpenDocument& d : fOpen) (void)d.fDataBase.release();
+}
+
+std::vector<IDocument*> DocumentManager::Documents() const {
+    std::vector<IDocument*> docs;
+    docs.reserve(fOpen.size());
+    for (const OpenDocument& d : fOpen) docs.push_back(d.fDoc);
+    return docs;
+}
+
+DocumentManager::OpenDocument* DocumentManager::Find(IDocument* doc) {
+    for (OpenDocument& d : fOpen)
+        if (d.fDoc == doc) return &d;
+    return nullptr;
+}
+
+const DocumentManager::OpenDocument* DocumentManager::Find(IDocument* doc) const {
+    return const_cast<DocumentManager*>(this)->Find(doc);
+}
+
 DataBase* DocumentManager::DataBaseOf(IDocument* doc) const {
     return doc ? static_cast<DataBase*>(doc->GetDocumentDataBase()) : nullptr;
 }
 
 IDocument* DocumentManager::NewDocument(const std::string& name, bool defaultLayout, bool announce) {
-    auto* db = new DataBase(name);
+    auto db = std::make_unique<DataBase>(name);
     UID docUID = db->NewUID(kDocBoss);
-    if (docUID == kInvalidUID) {
-        delete db;
-        return nullptr;
-    }
+    if (docUID == kInvalidUID) return nullptr;
     db->SetRootUID(docUID);
     UID ws = db->NewUID(kDocWorkSpaceBoss);
     auto* doc = static_cast<IDocument*>(db->Instantiate(docUID, IID_IDOCUMENT));
     static_cast<DocumentImpl*>(doc)->SetWorkspace(ws);
     doc->SetName(PMString(name.empty() ? "Untitled-" + std::to_string(++fUntitled) : name));
     doc->Release();  // the database keeps it
-    MakeWorkspaceDefaults(db, ws);
+    MakeWorkspaceDefaults(db.get(), ws);
     // Layer 0: never shown to the user, present in every document.
     layout::NewLayer(doc, PMString("[Hidden]"));
     if (defaultLayout) MakeDefaultLayout(doc);
     db->SetModified(kFalse);
-    fDocs.push_back(doc);
+    fOpen.push_back({doc, std::move(db), std::string()});
     if (announce) AnnounceNew(doc);
     return doc;
 }
@@ -123,54 +144,38 @@ void DocumentManager::AnnounceNew(IDocument* doc) {
 }
 
 std::string DocumentManager::FileOf(IDocument* doc) const {
-    for (const auto& f : fFiles)
-        if (f.first == doc) return f.second;
-    return std::string();
+    const OpenDocument* d = Find(doc);
+    return d ? d->fFile : std::string();
 }
 
 bool DocumentManager::Save(IDocument* doc, std::string* error) {
     std::string path = FileOf(doc);
-    if (path.empty()) {
-        if (error) *error = "the document has no file yet";
-        return false;
-    }
+    if (path.empty()) return FailWith(error, "the document has no file yet");
     return SaveAs(doc, path, error);
 }
 
 bool DocumentManager::SaveAs(IDocument* doc, const std::string& path, std::string* error, const std::string& writeTo) {
     DataBase* db = DataBaseOf(doc);
-    if (!db) {
-        if (error) *error = "no document";
-        return false;
-    }
+    if (!db) return FailWith(error, "no document");
     // A saved document is named after its file, as it will be when reopened.
     doc->SetName(PMString(path.substr(path.find_last_of('/') + 1)));
     BufferStream* w = BufferStream::NewFileWriter(writeTo.empty() ? path : writeTo);
-    if (!w) {
-        if (error) *error = path + ": cannot be written";
-        return false;
-    }
+    if (!w) return FailWith(error, path + ": cannot be written");
     db->Write(w);
     w->Close();
     bool ok = w->GetStreamState() != kStreamStateFailure;
     std::string reason = w->FailureReason();
     w->Release();
-    if (!ok) {
-        if (error) *error = path + ": cannot be written" + (reason.empty() ? std::string() : " (" + reason + ")");
-        return false;
-    }
+    if (!ok) return FailWith(error, path + ": cannot be written" + (reason.empty() ? std::string() : " (" + reason + ")"));
     db->SetModified(kFalse);
-    bool known = false;
-    for (auto& f : fFiles)
-        if (f.first == doc) f.second = path, known = true;
-    if (!known) fFiles.emplace_back(doc, path);
+    if (OpenDocument* d = Find(doc)) d->fFile = path;
     return true;
 }
 
 IDocument* DocumentManager::Open(const std::string& path, std::string* error, std::string* warning) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
-        if (error) *error = path + ": the file is empty, not a document";
+        FailWith(error, path + ": the file is empty, not a document");
         return nullptr;
     }
     std::vector<uchar> bytes;
@@ -184,7 +189,7 @@ IDocument* DocumentManager::Open(const std::string& path, std::string* error, st
 IDocument* DocumentManager::OpenBytes(const std::vector<uchar>& bytes, const std::string& name, std::string* error,
                                       std::string* warning) {
     if (bytes.empty()) {
-        if (error) *error = name + ": the file is empty, not a document";
+        FailWith(error, name + ": the file is empty, not a document");
         return nullptr;
     }
     BufferStream* r = BufferStream::NewReader(bytes);
@@ -196,7 +201,7 @@ IDocument* DocumentManager::OpenBytes(const std::vector<uchar>& bytes, const std
 IDocument* DocumentManager::OpenStream(IPMStream* r, const std::string& name, const std::string& file,
                                        std::string* error, std::string* warning) {
     const std::string& shownAs = file.empty() ? name : file;
-    auto* db = new DataBase(name);
+    auto db = std::make_unique<DataBase>(name);
     std::string problem;
     ErrorCode e = db->Read(r, &problem);
     IDocument* doc = db->GetClass(db->GetRootUID()) == kDocBoss
@@ -204,49 +209,44 @@ IDocument* DocumentManager::OpenStream(IPMStream* r, const std::string& name, co
                          : nullptr;
     if (!doc || !db->IsValidUID(doc->GetDocWorkSpace().GetUID())) {
         if (doc) doc->Release();
-        delete db;
-        if (error) *error = shownAs + ": " + (problem.empty() ? "not a document" : problem);
+        FailWith(error, shownAs + ": " + (problem.empty() ? "not a document" : problem));
         return nullptr;
     }
     if (e != kSuccess && warning) *warning = shownAs + ": " + problem;
     doc->Release();
     doc->SetName(PMString(name));
     db->SetModified(kFalse);
-    fDocs.push_back(doc);
-    if (!file.empty()) fFiles.emplace_back(doc, file);
+    fOpen.push_back({doc, std::move(db), file});
     SendDocumentSignal(kAfterOpenDocSignalResponderService, doc);
     NotifyDocumentList(kDocumentAddedMessage, doc);
     return doc;
 }
 
 void DocumentManager::Close(IDocument* doc) {
-    auto it = std::find(fDocs.begin(), fDocs.end(), doc);
-    if (it == fDocs.end()) return;
+    if (!Find(doc)) return;
     SendDocumentSignal(kBeforeCloseDocSignalResponderService, doc);
     // A responder may have closed it already.
     const bool wasFront = FrontDocument() == doc;
-    if (!Forget(doc)) return;
+    std::unique_ptr<DataBase> db = Forget(doc);
+    if (!db) return;
     // One document-list message: Forget sent the front change when it was in front, else the close.
     if (!wasFront) NotifyDocumentList(kDocumentListChangedMessage, doc);
-    delete DataBaseOf(doc);
 }
 
-void DocumentManager::Discard(IDocument* doc) {
-    if (Forget(doc)) delete DataBaseOf(doc);
-}
+void DocumentManager::Discard(IDocument* doc) { Forget(doc); }
 
-bool DocumentManager::Forget(IDocument* doc) {
-    auto it = std::find(fDocs.begin(), fDocs.end(), doc);
-    if (it == fDocs.end()) return false;
-    fDocs.erase(it);
-    fFiles.erase(std::remove_if(fFiles.begin(), fFiles.end(), [&](const auto& f) { return f.first == doc; }), fFiles.end());
+std::unique_ptr<DataBase> DocumentManager::Forget(IDocument* doc) {
+    auto it = std::find_if(fOpen.begin(), fOpen.end(), [&](const OpenDocument& d) { return d.fDoc == doc; });
+    if (it == fOpen.end()) return nullptr;
+    std::unique_ptr<DataBase> db = std::move(it->fDataBase);
+    fOpen.erase(it);
     if (FrontDocument() == doc) SetFrontDocument(nullptr);
     if (gActiveContextDoc == doc) gActiveContextDoc = nullptr;
-    return true;
+    return db;
 }
 
 void DocumentManager::CloseAll() {
-    while (!fDocs.empty()) Close(fDocs.back());
+    while (!fOpen.empty()) Close(fOpen.back().fDoc);
 }
 
 }  // namespace host

@@ -2,8 +2,8 @@
 // Creating, saving, opening and closing documents. Each document has its
 // own database; the document is its root and its workspace (class kDocWorkSpaceBoss)
 // another object of it.
+#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 #include "base/HostTypes.h"
 
@@ -17,6 +17,7 @@ class DataBase;
 class DocumentManager {
 public:
     static DocumentManager& Get();
+    ~DocumentManager();
     // A new document, not referenced (the manager holds it until Close). With
     // `defaultLayout` it has the hidden layer 0, "Layer 1", master "A-Master"
     // with one page and one spread with one page on that master; without it,
@@ -46,19 +47,29 @@ public:
     void CloseAll();
     // Drops a document that was never announced (a failed build), without signals.
     void Discard(IDocument* doc);
-    const std::vector<IDocument*>& Documents() const { return fDocs; }
+    // The open documents, oldest first.
+    std::vector<IDocument*> Documents() const;
     DataBase* DataBaseOf(IDocument* doc) const;
 
 private:
-    // Takes the document out of the lists (and out of the front and the
-    // active context); false when it is not open.
-    bool Forget(IDocument* doc);
+    // An open document with the database that holds it and the file it was
+    // opened from or last saved to ("": none).
+    struct OpenDocument {
+        IDocument* fDoc;
+        std::unique_ptr<DataBase> fDataBase;
+        std::string fFile;
+    };
+
+    OpenDocument* Find(IDocument* doc);
+    const OpenDocument* Find(IDocument* doc) const;
+    // Takes the document out of the open ones (and out of the front and the
+    // active context) and hands back its database; nil when it is not open.
+    std::unique_ptr<DataBase> Forget(IDocument* doc);
     // Reads a document from the stream; `file` is where it came from ("": no file).
     IDocument* OpenStream(IPMStream* r, const std::string& name, const std::string& file, std::string* error,
                           std::string* warning);
 
-    std::vector<IDocument*> fDocs;
-    std::vector<std::pair<IDocument*, std::string>> fFiles;
+    std::vector<OpenDocument> fOpen;
     int32 fUntitled = 0;
 };
 }  // namespace host

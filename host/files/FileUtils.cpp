@@ -2,6 +2,8 @@
 #include "FileUtils.h"
 
 #include <sys/stat.h>
+#include <filesystem>
+#include <system_error>
 #include <unistd.h>
 
 #include "application/Host.h"
@@ -34,11 +36,10 @@ ErrorCode CreateFolderIfNeeded(const IDFile& folder, bool16 createParents) {
     const std::string& p = folder.GetPath();
     if (p.empty()) return kFailure;
     if (IsFolder(p)) return kSuccess;
-    if (createParents) {
-        for (size_t i = 1; i < p.size(); ++i)
-            if (p[i] == '/') ::mkdir(p.substr(0, i).c_str(), 0755);
-    }
-    ::mkdir(p.c_str(), 0755);
+    // The folder is there or not afterwards; why not matters to no caller.
+    std::error_code ec;
+    if (createParents) std::filesystem::create_directories(p, ec);
+    else std::filesystem::create_directory(p, ec);
     return IsFolder(p) ? kSuccess : kFailure;
 }
 

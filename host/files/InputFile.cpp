@@ -1,4 +1,5 @@
 #include "files/InputFile.h"
+#include "base/Failure.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -11,10 +12,7 @@ namespace {
 // that what is checked is what is read.
 template <class Bytes>
 bool ReadInto(const std::string& path, const InputKind& kind, Bytes* out, std::string* message) {
-    auto refuse = [&](const std::string& why) {
-        if (message) *message = path + ": " + why;
-        return false;
-    };
+    auto refuse = [&](const std::string& why) { return host::FailWith(message, path + ": " + why); };
     if (path.empty()) return refuse("cannot be read");
     // Non-blocking, so that opening a FIFO with no writer returns at once.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -1,6 +1,7 @@
 // Building a document from its JSON description.
 #include "DocumentJson.h"
 
+#include "base/Failure.h"
 #include "files/InputFile.h"
 #include "json/JsonText.h"
 
@@ -418,10 +419,10 @@ IDocument* BuildDocumentJson(const nlohmann::json& d, const std::string& file, c
         return doc;
     } catch (const Refusal& r) {
         if (b.Partial()) DocumentManager::Get().Discard(b.Partial());
-        if (error) *error = file + ": at " + (r.place.empty() ? "/" : r.place) + ": " + r.what;
+        FailWith(error, file + ": at " + (r.place.empty() ? "/" : r.place) + ": " + r.what);
     } catch (const std::exception& e) {
         if (b.Partial()) DocumentManager::Get().Discard(b.Partial());
-        if (error) *error = file + ": " + e.what();
+        FailWith(error, file + ": " + e.what());
     }
     return nullptr;
 }
@@ -439,8 +440,7 @@ bool ParseDocumentJsonText(const std::string& text, const std::string& file, nlo
     if (!ParseJsonText(text, file, out, error, kMaxDescriptionNesting)) return false;
     Refusal r;
     if (!FindTooDeep(*out, &r)) return true;
-    if (error) *error = file + ": at " + r.place + ": " + r.what;
-    return false;
+    return FailWith(error, file + ": at " + r.place + ": " + r.what);
 }
 
 IDocument* LoadDocumentJsonText(const std::string& text, const std::string& file, const std::string& folder,

@@ -1,4 +1,5 @@
 #include "json/JsonText.h"
+#include "base/Failure.h"
 
 namespace host {
 
@@ -61,12 +62,9 @@ size_t TooDeep(const std::string& text, size_t limit) {
 bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* message,
                    size_t maxNesting) {
     size_t deep = TooDeep(text, maxNesting);
-    if (deep != std::string::npos) {
-        if (message)
-            *message = file + ":" + JsonLineColumn(text, deep) + ": arrays and objects nested more than " +
-                       std::to_string(maxNesting) + " deep";
-        return false;
-    }
+    if (deep != std::string::npos)
+        return FailWith(message, file + ":" + JsonLineColumn(text, deep) + ": arrays and objects nested more than " +
+                                     std::to_string(maxNesting) + " deep");
     try {
         *out = nlohmann::json::parse(text);
         return true;
@@ -74,15 +72,14 @@ bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::j
         std::string reason = Reason(e);
         size_t p = reason.find("syntax error");
         if (p != std::string::npos) reason = reason.substr(p);
-        if (message) *message = file + ":" + JsonLineColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + reason;
+        return FailWith(message, file + ":" + JsonLineColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + reason);
     } catch (const nlohmann::json::exception& e) {
         std::string reason = Reason(e);
         std::string place = PlaceOfToken(text, reason);
-        if (message) *message = file + ":" + (place.empty() ? std::string() : place + ":") + " " + reason;
+        return FailWith(message, file + ":" + (place.empty() ? std::string() : place + ":") + " " + reason);
     } catch (const std::exception& e) {
-        if (message) *message = file + ": " + e.what();
+        return FailWith(message, file + ": " + e.what());
     }
-    return false;
 }
 
 }  // namespace host

@@ -10,6 +10,7 @@
 namespace host {
 
 IPMUnknown* Boss::QueryInterface(PMIID iid) const {
+    if (iid == kBossIdentityIID) return const_cast<Boss*>(this);
     if (iid == IID_IUNKNOWN) {
         AddRef();
         return const_cast<Boss*>(this);
@@ -40,12 +41,10 @@ void Boss::Release() const {
 
 Boss* Boss::Of(const IPMUnknown* obj) {
     if (!obj) return nullptr;
-    IPMUnknown* unk = obj->QueryInterface(IID_IUNKNOWN);
-    if (!unk) return nullptr;
+    IPMUnknown* unk = obj->QueryInterface(kBossIdentityIID);
     Boss* b = dynamic_cast<Boss*>(unk);
-    // Drop the query's reference without destroying: the caller still holds obj.
-    if (b) --b->fRefCount;
-    else unk->Release();
+    // Anything else answers as every query does, with a reference.
+    if (!b && unk) unk->Release();
     return b;
 }
 

@@ -18,6 +18,11 @@ constexpr bool kReleaseChecks = true;
 constexpr bool kReleaseChecks = false;
 #endif
 
+// Asked of any of its interfaces, a boss answers itself under this ID without
+// taking a reference: how the host finds the object behind an interface. No
+// interface ID is all ones.
+constexpr PMIID kBossIdentityIID = 0xFFFFFFFFu;
+
 class Boss final : public IPMUnknown {
 public:
     struct Slot {

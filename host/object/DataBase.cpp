@@ -8,6 +8,7 @@
 
 #include "IncrementalCommit.h"
 #include "ObjectModel.h"
+#include "base/Failure.h"
 #include "ids/HostClassIDs.h"
 #include "streams/BufferStream.h"
 
@@ -87,7 +88,7 @@ std::vector<UID> DataBase::AllUIDs() const {
 
 Boss* DataBase::CreateWithUID(UID uid, ClassID cls, std::string* error) {
     if (uid == kInvalidUID || fObjects.count(uid)) {
-        if (error) *error = "UID in use";
+        FailWith(error, "UID in use");
         return nullptr;
     }
     Boss* b = ObjectModel::Get().CreateBoss(cls, this, uid, error);
@@ -336,7 +337,7 @@ bool IsHeldOnce(ClassID cls) { return cls == kDocBoss || cls == kDocWorkSpaceBos
 
 ErrorCode DataBase::Read(IPMStream* s, std::string* error) {
     auto fail = [error](const std::string& what) {
-        if (error) *error = what;
+        FailWith(error, what);
         return kFailure;
     };
     if (!s || !s->IsReading()) return fail("not a readable stream");

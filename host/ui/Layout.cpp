@@ -5,6 +5,7 @@
 
 #include "application/HostSetup.h"
 #include "application/ResourceFile.h"
+#include "base/Failure.h"
 
 namespace host {
 namespace ui {
@@ -256,16 +257,10 @@ bool ParseUIResources(const nlohmann::json& doc, PluginID owner, UIResources* ou
 
 bool AddLayouts(PluginID owner, const std::string& jsonText, std::string* message) {
     nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        if (message) *message = "layouts: not a JSON object";
-        return false;
-    }
+    if (doc.is_discarded() || !doc.is_object()) return host::FailWith(message, "layouts: not a JSON object");
     auto r = std::make_unique<UIResources>();
     std::string pointer, what;
-    if (!ParseUIResources(doc, owner, r.get(), &pointer, &what)) {
-        if (message) *message = "layouts: at " + pointer + ": " + what;
-        return false;
-    }
+    if (!ParseUIResources(doc, owner, r.get(), &pointer, &what)) return host::FailWith(message, "layouts: at " + pointer + ": " + what);
     Added().push_back(std::move(r));
     return true;
 }

@@ -53,6 +53,21 @@ TEST_F(FileServicesTest, HostFoldersAndPaths) {
     EXPECT_EQ(AFile::Delete(recovery), kFailure) << "folders are not deleted";
 }
 
+TEST_F(FileServicesTest, FoldersAreMadeWithTheirParentsOnlyWhenAsked) {
+    const std::string base = fOptions.fRecoveryFolder;
+    IDFile deep(base + "/a/b/c");
+    EXPECT_EQ(FileUtils::CreateFolderIfNeeded(deep), kFailure) << "its parent is missing";
+    EXPECT_FALSE(fs::exists(base + "/a"));
+    EXPECT_EQ(FileUtils::CreateFolderIfNeeded(deep, kTrue), kSuccess);
+    EXPECT_TRUE(fs::is_directory(deep.GetPath()));
+    EXPECT_EQ(FileUtils::CreateFolderIfNeeded(IDFile(base + "/a/b/d"), kFalse), kSuccess) << "the parent is there now";
+
+    std::ofstream(base + "/file") << "x";
+    EXPECT_EQ(FileUtils::CreateFolderIfNeeded(IDFile(base + "/file"), kTrue), kFailure) << "a file is not a folder";
+    EXPECT_EQ(FileUtils::CreateFolderIfNeeded(IDFile(base + "/file/sub"), kTrue), kFailure);
+    EXPECT_EQ(FileUtils::CreateFolderIfNeeded(IDFile()), kFailure);
+}
+
 TEST_F(FileServicesTest, NoRecoveryFolderOnDisk) {
     fs::remove_all(fOptions.fRecoveryFolder);
     IDFile untouched("keep");

@@ -4,6 +4,7 @@
 #include "HostFixture.h"
 #include "TestFactories.h"
 #include "application/HostSetup.h"
+#include "object/Boss.h"
 #include "object/CPMUnknown.h"
 #include "object/DataBase.h"
 #include "object/InterfacePtr.h"
@@ -100,6 +101,37 @@ TEST_F(ObjectModelTest, BossAnswersItsInterfacesAndCountsReferences) {
     }
     EXPECT_EQ(host::ObjectModel::Get().LiveBosses(), before) << "the last release destroys the boss";
     EXPECT_FALSE(CreateObject(0x7E0FF, IID_ICOUNTER)) << "unknown class";
+}
+
+namespace {
+// Not a boss: answers every query with itself, referenced, as queries do.
+class Loose final : public IPMUnknown {
+public:
+    IPMUnknown* QueryInterface(PMIID) const override {
+        AddRef();
+        return const_cast<Loose*>(this);
+    }
+    void AddRef() const override { ++fRefs; }
+    void Release() const override { --fRefs; }
+    mutable int32 fRefs = 1;
+};
+}  // namespace
+
+TEST_F(ObjectModelTest, FindingTheBossLeavesReferencesAlone) {
+    InterfacePtr<ICounter> c(CreateObject2<ICounter>(kCounterBoss));
+    ASSERT_TRUE(c);
+    InterfacePtr<IName> n(c, UseDefaultIID());
+    host::Boss* boss = host::Boss::Of(c);
+    ASSERT_TRUE(boss);
+    const int32 refs = boss->RefCount();
+    EXPECT_EQ(host::Boss::Of(n), boss) << "any interface leads to its boss";
+    EXPECT_EQ(host::Boss::Of(boss), boss);
+    EXPECT_EQ(boss->RefCount(), refs);
+    EXPECT_FALSE(host::Boss::Of(nullptr));
+
+    Loose loose;
+    EXPECT_FALSE(host::Boss::Of(&loose));
+    EXPECT_EQ(loose.fRefs, 1) << "the answer of something not a boss is released";
 }
 
 TEST_F(ObjectModelTest, DerivedClassInheritsAndOverrides) {

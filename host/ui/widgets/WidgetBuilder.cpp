@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/Failure.h"
 #include "ids/HostClassIDs.h"
 #include "object/Boss.h"
 #include "object/InterfacePtr.h"
@@ -35,14 +36,14 @@ IControlView* NewView(ClassID cls, std::string* error) {
     std::string why;
     Boss* boss = ObjectModel::Get().CreateBoss(cls, nullptr, kInvalidUID, &why);
     if (!boss) {
-        if (error) *error = why;
+        FailWith(error, why);
         return nullptr;
     }
     auto* view = static_cast<IControlView*>(boss->QueryInterface(IID_ICONTROLVIEW));
     if (!view) {
         boss->AddRef();
         boss->Release();  // destroys it
-        if (error) *error = "class " + Hex(cls) + " has no view";
+        FailWith(error, "class " + Hex(cls) + " has no view");
     }
     return view;
 }
@@ -109,7 +110,7 @@ ClassID ClassFor(const WidgetLayout& layout, std::string* error) {
     if (layout.fClass == kInvalidClass) return base;
     const ClassID required = layout.fKind == WidgetKind::kDialogPanel ? kDialogPanelBoss : base;
     if (!ObjectModel::Get().IsKindOf(layout.fClass, required)) {
-        if (error) *error = "widget " + Hex(layout.fID) + ": class " + Hex(layout.fClass) + " is not a kind of " + Hex(required);
+        FailWith(error, "widget " + Hex(layout.fID) + ": class " + Hex(layout.fClass) + " is not a kind of " + Hex(required));
         return kInvalidClass;
     }
     return layout.fClass;
