@@ -169,10 +169,20 @@ def kill_test(r):
     seen = {"A": 0, "B": 0}
     rng = random.Random(19)
     deadline = time.monotonic() + KILL_SECONDS
-    for i in range(KILLS):
+    # The planned points spread over the run as it was timed; a loaded machine
+    # (the sanitizer build, tests side by side) runs the job slower, so later
+    # points follow, each half as late again, until one falls after the swap.
+    planned = [length * (i + rng.random()) / KILLS * 1.4 for i in range(KILLS)]
+    later = [length * 1.4 * 1.5 ** (k + 1) for k in range(8)]
+    for i, delay in enumerate(planned + later):
+        if i == KILLS:
+            deadline = time.monotonic() + KILL_SECONDS / 2
         if time.monotonic() > deadline:
+            if i < KILLS:
+                continue
             break
-        delay = length * (i + rng.random()) / KILLS * 1.4
+        if i >= KILLS and seen["B"] > 0:
+            break
         p = subprocess.Popen(r.args(out, actions=False), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                              env=r.env)
         time.sleep(delay)
