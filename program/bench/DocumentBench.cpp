@@ -145,4 +145,12 @@ void BM_ComposeStories(benchmark::State& state) {
 BENCHMARK(BM_ComposeStories)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The host removes its temporary folder when it shuts down.
+    if (host::Host::Get().IsRunning()) host::Host::Get().Shutdown();
+    return 0;
+}
