@@ -23,7 +23,9 @@
 #include "json/DocumentJson.h"
 #include "json/JsonText.h"
 #include "ui/CAlert.h"
+#include "ui/AlertRecorder.h"
 #include "ui/SDKFileSaveChooser.h"
+#include "ui/SaveChooserDriver.h"
 #include "ui/driver/UIDriver.h"
 
 namespace host::ui {

@@ -1,32 +1,19 @@
 #!/usr/bin/env bash
-# Checks the line between the stand-in host and the plug-in:
+# Checks what the compiler cannot see of the line between the stand-in host
+# and the plug-ins. Plug-in code (tagwise/, outside/, and the load glue in
+# host/glue/ that every plug-in image links) has only host/public/ on its
+# include path, so an include of a stand-in internal fails to compile; this
+# script checks the rest:
 #  1. nothing under host/ includes a plug-in header;
-#  2. plug-in code under tagwise/ reaches the host only through its interfaces
-#     and public helpers: it includes none of the stand-in's internal headers
-#     below, names nothing in namespace host (the stand-in's internals and its
-#     test and driver hooks), and never dynamic_casts (a plug-in asks an
-#     object for an interface with QueryInterface / InterfacePtr).
+#  2. host/public/ includes only its own headers, so what a plug-in may use
+#     never pulls in an internal;
+#  3. plug-in code names nothing in namespace host (the stand-in's internals
+#     and its test and driver hooks) and never dynamic_casts (a plug-in asks
+#     an object for an interface with QueryInterface / InterfacePtr).
 # Prints one line per breach, naming the file and line, and fails if any.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-# Headers of the stand-in that are its own implementation, relative to host/.
-internal_headers=(
-  application/Host.h application/HostSetup.h application/ResourceFile.h
-  base/StringTables.h
-  commands/CommandProcessor.h commands/CommandChanges.h commands/UndoHistory.h commands/CommandJournal.h
-  commands/CommandListener.h commands/CommandFaults.h
-  document/DocumentCompare.h document/DocumentManager.h
-  json/DocumentJson.h
-  layout/LayoutBuilder.h layout/PersistUtils.h layout/StoryHooks.h
-  links/ImageFileInfo.h
-  object/Boss.h object/DataBase.h object/ObjectModel.h
-  outside/TWAdminRecorder.h
-  responders/DocumentSignals.h
-  streams/BufferStream.h streams/StreamXfer.h
-  text/AttrResolver.h text/InlineGraphics.h text/PersistentName.h text/StoryImpl.h text/TextAttrValue.h
-  text/TextAttributes.h text/TextComposer.h text/TextStory.h text/TextStyles.h
-)
 # Names in namespace host that the host publishes as services for plug-ins
 # (none yet). Written as the qualified name, e.g. host::SomeService.
 allowed_host_names=()
@@ -49,7 +36,7 @@ for h in "${plugin_headers[@]}"; do is_plugin_header[$h]=1; done
 while IFS= read -r file; do
   dir=$(dirname "$file")
   while IFS=: read -r line inc; do
-    [ -e "host/$inc" ] || [ -e "$dir/$inc" ] && continue
+    [ -e "host/public/$inc" ] || [ -e "host/$inc" ] || [ -e "$dir/$inc" ] && continue
     base=${inc##*/}
     if [[ $inc == tagwise/* || -n ${is_plugin_header[$base]:-} ]]; then
       fail "$file:$line: the host includes the plug-in header \"$inc\""
@@ -57,15 +44,16 @@ while IFS= read -r file; do
   done < <(grep -noE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "$file" | sed -E 's/^([0-9]+):.*"([^"]+)"/\1:\2/')
 done < <(find host -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 
-# 2. The plug-in uses no stand-in internals.
-declare -A is_internal=()
-for h in "${internal_headers[@]}"; do is_internal[$h]=1; done
+# 2. What a plug-in may include pulls in nothing else of the host.
 while IFS= read -r file; do
   while IFS=: read -r line inc; do
-    if [[ -n ${is_internal[$inc]:-} ]]; then
-      fail "$file:$line: plug-in code includes the stand-in's internal header \"$inc\""
-    fi
+    [ -e "host/public/$inc" ] && continue
+    fail "$file:$line: the public header includes \"$inc\", which is not in host/public"
   done < <(grep -noE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "$file" | sed -E 's/^([0-9]+):.*"([^"]+)"/\1:\2/')
+done < <(find host/public -type f -name '*.h' | sort)
+
+# 3. Plug-in code names no stand-in internals.
+while IFS= read -r file; do
   code=$(code_of "$file")
   while IFS=: read -r line name; do
     allowed=0
@@ -78,7 +66,7 @@ while IFS= read -r file; do
   while IFS=: read -r line _; do
     fail "$file:$line: plug-in code uses dynamic_cast; ask the object for the interface instead"
   done < <(grep -noE 'dynamic_cast[[:space:]]*<' <<<"$code")
-done < <(find tagwise -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+done < <(find tagwise outside host/glue -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 
 if [ $failures -ne 0 ]; then
   echo "check-boundaries: $failures breach(es) of the host/plug-in boundary" >&2

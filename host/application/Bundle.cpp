@@ -1,4 +1,4 @@
-#include "Bundle.h"
+#include "application/Bundle.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "Host.h"
+#include "application/Host.h"
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -13,12 +13,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Bundle.h"
-#include "HostSetup.h"
-#include "HostVersion.h"
-#include "ISession.h"
-#include "PlugIn.h"
-#include "ResourceFile.h"
+#include "application/Bundle.h"
+#include "application/HostSetup.h"
+#include "application/HostVersion.h"
+#include "application/ISession.h"
+#include "application/PlugIn.h"
+#include "application/ResourceFile.h"
 #include "base/Failure.h"
 #include "base/PMString.h"
 #include "base/StringTables.h"

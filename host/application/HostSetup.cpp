@@ -1,4 +1,4 @@
-#include "HostSetup.h"
+#include "application/HostSetup.h"
 
 #include "object/Factory.h"
 

@@ -1,4 +1,4 @@
-#include "ResourceFile.h"
+#include "application/ResourceFile.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,8 +1,8 @@
 // The session's own implementations and the host's base classes.
-#include "HostSetup.h"
-#include "IImplementationRegistry.h"
-#include "ISession.h"
-#include "IWorkspace.h"
+#include "application/HostSetup.h"
+#include "application/IImplementationRegistry.h"
+#include "application/ISession.h"
+#include "application/IWorkspace.h"
 #include "document/IDocument.h"
 #include "ids/HostClassIDs.h"
 #include "ids/HostImplIDs.h"

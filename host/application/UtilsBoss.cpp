@@ -1,6 +1,6 @@
-#include "UtilsBoss.h"
+#include "application/UtilsBoss.h"
 
-#include "HostSetup.h"
+#include "application/HostSetup.h"
 #include "ids/HostClassIDs.h"
 #include "ids/HostImplIDs.h"
 #include "object/Boss.h"
@@ -8,7 +8,9 @@
 #include "object/ObjectModel.h"
 #include "ids/HostClassIDs.h"
 #include "ui/IDocumentList.h"
+#include "ui/DocumentListNotice.h"
 #include "ui/ILayoutUIUtils.h"
+#include "ui/FrontDocument.h"
 
 namespace {
 host::Boss* gUtils = nullptr;

@@ -1,4 +1,5 @@
-#include "GlobalTime.h"
+#include "base/GlobalTime.h"
+#include "base/HostClock.h"
 
 #include <ctime>
 #include <optional>

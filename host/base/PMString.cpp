@@ -1,4 +1,4 @@
-#include "PMString.h"
+#include "base/PMString.h"
 
 #include <charconv>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "StringTables.h"
+#include "base/StringTables.h"
 #include "streams/IPMStream.h"
 #include "streams/StreamXfer.h"
 

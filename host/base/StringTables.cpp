@@ -1,4 +1,4 @@
-#include "StringTables.h"
+#include "base/StringTables.h"
 
 namespace host {
 StringTables& StringTables::Get() {

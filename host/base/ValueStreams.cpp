@@ -1,7 +1,7 @@
 // Stream forms of the value types: a point is x then y, a rectangle left,
 // top, right, bottom, each an eight-byte real.
-#include "PMPoint.h"
-#include "PMRect.h"
+#include "base/PMPoint.h"
+#include "base/PMRect.h"
 #include "streams/IPMStream.h"
 
 const PMRect kZeroRect;

@@ -5,6 +5,7 @@
 
 #include "commands/CObserver.h"
 #include "commands/ISubject.h"
+#include "commands/SubjectCounts.h"
 #include "ids/HostImplIDs.h"
 #include "object/Boss.h"
 #include "object/CPMUnknown.h"

@@ -1,7 +1,7 @@
 // Object-by-object comparison of two documents.
-#include "DocumentCompare.h"
+#include "document/DocumentCompare.h"
 
-#include "IDocument.h"
+#include "document/IDocument.h"
 #include "object/DataBase.h"
 
 namespace host {

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "ActiveContext.h"
-#include "DocumentManager.h"
-#include "IDocument.h"
+#include "document/ActiveContext.h"
+#include "document/DocumentManager.h"
+#include "document/IDocument.h"
 #include "application/HostSetup.h"
 #include "base/Failure.h"
 #include "files/InputFile.h"
@@ -23,7 +23,9 @@
 #include "streams/BufferStream.h"
 #include "text/IStyleNameTable.h"
 #include "ui/IDocumentList.h"
+#include "ui/DocumentListNotice.h"
 #include "ui/ILayoutUIUtils.h"
+#include "ui/FrontDocument.h"
 
 namespace {
 class DocumentImpl : public CPMUnknown<IDocument> {

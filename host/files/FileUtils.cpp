@@ -1,5 +1,5 @@
-#include "AFile.h"
-#include "FileUtils.h"
+#include "files/AFile.h"
+#include "files/FileUtils.h"
 
 #include <sys/stat.h>
 #include <filesystem>

@@ -1,9 +1,10 @@
 // The font manager: a configurable table of families and faces. Families and
 // faces are small counted objects made on each query.
-#include "IFontFamily.h"
-#include "IFontGroup.h"
-#include "IFontMgr.h"
-#include "IPMFont.h"
+#include "fonts/IFontFamily.h"
+#include "fonts/IFontGroup.h"
+#include "fonts/IFontMgr.h"
+#include "fonts/InstalledFonts.h"
+#include "fonts/IPMFont.h"
 #include "application/HostSetup.h"
 #include "ids/HostClassIDs.h"
 #include "ids/HostImplIDs.h"

@@ -1,7 +1,7 @@
 // Host commands on the look of page items: graphic attributes and text wrap.
-#include "IGraphicAttrList.h"
-#include "IGraphicAttributes.h"
-#include "IStandOff.h"
+#include "graphics/IGraphicAttrList.h"
+#include "graphics/IGraphicAttributes.h"
+#include "graphics/IStandOff.h"
 #include "application/HostSetup.h"
 #include "commands/Command.h"
 #include "ids/HostClassIDs.h"

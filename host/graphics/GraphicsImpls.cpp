@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "GraphicAttribute.h"
-#include "IColorData.h"
-#include "IColorList.h"
-#include "IColorUtils.h"
-#include "IGraphicAttrList.h"
-#include "IGraphicAttrUtils.h"
-#include "IGraphicAttributes.h"
-#include "IPageSetupPrefs.h"
+#include "graphics/GraphicAttribute.h"
+#include "graphics/IColorData.h"
+#include "graphics/IColorList.h"
+#include "graphics/IColorUtils.h"
+#include "graphics/IGraphicAttrList.h"
+#include "graphics/IGraphicAttrUtils.h"
+#include "graphics/IGraphicAttributes.h"
+#include "graphics/IPageSetupPrefs.h"
 #include "application/HostSetup.h"
 #include "application/IWorkspace.h"
 #include "ids/HostClassIDs.h"

@@ -1,5 +1,5 @@
 // Building a document from its JSON description.
-#include "DocumentJson.h"
+#include "json/DocumentJson.h"
 
 #include "base/Failure.h"
 #include "files/InputFile.h"

@@ -1,9 +1,9 @@
 // Host commands on document layers: lock, show, new and delete. Locks are
 // state only; no command refuses a locked layer.
-#include "IDocumentLayer.h"
-#include "ILayerList.h"
-#include "INewLayerCmdData.h"
-#include "LayoutBuilder.h"
+#include "layout/IDocumentLayer.h"
+#include "layout/ILayerList.h"
+#include "layout/INewLayerCmdData.h"
+#include "layout/LayoutBuilder.h"
 #include "application/HostSetup.h"
 #include "commands/Command.h"
 #include "commands/ErrorUtils.h"

@@ -1,10 +1,10 @@
 // Coordinate conversions: the product of inner-to-parent matrices up to the
 // spread, whose matrix is its inner-to-pasteboard translation.
-#include "TransformUtils.h"
+#include "layout/TransformUtils.h"
 
-#include "IGeometry.h"
-#include "IHierarchy.h"
-#include "ITransform.h"
+#include "layout/IGeometry.h"
+#include "layout/IHierarchy.h"
+#include "layout/ITransform.h"
 #include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
 #include "object/ObjectUtils.h"

@@ -1,7 +1,7 @@
 // Pixel size and resolution of image files, read with Magick++. EPS keeps
 // its own small reader of the bounding box: the system's ImageMagick policy
 // refuses the PostScript coders, and an EPS has a size in points, not pixels.
-#include "ImageFileInfo.h"
+#include "links/ImageFileInfo.h"
 
 #include <sys/stat.h>
 

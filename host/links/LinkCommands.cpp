@@ -1,8 +1,8 @@
 // Host commands on placed files: import a file as a new frame, and make a
 // placed graphic independent of its file (embedded, link removed).
-#include "IImportCmdData.h"
-#include "ILinkObjectReference.h"
-#include "ImageFileInfo.h"
+#include "links/IImportCmdData.h"
+#include "links/ILinkObjectReference.h"
+#include "links/ImageFileInfo.h"
 #include "application/HostSetup.h"
 #include "commands/Command.h"
 #include "commands/ErrorUtils.h"

@@ -5,14 +5,15 @@
 #include <optional>
 #include <vector>
 
-#include "IDataLink.h"
-#include "IDataLinkReference.h"
-#include "IImageAttributes.h"
-#include "IImageDataAccess.h"
-#include "ILinkObjectReference.h"
-#include "ILinkState.h"
-#include "ILinksManager.h"
-#include "ImageFileInfo.h"
+#include "links/IDataLink.h"
+#include "links/IDataLinkReference.h"
+#include "links/IImageAttributes.h"
+#include "links/IImageDataAccess.h"
+#include "links/ILinkObjectReference.h"
+#include "links/ILinkState.h"
+#include "links/ForcedLinkState.h"
+#include "links/ILinksManager.h"
+#include "links/ImageFileInfo.h"
 #include "application/HostSetup.h"
 #include "ids/HostClassIDs.h"
 #include "ids/HostImplIDs.h"

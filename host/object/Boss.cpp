@@ -1,11 +1,11 @@
-#include "Boss.h"
+#include "object/Boss.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "DataBase.h"
-#include "ObjectFaults.h"
-#include "ObjectModel.h"
+#include "object/DataBase.h"
+#include "object/ObjectFaults.h"
+#include "object/ObjectModel.h"
 
 namespace host {
 

@@ -2,9 +2,9 @@
 // An object of the host: the aggregate of all implementations its class
 // declares. Host-internal; plug-in code sees only its interfaces.
 #include <vector>
-#include "IPMUnknown.h"
+#include "object/IPMUnknown.h"
 #include "base/UID.h"
-#include "Factory.h"
+#include "object/Factory.h"
 
 class IDataBase;
 

@@ -1,4 +1,4 @@
-#include "DataBase.h"
+#include "object/DataBase.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "IncrementalCommit.h"
-#include "ObjectModel.h"
+#include "object/IncrementalCommit.h"
+#include "object/ObjectModel.h"
 #include "base/Failure.h"
 #include "ids/HostClassIDs.h"
 #include "streams/BufferStream.h"

@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-#include "IDataBase.h"
-#include "Boss.h"
+#include "object/IDataBase.h"
+#include "object/Boss.h"
 
 class IPMStream;
 

@@ -1,12 +1,12 @@
-#include "ObjectFaults.h"
+#include "object/ObjectFaults.h"
 
 #include <map>
 #include <set>
 #include <utility>
 
-#include "Boss.h"
-#include "DataBase.h"
-#include "ObjectModel.h"
+#include "object/Boss.h"
+#include "object/DataBase.h"
+#include "object/ObjectModel.h"
 #include "application/HostSetup.h"
 
 namespace host {

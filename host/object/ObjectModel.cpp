@@ -1,10 +1,10 @@
-#include "ObjectModel.h"
+#include "object/ObjectModel.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <new>
 
-#include "DataBase.h"
+#include "object/DataBase.h"
 
 namespace host {
 

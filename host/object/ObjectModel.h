@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "Boss.h"
-#include "Factory.h"
+#include "object/Boss.h"
+#include "object/Factory.h"
 
 namespace host {
 

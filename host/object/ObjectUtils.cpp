@@ -1,11 +1,11 @@
-#include "ObjectUtils.h"
+#include "object/ObjectUtils.h"
 
-#include "Boss.h"
-#include "DataBase.h"
-#include "InterfacePtr.h"
-#include "ObjectFaults.h"
-#include "ObjectModel.h"
-#include "UIDList.h"
+#include "object/Boss.h"
+#include "object/DataBase.h"
+#include "object/InterfacePtr.h"
+#include "object/ObjectFaults.h"
+#include "object/ObjectModel.h"
+#include "object/UIDList.h"
 #include "ids/HostInterfaceIDs.h"
 
 namespace host {

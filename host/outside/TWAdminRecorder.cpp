@@ -1,6 +1,6 @@
-#include "TWAdminRecorder.h"
+#include "outside/TWAdminRecorder.h"
 
-#include "ITWAdmin.h"
+#include "outside/ITWAdmin.h"
 #include "application/Host.h"
 #include "application/HostSetup.h"
 #include "ids/HostClassIDs.h"

@@ -1,13 +1,13 @@
 // Document signals to responder services.
-#include "DocumentSignals.h"
+#include "responders/DocumentSignals.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "IDocumentSignalData.h"
-#include "IK2ServiceProvider.h"
-#include "IResponder.h"
-#include "ISignalMgr.h"
+#include "responders/IDocumentSignalData.h"
+#include "responders/IK2ServiceProvider.h"
+#include "responders/IResponder.h"
+#include "responders/ISignalMgr.h"
 #include "application/HostSetup.h"
 #include "application/ResourceFile.h"
 #include "document/IDocument.h"

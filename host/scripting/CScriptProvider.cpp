@@ -1,4 +1,4 @@
-#include "CScriptProvider.h"
+#include "scripting/CScriptProvider.h"
 
 ErrorCode CScriptProvider::HandleEvent(ScriptID, IScriptEventData*, IScript*) { return kFailure; }
 

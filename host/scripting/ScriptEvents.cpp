@@ -1,8 +1,8 @@
-#include "ScriptEvents.h"
+#include "scripting/ScriptEvents.h"
 
-#include "IScript.h"
-#include "IScriptEventData.h"
-#include "IScriptProvider.h"
+#include "scripting/IScript.h"
+#include "scripting/IScriptEventData.h"
+#include "scripting/IScriptProvider.h"
 #include "application/HostSetup.h"
 #include "application/ISession.h"
 #include "application/ResourceFile.h"

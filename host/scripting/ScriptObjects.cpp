@@ -1,7 +1,7 @@
 // The script objects of the document and the application, and the data
 // object of a script event.
-#include "IScript.h"
-#include "IScriptEventData.h"
+#include "scripting/IScript.h"
+#include "scripting/IScriptEventData.h"
 #include "application/HostSetup.h"
 #include "ids/HostClassIDs.h"
 #include "ids/HostImplIDs.h"

@@ -1,7 +1,7 @@
-#include "ActiveSelectionObserver.h"
+#include "selection/ActiveSelectionObserver.h"
 
-#include "ISelectionMessage.h"
-#include "Selection.h"
+#include "selection/ISelectionMessage.h"
+#include "selection/Selection.h"
 #include "object/InterfacePtr.h"
 
 ActiveSelectionObserver::ActiveSelectionObserver(IPMUnknown* boss, PMIID observerIID)

@@ -1,15 +1,15 @@
 // The active selection: its state, the abstract and layout selection
 // objects, and the selection utilities.
-#include "Selection.h"
+#include "selection/Selection.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "IIntegratorTarget.h"
-#include "ILayoutTarget.h"
-#include "ISelectionMessage.h"
-#include "ISelectionUtils.h"
+#include "selection/IIntegratorTarget.h"
+#include "selection/ILayoutTarget.h"
+#include "selection/ISelectionMessage.h"
+#include "selection/ISelectionUtils.h"
 #include "application/HostSetup.h"
 #include "commands/ISubject.h"
 #include "document/DocumentManager.h"

@@ -1,4 +1,4 @@
-#include "BufferStream.h"
+#include "streams/BufferStream.h"
 
 #include <cerrno>
 #include <cstdio>

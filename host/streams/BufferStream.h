@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "IPMStream.h"
+#include "streams/IPMStream.h"
 
 namespace host {
 class ReplacingFile;

@@ -1,4 +1,4 @@
-#include "ReplacingFile.h"
+#include "streams/ReplacingFile.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,10 +1,10 @@
-#include "StreamUtil.h"
+#include "streams/StreamUtil.h"
 
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
-#include "BufferStream.h"
+#include "streams/BufferStream.h"
 
 namespace StreamUtil {
 IPMStream* CreateFileStreamRead(const IDFile& file, uint32, uint32, uint32) {

@@ -1,8 +1,8 @@
-#include "AttrResolver.h"
+#include "text/AttrResolver.h"
 
-#include "IDocFontFamily.h"
-#include "IStyleAttributes.h"
-#include "IStyleNameTable.h"
+#include "text/IDocFontFamily.h"
+#include "text/IStyleAttributes.h"
+#include "text/IStyleNameTable.h"
 #include "document/IDocument.h"
 #include "object/IDataBase.h"
 #include "ids/HostClassIDs.h"

@@ -3,7 +3,7 @@
 // Order: the character's own attribute, its character style, the paragraph's
 // own attribute, its paragraph style, the root paragraph style.
 #include <map>
-#include "TextAttrValue.h"
+#include "text/TextAttrValue.h"
 #include "base/UID.h"
 #include "object/UIDRef.h"
 

@@ -1,9 +1,9 @@
 // The document's font list: one family object per family used.
 #include <vector>
 
-#include "IDocFontFamily.h"
-#include "IDocFontList.h"
-#include "PersistentName.h"
+#include "text/IDocFontFamily.h"
+#include "text/IDocFontList.h"
+#include "text/PersistentName.h"
 #include "fonts/IPMFont.h"
 #include "ids/HostClassIDs.h"
 #include "ids/HostImplIDs.h"

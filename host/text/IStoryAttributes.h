@@ -1,6 +1,6 @@
 #pragma once
 // Reading a story's attributes per position, as composition sees them.
-#include "TextAttrValue.h"
+#include "text/TextAttrValue.h"
 #include "base/UID.h"
 #include "object/IPMUnknown.h"
 #include "ids/HostInterfaceIDs.h"

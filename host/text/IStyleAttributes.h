@@ -1,6 +1,6 @@
 #pragma once
 // The attributes a style gives the text it is applied to.
-#include "TextAttrValue.h"
+#include "text/TextAttrValue.h"
 #include "object/IPMUnknown.h"
 #include "ids/HostInterfaceIDs.h"
 

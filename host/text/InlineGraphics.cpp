@@ -1,8 +1,8 @@
-#include "InlineGraphics.h"
+#include "text/InlineGraphics.h"
 
-#include "StoryImpl.h"
-#include "TextComposer.h"
-#include "WideString.h"
+#include "text/StoryImpl.h"
+#include "text/TextComposer.h"
+#include "text/WideString.h"
 #include "ids/HostClassIDs.h"
 #include "ids/HostImplIDs.h"
 #include "layout/IHierarchy.h"

@@ -1,8 +1,8 @@
-#include "StoryImpl.h"
+#include "text/StoryImpl.h"
 
 #include <algorithm>
 
-#include "IFrameList.h"
+#include "text/IFrameList.h"
 #include "ids/HostClassIDs.h"
 #include "ids/HostImplIDs.h"
 #include "object/Boss.h"

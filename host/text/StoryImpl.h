@@ -6,9 +6,9 @@
 // before it happens, so undo can keep the state before it.
 #include <string>
 #include <vector>
-#include "IItemStrand.h"
-#include "ITextModel.h"
-#include "TextAttrValue.h"
+#include "text/IItemStrand.h"
+#include "text/ITextModel.h"
+#include "text/TextAttrValue.h"
 #include "object/CPMUnknown.h"
 
 class IPMStream;

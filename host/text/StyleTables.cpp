@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "IStyleAttributes.h"
-#include "IStyleInfo.h"
-#include "IStyleNameTable.h"
-#include "PersistentName.h"
-#include "TextComposer.h"
-#include "TextStyles.h"
+#include "text/IStyleAttributes.h"
+#include "text/IStyleInfo.h"
+#include "text/IStyleNameTable.h"
+#include "text/PersistentName.h"
+#include "text/TextComposer.h"
+#include "text/TextStyles.h"
 #include "ids/HostClassIDs.h"
 #include "ids/HostImplIDs.h"
 #include "object/CPMUnknown.h"

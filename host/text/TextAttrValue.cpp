@@ -1,4 +1,4 @@
-#include "TextAttrValue.h"
+#include "text/TextAttrValue.h"
 
 #include <algorithm>
 

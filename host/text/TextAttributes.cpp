@@ -1,15 +1,15 @@
 // Attribute objects (font, font style, point size, colour, alignment, the
 // paragraph option) and the attribute list of apply-attributes commands.
-#include "TextAttributes.h"
+#include "text/TextAttributes.h"
 
 #include <vector>
 
-#include "AttributeBossList.h"
-#include "ITextAttrAlign.h"
-#include "ITextAttrFontStyle.h"
-#include "ITextAttrInt16.h"
-#include "ITextAttrRealNumber.h"
-#include "ITextAttrUID.h"
+#include "text/AttributeBossList.h"
+#include "text/ITextAttrAlign.h"
+#include "text/ITextAttrFontStyle.h"
+#include "text/ITextAttrInt16.h"
+#include "text/ITextAttrRealNumber.h"
+#include "text/ITextAttrUID.h"
 #include "ids/HostClassIDs.h"
 #include "ids/HostImplIDs.h"
 #include "object/CPMUnknown.h"

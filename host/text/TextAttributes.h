@@ -1,6 +1,6 @@
 #pragma once
 // Host-side reading of attribute objects (host-internal).
-#include "TextAttrValue.h"
+#include "text/TextAttrValue.h"
 
 class IPMUnknown;
 class AttributeBossList;

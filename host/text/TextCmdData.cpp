@@ -1,5 +1,5 @@
 // The data of the host's text commands.
-#include "ITextCmdData.h"
+#include "text/ITextCmdData.h"
 #include "ids/HostImplIDs.h"
 #include "object/CPMUnknown.h"
 #include "object/Factory.h"

@@ -5,14 +5,14 @@
 // error code, which becomes its result.
 #include <vector>
 
-#include "AttributeBossList.h"
-#include "AttrResolver.h"
-#include "ITextCmdData.h"
-#include "ITextOptions.h"
-#include "InlineGraphics.h"
-#include "StoryImpl.h"
-#include "TextAttributes.h"
-#include "TextStory.h"
+#include "text/AttributeBossList.h"
+#include "text/AttrResolver.h"
+#include "text/ITextCmdData.h"
+#include "text/ITextOptions.h"
+#include "text/InlineGraphics.h"
+#include "text/StoryImpl.h"
+#include "text/TextAttributes.h"
+#include "text/TextStory.h"
 #include "application/HostSetup.h"
 #include "commands/Command.h"
 #include "commands/ErrorUtils.h"

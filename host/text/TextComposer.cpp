@@ -1,11 +1,11 @@
-#include "TextComposer.h"
+#include "text/TextComposer.h"
 
 #include <algorithm>
 #include <map>
 
-#include "AttrResolver.h"
-#include "StoryImpl.h"
-#include "TextStory.h"
+#include "text/AttrResolver.h"
+#include "text/StoryImpl.h"
+#include "text/TextStory.h"
 #include "application/HostSetup.h"
 #include "ids/HostClassIDs.h"
 #include "layout/IGeometry.h"

@@ -21,7 +21,7 @@
 #include <map>
 #include <string>
 #include <vector>
-#include "IComposedText.h"
+#include "text/IComposedText.h"
 #include "base/PMPoint.h"
 #include "base/PMRect.h"
 #include "base/PMString.h"

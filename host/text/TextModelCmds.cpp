@@ -1,10 +1,10 @@
 // The story's command factory, and the text-attribute utility on the
 // utilities object.
-#include "AttributeBossList.h"
-#include "ITextAttrUtils.h"
-#include "ITextCmdData.h"
-#include "ITextModel.h"
-#include "ITextModelCmds.h"
+#include "text/AttributeBossList.h"
+#include "text/ITextAttrUtils.h"
+#include "text/ITextCmdData.h"
+#include "text/ITextModel.h"
+#include "text/ITextModelCmds.h"
 #include "application/HostSetup.h"
 #include "commands/CmdUtils.h"
 #include "commands/ICommand.h"

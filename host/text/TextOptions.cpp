@@ -1,5 +1,5 @@
 // A workspace's text options.
-#include "ITextOptions.h"
+#include "text/ITextOptions.h"
 #include "ids/HostImplIDs.h"
 #include "object/CPMUnknown.h"
 #include "object/Factory.h"

@@ -1,11 +1,11 @@
-#include "TextStory.h"
+#include "text/TextStory.h"
 
 #include <vector>
 
-#include "StoryImpl.h"
+#include "text/StoryImpl.h"
 #include "application/HostSetup.h"
 #include "layout/StoryHooks.h"
-#include "TextComposer.h"
+#include "text/TextComposer.h"
 #include "ids/HostClassIDs.h"
 #include "layout/LayoutBuilder.h"
 #include "object/IDataBase.h"

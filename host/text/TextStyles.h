@@ -1,7 +1,7 @@
 #pragma once
 // Making styles in a workspace's tables (the host and tests; the plug-in
 // only reads the tables).
-#include "TextAttrValue.h"
+#include "text/TextAttrValue.h"
 #include "base/UID.h"
 #include "object/UIDRef.h"
 

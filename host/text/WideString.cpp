@@ -1,4 +1,4 @@
-#include "WideString.h"
+#include "text/WideString.h"
 
 WideString::WideString(const PlatformChar* chars, int32 count) {
     if (chars && count > 0) fText.assign(reinterpret_cast<const char16_t*>(chars), static_cast<size_t>(count));

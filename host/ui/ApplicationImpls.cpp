@@ -1,8 +1,9 @@
 // The application on the session object, its document list and the active context.
-#include "IActiveContext.h"
-#include "IApplication.h"
-#include "IDialogMgr.h"
-#include "IDocumentList.h"
+#include "ui/IActiveContext.h"
+#include "ui/IApplication.h"
+#include "ui/IDialogMgr.h"
+#include "ui/IDocumentList.h"
+#include "ui/DocumentListNotice.h"
 #include "application/HostSetup.h"
 #include "commands/ISubject.h"
 #include "document/ActiveContext.h"

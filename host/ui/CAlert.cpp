@@ -1,4 +1,5 @@
-#include "CAlert.h"
+#include "ui/CAlert.h"
+#include "ui/AlertRecorder.h"
 
 #include <deque>
 

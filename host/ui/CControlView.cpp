@@ -1,6 +1,6 @@
-#include "CControlView.h"
+#include "ui/CControlView.h"
 
-#include "PalettePanelView.h"
+#include "ui/PalettePanelView.h"
 #include "ids/HostImplIDs.h"
 #include "object/Factory.h"
 #include "streams/IPMStream.h"

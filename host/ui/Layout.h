@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
-#include "CControlView.h"
+#include "ui/CControlView.h"
 #include "base/PMPoint.h"
 #include "ui/widgets/FieldText.h"
 

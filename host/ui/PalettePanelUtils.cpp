@@ -1,4 +1,5 @@
 #include "ui/IPalettePanelUtils.h"
+#include "ui/PalettePanelRegistry.h"
 
 #include <map>
 

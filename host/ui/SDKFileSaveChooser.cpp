@@ -1,4 +1,5 @@
-#include "SDKFileSaveChooser.h"
+#include "ui/SDKFileSaveChooser.h"
+#include "ui/SaveChooserDriver.h"
 
 #include <deque>
 #include <optional>

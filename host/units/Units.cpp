@@ -1,9 +1,9 @@
 // Measurement units, the session's unit list, unit preferences on the
 // workspaces, and the preferences lookup.
-#include "IMeasurementUnitList.h"
-#include "IUnitOfMeasure.h"
-#include "IUnitPrefs.h"
-#include "PreferenceUtils.h"
+#include "units/IMeasurementUnitList.h"
+#include "units/IUnitOfMeasure.h"
+#include "units/IUnitPrefs.h"
+#include "units/PreferenceUtils.h"
 #include "application/HostSetup.h"
 #include "application/ISession.h"
 #include "application/IWorkspace.h"

@@ -22,6 +22,7 @@
 #include "object/ObjectModel.h"
 #include "streams/BufferStream.h"
 #include "ui/ILayoutUIUtils.h"
+#include "ui/FrontDocument.h"
 #include "ui/driver/UIDriver.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "layout/ISpreadLayer.h"
 #include "layout/ITextFrame.h"
 #include "layout/ITextInset.h"
+#include "layout/TextInsetDefault.h"
 #include "layout/LayoutBuilder.h"
 #include "layout/TransformUtils.h"
 #include "text/ITextModel.h"

@@ -20,6 +20,7 @@
 #include "responders/IDocumentSignalData.h"
 #include "responders/ISignalMgr.h"
 #include "ui/ILayoutUIUtils.h"
+#include "ui/FrontDocument.h"
 
 namespace {
 constexpr ClassID kTestResponderBoss = 0x7E410;

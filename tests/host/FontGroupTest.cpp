@@ -7,6 +7,7 @@
 #include "fonts/IFontFamily.h"
 #include "fonts/IFontGroup.h"
 #include "fonts/IFontMgr.h"
+#include "fonts/InstalledFonts.h"
 #include "fonts/IPMFont.h"
 #include "object/InterfacePtr.h"
 

@@ -6,10 +6,12 @@
 #include "base/StringTables.h"
 #include "fonts/IFontFamily.h"
 #include "fonts/IFontMgr.h"
+#include "fonts/InstalledFonts.h"
 #include "fonts/IPMFont.h"
 #include "ids/HostClassIDs.h"
 #include "object/InterfacePtr.h"
 #include "ui/CAlert.h"
+#include "ui/AlertRecorder.h"
 #include "units/IMeasurementUnitList.h"
 #include "units/IUnitOfMeasure.h"
 

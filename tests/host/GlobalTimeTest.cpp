@@ -9,6 +9,7 @@
 
 #include "HostFixture.h"
 #include "base/GlobalTime.h"
+#include "base/HostClock.h"
 #include "links/ImageFileInfo.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "HostFixture.h"
 #include "base/StringTables.h"
 #include "ui/SDKFileSaveChooser.h"
+#include "ui/SaveChooserDriver.h"
 
 namespace {
 class SaveChooser : public twtest::HostFixture {};

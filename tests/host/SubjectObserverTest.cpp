@@ -11,6 +11,7 @@
 #include "commands/CommandProcessor.h"
 #include "commands/IObserver.h"
 #include "commands/ISubject.h"
+#include "commands/SubjectCounts.h"
 #include "ids/HostClassIDs.h"
 #include "object/InterfacePtr.h"
 #include "object/ObjectUtils.h"

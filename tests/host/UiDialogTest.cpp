@@ -6,6 +6,7 @@
 #include "TestFactories.h"
 #include "UiTestSupport.h"
 #include "commands/ISubject.h"
+#include "commands/SubjectCounts.h"
 #include "application/ISession.h"
 #include "commands/IBoolData.h"
 #include "document/ActiveContext.h"

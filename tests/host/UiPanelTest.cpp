@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 #include "application/UtilsBoss.h"
 #include "commands/ISubject.h"
+#include "commands/SubjectCounts.h"
 #include "ids/HostClassIDs.h"
 #include "object/InterfacePtr.h"
 #include "ui/IControlView.h"

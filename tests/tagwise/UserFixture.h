@@ -22,6 +22,7 @@
 #include "object/InterfacePtr.h"
 #include "selection/Selection.h"
 #include "ui/CAlert.h"
+#include "ui/AlertRecorder.h"
 #include "ui/IControlView.h"
 #include "ui/ITriStateControlData.h"
 #include "ui/driver/UIDriver.h"

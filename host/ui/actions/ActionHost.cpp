@@ -8,6 +8,7 @@
 #include "ui/IActionComponent.h"
 #include "ui/IActionStateList.h"
 #include "ui/IActiveContext.h"
+#include "document/ActiveContext.h"
 #include "ui/Layout.h"
 #include "ui/driver/UIDriver.h"
 

@@ -5,6 +5,7 @@
 #include "object/Factory.h"
 #include "object/InterfacePtr.h"
 #include "ui/IActiveContext.h"
+#include "document/ActiveContext.h"
 #include "ui/IControlView.h"
 #include "ui/IDialogController.h"
 #include "ui/IPanelControlData.h"

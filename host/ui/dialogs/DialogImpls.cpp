@@ -14,6 +14,7 @@
 #include "object/ObjectUtils.h"
 #include "ui/CControlView.h"
 #include "ui/IActiveContext.h"
+#include "document/ActiveContext.h"
 #include "ui/IDialogController.h"
 #include "ui/IDialogMgr.h"
 #include "ui/IPanelControlData.h"

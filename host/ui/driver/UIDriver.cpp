@@ -1,4 +1,4 @@
-#include "UIDriver.h"
+#include "ui/driver/UIDriver.h"
 
 #include <cstdio>
 #include <deque>
@@ -8,18 +8,21 @@
 #include "ids/HostClassIDs.h"
 #include "object/InterfacePtr.h"
 #include "ui/CAlert.h"
+#include "ui/AlertRecorder.h"
 #include "ui/CControlView.h"
 #include "ui/IControlView.h"
 #include "ui/IDialog.h"
 #include "ui/IDropDownListController.h"
 #include "ui/IListBoxController.h"
 #include "ui/ILayoutUIUtils.h"
+#include "ui/FrontDocument.h"
 #include "ui/IPanelControlData.h"
 #include "ui/IStringListControlData.h"
 #include "ui/ITextControlData.h"
 #include "ui/ITip.h"
 #include "ui/ITriStateControlData.h"
 #include "ui/SDKFileSaveChooser.h"
+#include "ui/SaveChooserDriver.h"
 
 namespace host {
 namespace ui {

@@ -1,4 +1,4 @@
-#include "WidgetLookup.h"
+#include "ui/driver/WidgetLookup.h"
 
 #include <algorithm>
 #include <cctype>

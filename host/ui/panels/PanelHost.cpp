@@ -10,6 +10,7 @@
 #include "object/ObjectModel.h"
 #include "ui/IControlView.h"
 #include "ui/IPalettePanelUtils.h"
+#include "ui/PalettePanelRegistry.h"
 #include "ui/IPanelControlData.h"
 #include "ui/Layout.h"
 #include "ui/driver/UIDriver.h"

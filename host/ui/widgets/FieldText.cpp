@@ -1,4 +1,4 @@
-#include "FieldText.h"
+#include "ui/widgets/FieldText.h"
 
 #include <cctype>
 #include <cmath>

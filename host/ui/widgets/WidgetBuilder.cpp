@@ -1,4 +1,4 @@
-#include "WidgetBuilder.h"
+#include "ui/widgets/WidgetBuilder.h"
 
 #include <cstdio>
 

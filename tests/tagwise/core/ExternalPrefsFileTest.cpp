@@ -13,9 +13,11 @@
 #include "PrefsTestSupport.h"
 #include "TestFactories.h"
 #include "application/IPlugInList.h"
+#include "application/PlugInListSetup.h"
 #include "outside/TWAdminRecorder.h"
 #include "streams/BufferStream.h"
 #include "ui/CAlert.h"
+#include "ui/AlertRecorder.h"
 
 namespace fs = std::filesystem;
 using namespace twtest;

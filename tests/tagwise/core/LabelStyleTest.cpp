@@ -8,9 +8,11 @@
 #include "TWTGLabelStyle.h"
 #include "TWTGStringKeys.h"
 #include "fonts/IFontMgr.h"
+#include "fonts/InstalledFonts.h"
 #include "outside/TWAdminRecorder.h"
 #include "streams/BufferStream.h"
 #include "ui/ILayoutUIUtils.h"
+#include "ui/FrontDocument.h"
 
 using namespace twtest;
 

@@ -16,6 +16,7 @@
 #include "links/IGraphicFrameData.h"
 #include "links/IImageDataAccess.h"
 #include "links/ILinkState.h"
+#include "links/ForcedLinkState.h"
 #include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
 #include "text/IItemStrand.h"

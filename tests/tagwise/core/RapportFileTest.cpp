@@ -8,8 +8,11 @@
 
 #include "../labelling/RapportFixture.h"
 #include "ui/CAlert.h"
+#include "ui/AlertRecorder.h"
 #include "ui/SDKFileSaveChooser.h"
+#include "ui/SaveChooserDriver.h"
 #include "ui/driver/UIDriver.h"
+#include "ui/FrontDocument.h"
 
 using namespace twtest;
 namespace fs = std::filesystem;

@@ -15,6 +15,7 @@
 #include "outside/ITWAdmin.h"
 #include "outside/TWAdminRecorder.h"
 #include "ui/CAlert.h"
+#include "ui/AlertRecorder.h"
 #include "ui/ILayoutUIUtils.h"
 
 using namespace twtest;

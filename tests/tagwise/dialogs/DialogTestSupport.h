@@ -24,6 +24,7 @@
 #include "object/InterfacePtr.h"
 #include "selection/Selection.h"
 #include "ui/CAlert.h"
+#include "ui/AlertRecorder.h"
 #include "ui/IControlView.h"
 #include "ui/IDialog.h"
 #include "ui/IDropDownListController.h"

@@ -4,6 +4,7 @@
 #include "DialogTestSupport.h"
 #include "TWTGStringKeys.h"
 #include "ui/SDKFileSaveChooser.h"
+#include "ui/SaveChooserDriver.h"
 
 namespace dialogtest {
 namespace {

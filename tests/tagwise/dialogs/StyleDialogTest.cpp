@@ -10,6 +10,7 @@
 #include "ui/Layout.h"
 #include "TWTGStringKeys.h"
 #include "ids/HostClassIDs.h"
+#include "ui/FrontDocument.h"
 
 namespace dialogtest {
 namespace {

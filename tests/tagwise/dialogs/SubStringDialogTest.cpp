@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DialogTestSupport.h"
+#include "ui/FrontDocument.h"
 
 namespace dialogtest {
 namespace {

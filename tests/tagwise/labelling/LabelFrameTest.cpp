@@ -14,6 +14,7 @@
 #include "layout/ILockPosition.h"
 #include "layout/ITextFrameOption.h"
 #include "layout/ITextInset.h"
+#include "layout/TextInsetDefault.h"
 #include "object/ObjectUtils.h"
 #include "text/ITextModel.h"
 

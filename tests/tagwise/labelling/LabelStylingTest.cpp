@@ -11,6 +11,7 @@
 #include "TWTGStringKeys.h"
 #include "commands/CmdUtils.h"
 #include "fonts/IFontMgr.h"
+#include "fonts/InstalledFonts.h"
 #include "fonts/IPMFont.h"
 #include "ids/HostClassIDs.h"
 #include "object/ObjectFaults.h"
@@ -22,6 +23,7 @@
 #include "text/TextStyles.h"
 #include "text/WideString.h"
 #include "ui/ILayoutUIUtils.h"
+#include "ui/FrontDocument.h"
 
 using namespace twtest;
 

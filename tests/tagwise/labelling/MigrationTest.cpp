@@ -7,6 +7,7 @@
 #include "ObserverTestSupport.h"
 #include "labelling/TWTGTagwise.h"
 #include "ui/CAlert.h"
+#include "ui/AlertRecorder.h"
 
 using namespace twtest;
 

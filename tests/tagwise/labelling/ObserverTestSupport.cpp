@@ -9,6 +9,7 @@
 #include "object/ObjectModel.h"
 #include "object/ObjectUtils.h"
 #include "ui/IPalettePanelUtils.h"
+#include "ui/PalettePanelRegistry.h"
 
 namespace twtest {
 namespace {

@@ -35,6 +35,7 @@
 #include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
 #include "ui/ILayoutUIUtils.h"
+#include "ui/FrontDocument.h"
 #include "ITWTGLabelInfo.h"
 
 namespace twtest {

@@ -19,6 +19,7 @@
 #include "labelling/TWTGRapporter.h"
 #include "labelling/TWTGTagwise.h"
 #include "base/GlobalTime.h"
+#include "base/HostClock.h"
 #include "text/ITextAccess.h"
 #include "text/ITextModel.h"
 #include "text/WideString.h"

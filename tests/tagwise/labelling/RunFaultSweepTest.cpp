@@ -13,6 +13,7 @@
 #include "commands/CommandFaults.h"
 #include "commands/CommandListener.h"
 #include "object/ObjectFaults.h"
+#include "ui/AlertRecorder.h"
 
 namespace {
 

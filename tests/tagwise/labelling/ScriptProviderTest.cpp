@@ -13,6 +13,7 @@
 #include "scripting/IScriptProvider.h"
 #include "scripting/ScriptEvents.h"
 #include "ui/ILayoutUIUtils.h"
+#include "ui/FrontDocument.h"
 
 namespace twtest {
 namespace {

@@ -15,6 +15,7 @@
 #include "document/IDocument.h"
 #include "object/InterfacePtr.h"
 #include "ui/ILayoutUIUtils.h"
+#include "ui/FrontDocument.h"
 #include "labelling/IEPSFileWriter.h"
 #include "labelling/TWTGBarcodeGenerator.h"
 #include "labelling/TWTGBarcodeUtils.h"

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "base/GlobalTime.h"
+#include "base/HostClock.h"
 #include "base/PMMatrix.h"
 #include "layout/ITransform.h"
 #include "links/IDataLink.h"

@@ -15,6 +15,8 @@
 #include "object/ObjectFaults.h"
 #include "text/ITextOptions.h"
 #include "TWTGStringKeys.h"
+#include "ui/AlertRecorder.h"
+#include "ui/FrontDocument.h"
 
 namespace {
 

@@ -41,7 +41,9 @@
 #include "text/ITextAccess.h"
 #include "text/ITextModel.h"
 #include "ui/CAlert.h"
+#include "ui/AlertRecorder.h"
 #include "ui/ILayoutUIUtils.h"
+#include "ui/FrontDocument.h"
 
 namespace twtest {
 

@@ -6,7 +6,9 @@
 #include "ui/IActionComponent.h"
 #include "ui/IActionStateList.h"
 #include "ui/IActiveContext.h"
+#include "document/ActiveContext.h"
 #include "ui/IDialog.h"
+#include "ui/AlertRecorder.h"
 
 namespace paneltest {
 namespace {

@@ -5,6 +5,7 @@
 #include "layout/IDocumentLayer.h"
 #include "layout/ILayerList.h"
 #include "object/UIDList.h"
+#include "commands/SubjectCounts.h"
 
 namespace paneltest {
 namespace {

@@ -1,6 +1,0 @@
-#pragma once
-#include "HostTypes.h"
-
-// An object's number inside one database. Numbers are never reused.
-typedef uint32 UID;
-constexpr UID kInvalidUID = 0;
