@@ -6,6 +6,7 @@
 #include "ITWTGDocPrefs.h"
 #include "ITWTGLabel.h"
 #include "ITWTGPrefs.h"
+#include "TWTGHostCommands.h"
 #include "TWTGID.h"
 #include "TWTGStringKeys.h"
 #include "TWTGTagwise.h"
@@ -30,13 +31,15 @@ const char* const kFile = "TWTGDocObserver";
 
 // The change on the labelling-state protocol that asks for a relabel.
 constexpr ClassID kTWTGDocPrefsUpdateMessage = kTWTGPrefix + 1;
-// Host command classes: the label layer's deletion, and one other layer
-// command after which the panel re-reads the layers.
-constexpr ClassID kDeleteLayerCmdClass = 0x030B;
+// A layer command of the host after which the panel re-reads the layers (as
+// after a layer's deletion, kDeleteLayerCmdBoss).
 constexpr ClassID kLayerPanelCmdClass = 0x0309;
-// After these host commands the document is relabelled, in this order of test.
-constexpr ClassID kRelabelCmdClasses[] = {0x2C28, 0x2C06, 0x2C13, 0x2C26, 0x2C03, 0x0F03, 0x7313, 0x2C02, 0x2C2A,
-                                          0x2C2B, 0x2C29, 0x7319, 0x2C24, 0x8C10, 0x0308, 0x8C0F, 0x0F05};
+// After these host commands the document is relabelled, in this order of test;
+// named where the host's headers name them, the others are item commands the
+// host leaves unnamed.
+constexpr ClassID kRelabelCmdClasses[] = {0x2C28, kResizeItemsCmdBoss, 0x2C13, 0x2C26, kMoveRelativeCmdBoss,
+                                          0x0F03, 0x7313, 0x2C02, kTWTGBarcodeImageCmdClass, 0x2C2B, 0x2C29,
+                                          0x7319, 0x2C24, 0x8C10, kShowLayerCmdBoss, 0x8C0F, 0x0F05};
 constexpr int16 kTraceAutomaticUpdate = 100;
 
 bool IsRelabelClass(ClassID cls) {
@@ -105,7 +108,7 @@ void TWTGDocObserver::Update(const ClassID& theChange, ISubject*, const PMIID& p
         InterfacePtr<ICommand> cmd(sender, IID_ICOMMAND);
         if (cmd) UpdateLabels(cmd->GetItemList());
         TW_TRACE(kTraceAutomaticUpdate, kFile, "Automatic Update2");
-    } else if (commandProtocol && theChange == kBeforeDoMessage && senderClass == kDeleteLayerCmdClass) {
+    } else if (commandProtocol && theChange == kBeforeDoMessage && senderClass == kDeleteLayerCmdBoss) {
         InterfacePtr<ICommand> cmd(sender, IID_ICOMMAND);
         if (cmd) LabelLayerGoing(cmd);
     } else if (commandProtocol && theChange == kAfterDoMessage && IsRelabelClass(senderClass)) {
@@ -115,7 +118,7 @@ void TWTGDocObserver::Update(const ClassID& theChange, ISubject*, const PMIID& p
     }
 
     if (commandProtocol && theChange == kAfterDoMessage &&
-        (senderClass == kDeleteLayerCmdClass || senderClass == kLayerPanelCmdClass))
+        (senderClass == kDeleteLayerCmdBoss || senderClass == kLayerPanelCmdClass))
         RefreshPanel();
 }
 

@@ -37,6 +37,7 @@
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
 #include "TWTGBarcodeUtils.h"
+#include "TWTGHostCommands.h"
 #include "TWTGStringKeys.h"
 #include "TWTGTrace.h"
 #include "TWTGUtils.h"
@@ -46,8 +47,6 @@ const char* const kFile = "TWTGTagwiseLabel";
 constexpr PMReal kTolerance = 1e-8;
 // Label frames are made this wide (unless the maximum width applies) and tall.
 constexpr int32 kLabelFrameExtent = 2000;
-// The host command processed on an inline barcode's image item.
-constexpr ClassID kBarcodeImageCmdBoss = 0x2C2A;
 
 PMRect PasteboardBox(IGeometry* geometry) { return geometry->GetStrokeBoundingBox(InnerToPasteboardMatrix(geometry)); }
 
@@ -291,7 +290,7 @@ int32 TWTGTagwise::buildNewLabel(IDataBase* db, IPMUnknown const* frame, ISpread
     if (prefs->GetCenterContent()) allignCenter(story, 0, story->TotalLength() - 1, 1);
 
     if (barcode != UIDRef::gNull) {
-        InterfacePtr<ICommand> barcodeCmd(CmdUtils::CreateCommand(kBarcodeImageCmdBoss));
+        InterfacePtr<ICommand> barcodeCmd(CmdUtils::CreateCommand(kTWTGBarcodeImageCmdClass));
         UIDList imageItems(labelFrame.GetDataBase());
         const UID imageItem = ImageItemOf(barcode);
         if (imageItem != kInvalidUID) imageItems.Append(imageItem);
