@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CommandTestSupport.h"
+#include "DocumentFixtures.h"
 #include "ITWTGLabelInfo.h"
 #include "PrefsTestSupport.h"
 #include "RecordBytes.h"
@@ -83,16 +84,16 @@ TEST(LabelInfoChangeRecord, EitherUIDGetterClearsTheOneFlag) {
 }
 
 namespace {
-class SetPageitemLabelInfoCmdTest : public HostFixture {
+class SetPageitemLabelInfoCmdTest : public DocumentFixture {
 protected:
     void SetUp() override {
-        HostFixture::SetUp();
-        fDoc = NewDocument();
-        fDB = host::DocumentManager::Get().DataBaseOf(fDoc);
+        DocumentFixture::SetUp();
+        if (HasFatalFailure()) return;
+        fHostDB = host::DocumentManager::Get().DataBaseOf(fDoc);
     }
     UID NewFrame() {
-        UID uid = fDB->NewUID(kSplineItemBoss);
-        InterfacePtr<ITWTGLabelInfo> info(fDB, uid, IID_ITWTGLABELINFO);
+        UID uid = fHostDB->NewUID(kSplineItemBoss);
+        InterfacePtr<ITWTGLabelInfo> info(fHostDB, uid, IID_ITWTGLABELINFO);
         // Facts that differ from the defaults everywhere.
         info->SetLabelUID(uid + 100, uid + 200);
         info->SetOldBBox(PMRect(1, 2, 3, 4));
@@ -105,19 +106,19 @@ protected:
         info->SetImageName(PMString("i"));
         return uid;
     }
-    Bytes Facts(UID uid) { return fDB->StreamImplementation(fDB->FindBoss(uid), kTWTGLabelInfoImpl); }
+    Bytes Facts(UID uid) { return fHostDB->StreamImplementation(fHostDB->FindBoss(uid), kTWTGLabelInfoImpl); }
     // A command that hides the labels of the items.
     ErrorCode Hide(const std::vector<UID>& items) {
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTWTGSetPageitemLabelInfoCmdBoss));
-        UIDList list(fDB);
+        UIDList list(fHostDB);
         for (UID u : items) list.Append(u);
         cmd->SetItemList(list);
         InterfacePtr<ITWTGLabelInfo> rec(cmd, IID_ITWTGLABELINFO);
         rec->SetNoLabel(kTrue);
         return CmdUtils::ProcessCommand(cmd);
     }
-    IDocument* fDoc = nullptr;
-    host::DataBase* fDB = nullptr;
+    // The document's database as the host keeps it (new objects, saved bytes).
+    host::DataBase* fHostDB = nullptr;
 };
 }  // namespace
 
@@ -128,7 +129,7 @@ TEST_F(SetPageitemLabelInfoCmdTest, ChangesTheFlaggedFieldOfEveryItemAndUndoesAl
     ASSERT_EQ(Hide(items), kSuccess);
     std::vector<Bytes> after;
     for (UID u : items) {
-        InterfacePtr<ITWTGLabelInfo> info(fDB, u, IID_ITWTGLABELINFO);
+        InterfacePtr<ITWTGLabelInfo> info(fHostDB, u, IID_ITWTGLABELINFO);
         EXPECT_TRUE(info->GetNoLabel());
         EXPECT_EQ(info->GetComment().GetUTF8String(), "c") << "nothing else changes";
         after.push_back(Facts(u));
@@ -143,8 +144,8 @@ TEST_F(SetPageitemLabelInfoCmdTest, ChangesTheFlaggedFieldOfEveryItemAndUndoesAl
 // items it changed come back.
 TEST_F(SetPageitemLabelInfoCmdTest, UndoAfterASkippedOrStoppedItemRestoresWhatWasChanged) {
     UID gone = NewFrame();
-    fDB->DeleteUID(gone);
-    UID noFacts = ::GetUID(InterfacePtr<IPMUnknown>(host::InstantiateInterface(fDB, fDoc->GetDocWorkSpace().GetUID(), IID_IUNKNOWN)));
+    fHostDB->DeleteUID(gone);
+    UID noFacts = ::GetUID(InterfacePtr<IPMUnknown>(host::InstantiateInterface(fHostDB, fDoc->GetDocWorkSpace().GetUID(), IID_IUNKNOWN)));
     struct Case {
         const char* name;
         std::vector<int> layout;  // 0 a frame, 1 a deleted UID, 2 an object without facts
@@ -189,7 +190,7 @@ TEST_F(SetPageitemLabelInfoCmdTest, UndoAfterASkippedOrStoppedItemRestoresWhatWa
 
 TEST_F(SetPageitemLabelInfoCmdTest, AnEmptyItemListSetsTheGlobalErrorCode) {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTWTGSetPageitemLabelInfoCmdBoss));
-    cmd->SetItemList(UIDList(fDB));
+    cmd->SetItemList(UIDList(fHostDB));
     InterfacePtr<ITWTGLabelInfo> rec(cmd, IID_ITWTGLABELINFO);
     rec->SetNoLabel(kTrue);
     EXPECT_EQ(CmdUtils::ProcessCommand(cmd), kFailure);
@@ -197,10 +198,10 @@ TEST_F(SetPageitemLabelInfoCmdTest, AnEmptyItemListSetsTheGlobalErrorCode) {
 
 TEST_F(SetPageitemLabelInfoCmdTest, SettersAlwaysMarkTheItemChangedAndFactsAreSaved) {
     UID f = NewFrame();
-    InterfacePtr<ITWTGLabelInfo> info(fDB, f, IID_ITWTGLABELINFO);
-    int32 dirty = fDB->DirtyCount();
+    InterfacePtr<ITWTGLabelInfo> info(fHostDB, f, IID_ITWTGLABELINFO);
+    int32 dirty = fHostDB->DirtyCount();
     info->SetNoLabel(info->GetNoLabel());
-    EXPECT_EQ(fDB->DirtyCount(), dirty + 1);
+    EXPECT_EQ(fHostDB->DirtyCount(), dirty + 1);
     std::string path = fTemp + "/facts.tw", error;
     ASSERT_TRUE(host::DocumentManager::Get().SaveAs(fDoc, path, &error)) << error;
     IDocument* reopened = host::DocumentManager::Get().Open(path, &error);
