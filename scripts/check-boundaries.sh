@@ -4,7 +4,7 @@
 # host/glue/ that every plug-in image links) has only host/public/ on its
 # include path, so an include of a stand-in internal fails to compile; this
 # script checks the rest:
-#  1. nothing under host/ includes a plug-in header;
+#  1. nothing under host/ includes a plug-in header (of Tagwise or of another maker);
 #  2. host/public/ includes only its own headers, so what a plug-in may use
 #     never pulls in an internal;
 #  3. plug-in code names nothing in namespace host (the stand-in's internals
@@ -29,8 +29,8 @@ code_of() {
   perl -0777 -pe 's{//[^\n]*}{}g; s{/\*.*?\*/}{ my $c = $&; $c =~ s/[^\n]//g; $c }gse; s{"(?:\\.|[^"\\\n])*"}{""}g' "$1"
 }
 
-# 1. The host includes no plug-in header.
-mapfile -t plugin_headers < <(find tagwise -name '*.h' -printf '%f\n' | sort -u)
+# 1. The host includes no plug-in header (Tagwise's or another maker's).
+mapfile -t plugin_headers < <(find tagwise outside -name '*.h' -printf '%f\n' | sort -u)
 declare -A is_plugin_header=()
 for h in "${plugin_headers[@]}"; do is_plugin_header[$h]=1; done
 while IFS= read -r file; do
