@@ -41,6 +41,17 @@ def one_message(r, args, expected):
     check(peak_mb < 500, f"{what}: {peak_mb:.0f} MB")
 
 
+def make_hostile(path, kind):
+    """A FIFO, a folder or a sparse 2 GB file at the path."""
+    if kind == "fifo":
+        os.mkfifo(path)
+    elif kind == "folder":
+        os.mkdir(path)
+    else:
+        with open(path, "wb") as f:
+            f.truncate(2 << 30)
+
+
 def hostile_files(work, name):
     """A FIFO, a folder and a sparse 2 GB file under the name, each in its own folder."""
     made = {}
@@ -48,13 +59,7 @@ def hostile_files(work, name):
         folder = os.path.join(work, kind)
         os.makedirs(folder, exist_ok=True)
         path = os.path.join(folder, name)
-        if kind == "fifo":
-            os.mkfifo(path)
-        elif kind == "folder":
-            os.mkdir(path)
-        else:
-            with open(path, "wb") as f:
-                f.truncate(2 << 30)
+        make_hostile(path, kind)
         made[kind] = path
     return made
 
@@ -91,13 +96,7 @@ def check_resource_file(twhost, source, work):
         shutil.copytree(built, bundle, symlinks=True)
         res = os.path.join(bundle, "Resources", "TarnwickSwitch.json")
         os.remove(res)
-        if kind == "fifo":
-            os.mkfifo(res)
-        elif kind == "folder":
-            os.mkdir(res)
-        else:
-            with open(res, "wb") as f:
-                f.truncate(2 << 30)
+        make_hostile(res, kind)
         print(f"resource file as {kind}")
         a = ["--plugins", plugins]
         r = run(twhost, a)
