@@ -1,5 +1,9 @@
 #include "json/JsonText.h"
 #include "base/Failure.h"
+#include "base/MessageText.h"
+
+#include <unordered_set>
+#include <vector>
 
 namespace host {
 
@@ -13,11 +17,20 @@ std::string JsonLineColumn(const std::string& text, size_t byte) {
 }
 
 namespace {
-// The library's message without its "[json.exception...] " prefix.
+// The library's message without its "[json.exception...] " prefix, and
+// the text it quotes ("last read: '...'", as long as the token) cut.
 std::string Reason(const nlohmann::json::exception& e) {
     std::string what = e.what();
     size_t p = what.find("] ");
-    return p == std::string::npos ? what : what.substr(p + 2);
+    if (p != std::string::npos) what = what.substr(p + 2);
+    const std::string lastRead = "last read: '";
+    size_t from = what.find(lastRead);
+    size_t to = what.rfind('\'');
+    if (from != std::string::npos && to != std::string::npos && to >= from + lastRead.size()) {
+        from += lastRead.size();
+        what = what.substr(0, from) + CutForMessage(what.substr(from, to - from)) + what.substr(to);
+    }
+    return what;
 }
 
 // A number overflow names its token but not its place: the place is the
@@ -57,7 +70,46 @@ size_t TooDeep(const std::string& text, size_t limit) {
     }
     return std::string::npos;
 }
+
+// The offset of the first key that an object of the (parsed, so sound) text
+// gives a second time, and the key; npos when none is. The library keeps
+// one of the two without a word, so a file that says a thing twice would
+// do only one of them. Keys are compared as the library reads them (with
+// their escapes undone).
+size_t RepeatedKey(const std::string& text, std::string* key) {
+    struct Open {
+        bool object;
+        bool expectKey;
+        std::unordered_set<std::string> keys;
+    };
+    std::vector<Open> open;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '{' || c == '[') {
+            open.push_back({c == '{', c == '{', {}});
+        } else if (c == '}' || c == ']') {
+            if (!open.empty()) open.pop_back();
+        } else if (c == ',') {
+            if (!open.empty() && open.back().object) open.back().expectKey = true;
+        } else if (c == '"') {
+            size_t start = i;
+            bool escaped = false;
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') escaped = true, ++i;
+            if (open.empty() || !open.back().object || !open.back().expectKey) continue;
+            open.back().expectKey = false;
+            std::string name = text.substr(start + 1, i - start - 1);
+            if (escaped) name = nlohmann::json::parse(text.substr(start, i - start + 1)).get<std::string>();
+            if (!open.back().keys.insert(name).second) {
+                *key = std::move(name);
+                return start;
+            }
+        }
+    }
+    return std::string::npos;
+}
 }  // namespace
+
 
 bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* message,
                    size_t maxNesting) {
@@ -67,6 +119,11 @@ bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::j
                                      std::to_string(maxNesting) + " deep");
     try {
         *out = nlohmann::json::parse(text);
+        std::string key;
+        size_t again = RepeatedKey(text, &key);
+        if (again != std::string::npos)
+            return FailWith(message, file + ":" + JsonLineColumn(text, again) + ": " + QuotedForMessage(key) +
+                                         " is given twice in one object");
         return true;
     } catch (const nlohmann::json::parse_error& e) {
         std::string reason = Reason(e);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "DocumentItems.h"
+#include "base/MessageText.h"
 #include "document/DocumentManager.h"
 #include "document/IDocument.h"
 #include "files/InputFile.h"
@@ -76,7 +77,7 @@ private:
                 return false;
             }
             if (!fNames.emplace(n.get<std::string>(), at).second) {
-                *error = fFile + ": at " + place + "/name: a second item named \"" + n.get<std::string>() + "\"";
+                *error = fFile + ": at " + place + "/name: a second item named " + host::QuotedForMessage(n.get<std::string>());
                 return false;
             }
             it->erase("name");
