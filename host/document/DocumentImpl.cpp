@@ -205,7 +205,7 @@ IDocument* DocumentManager::OpenStream(IPMStream* r, const std::string& name, co
     const std::string& shownAs = file.empty() ? name : file;
     auto db = std::make_unique<DataBase>(name);
     std::string problem;
-    ErrorCode e = db->Read(r, &problem);
+    ErrorCode e = db->Read(r, &problem, kMaxSavedRecords);
     IDocument* doc = db->GetClass(db->GetRootUID()) == kDocBoss
                          ? static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT))
                          : nullptr;

@@ -63,7 +63,9 @@ public:
     ErrorCode Write(IPMStream* s) const;
     // Reads a saved database into this empty one. Returns kSuccess when every
     // record was read; on damage `error` says where, and the records before it stay.
-    ErrorCode Read(IPMStream* s, std::string* error);
+    // A file that says it holds more than `maxRecords` records is refused
+    // before one is read.
+    ErrorCode Read(IPMStream* s, std::string* error, uint32 maxRecords = 0xFFFFFFFFu);
 
     // The last committed bytes of each persistent implementation of each
     // object: taken when an object is created or read, refreshed by the
@@ -96,15 +98,28 @@ public:
     int32 DirtyCount() const { return fDirtyCount; }
     void CountDirty() { ++fDirtyCount; fModified = kTrue; }
 
+    // The number of objects it holds.
+    size_t ObjectCount() const { return fCount; }
+
 private:
     std::string fName;
-    std::map<UID, Boss*> fObjects;
-    // The same objects by UID for the numbers below kDenseUIDs (those a
-    // database hands out), so that a lookup does not walk the map; a file
-    // may name higher numbers, which only the map holds.
+    // The objects by UID: those below kDenseUIDs (the numbers a database
+    // hands out) in a vector indexed by UID, so that neither a lookup nor
+    // an object costs a map node; a file may name higher numbers, which the
+    // map holds.
     static constexpr UID kDenseUIDs = 1u << 22;
     std::vector<Boss*> fDense;
+    std::map<UID, Boss*> fHigh;
+    size_t fCount = 0;
     void Track(UID uid, Boss* b);
+    void Untrack(UID uid);
+    // Every object in the order of their UIDs.
+    template <class Visit>
+    void ForEachObject(Visit visit) const {
+        for (size_t uid = 0; uid < fDense.size(); ++uid)
+            if (fDense[uid]) visit(static_cast<UID>(uid), fDense[uid]);
+        for (const auto& e : fHigh) visit(e.first, e.second);
+    }
     UID fNextUID = 1;
     UID fRoot = kInvalidUID;
     bool16 fModified = kFalse;
