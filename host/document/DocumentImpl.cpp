@@ -180,9 +180,8 @@ IDocument* DocumentManager::Open(const std::string& path, std::string* error, st
         FailWith(error, path + ": the file is empty, not a document");
         return nullptr;
     }
-    std::vector<uchar> bytes;
-    if (!ReadInputFile(path, kSavedDocumentInput, &bytes, error)) return nullptr;
-    BufferStream* r = BufferStream::NewReader(std::move(bytes));
+    BufferStream* r = BufferStream::NewInputFileReader(path, kSavedDocumentInput, error);
+    if (!r) return nullptr;
     IDocument* doc = OpenStream(r, path.substr(path.find_last_of('/') + 1), path, error, warning);
     r->Release();
     return doc;

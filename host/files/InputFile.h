@@ -41,6 +41,12 @@ constexpr InputKind kStreamInput{"a file read as a stream", 16 * kMiB};
 constexpr uint32 kMaxDescribedObjects = 250000;
 constexpr uint32 kMaxSavedRecords = 500000;
 
+// The regular file at `path` opened for reading after the checks that
+// ReadInputFile makes: its descriptor (closed on exec) and its size, or
+// false with the message.
+bool OpenInputFile(const std::string& path, const InputKind& kind, int* descriptor, uint64* bytes,
+                   std::string* message);
+
 // The bytes of the regular file at `path`; false with the message when it is
 // missing or unreadable ("cannot be read"), a folder, not a regular file, or
 // larger than the kind allows.

@@ -447,7 +447,10 @@ IDocument* LoadDocumentJson(const std::string& path, std::string* error) {
     // Links keep full paths, so a saved document finds its images from any folder.
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::absolute(std::filesystem::path(path), ec).parent_path();
-    return LoadDocumentJsonText(text, path, ec ? std::string() : folder.lexically_normal().string(), error);
+    json d;
+    if (!ParseDocumentJsonText(text, path, &d, error)) return nullptr;
+    std::string().swap(text);  // not held beside the document it describes
+    return BuildDocumentJson(d, path, ec ? std::string() : folder.lexically_normal().string(), error);
 }
 
 bool ParseDocumentJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* error) {

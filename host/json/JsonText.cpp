@@ -48,11 +48,19 @@ std::string PlaceOfToken(const std::string& text, const std::string& reason) {
     }
     return std::string();
 }
-// The offset of the first bracket nested deeper than the limit, or npos.
-// Brackets inside strings do not count; a text that is not JSON is left to
-// the parser to name.
-size_t TooDeep(const std::string& text, size_t limit) {
-    size_t depth = 0;
+// What is refused before the text is parsed: the first bracket nested
+// deeper than the limit, or the place where the text holds more values
+// than kMaxJsonValues (npos when there is none). Brackets and commas inside
+// strings do not count; a text that is not JSON is left to the parser to
+// name. Values are counted as one for each array and object, and one for
+// each comma between elements (one more than an empty array or object
+// holds, which only makes tiny values count for more).
+struct TooMuch {
+    size_t deep = std::string::npos, many = std::string::npos;
+};
+TooMuch Scan(const std::string& text, size_t limit) {
+    TooMuch found;
+    size_t depth = 0, values = 1;
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
@@ -61,14 +69,22 @@ size_t TooDeep(const std::string& text, size_t limit) {
             else if (c == '"') inString = false;
             continue;
         }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') {
-            if (++depth > limit) return i;
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            ++values;
+            if (++depth > limit) {
+                found.deep = i;
+                return found;
+            }
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
+        } else if (c == ',') {
+            ++values;
         }
+        if (values > kMaxJsonValues && found.many == std::string::npos) found.many = i;
     }
-    return std::string::npos;
+    return found;
 }
 
 // The offset of the first key that an object of the (parsed, so sound) text
@@ -113,10 +129,13 @@ size_t RepeatedKey(const std::string& text, std::string* key) {
 
 bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* message,
                    size_t maxNesting) {
-    size_t deep = TooDeep(text, maxNesting);
-    if (deep != std::string::npos)
-        return FailWith(message, file + ":" + JsonLineColumn(text, deep) + ": arrays and objects nested more than " +
-                                     std::to_string(maxNesting) + " deep");
+    const TooMuch scan = Scan(text, maxNesting);
+    if (scan.deep != std::string::npos)
+        return FailWith(message, file + ":" + JsonLineColumn(text, scan.deep) +
+                                     ": arrays and objects nested more than " + std::to_string(maxNesting) + " deep");
+    if (scan.many != std::string::npos)
+        return FailWith(message, file + ":" + JsonLineColumn(text, scan.many) + ": more than " +
+                                     std::to_string(kMaxJsonValues) + " values (numbers, texts, arrays and objects)");
     try {
         *out = nlohmann::json::parse(text);
         std::string key;

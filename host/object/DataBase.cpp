@@ -151,12 +151,12 @@ void DataBase::DeleteUID(UID uid) {
     fModified = kTrue;
 }
 
-std::vector<uchar> DataBase::StreamImplementation(Boss* boss, ImplementationID impl) const {
+std::vector<uchar> DataBase::StreamImplementation(Boss* boss, ImplementationID impl, size_t expected) const {
     if (!boss) return {};
     if (impl == kInvalidImpl) return SnapshotObject(boss);
     for (const Boss::Slot& s : boss->Slots()) {
         if (s.fImplID == impl && s.fFactory->fStream && s.fObject) {
-            BufferStream* w = BufferStream::NewWriter();
+            BufferStream* w = BufferStream::NewWriter(expected);
             s.fFactory->fStream(s.fObject, w, impl);
             std::vector<uchar> out = w->TakeBytes();
             w->Release();
@@ -259,6 +259,11 @@ StateBytes DataBase::CommittedState(UID uid, ImplementationID impl) const {
 }
 
 namespace {
+size_t PersistentCount(const Boss* boss) {
+    return static_cast<size_t>(std::count_if(boss->Slots().begin(), boss->Slots().end(),
+                                             [](const Boss::Slot& s) { return s.fFactory->fStream && s.fObject; }));
+}
+
 // The committed bytes of a state that streams no bytes, which many do: one
 // vector shared by all of them (the incremental commit copies bytes that are
 // shared before it grows them).
@@ -271,9 +276,7 @@ std::shared_ptr<std::vector<uchar>> Committed(std::vector<uchar> bytes) {
 void DataBase::CommitImplementation(Boss* boss, ImplementationID impl) {
     if (!boss || boss->GetDataBase() != this || FindBoss(boss->GetUID()) != boss) return;
     CommittedImpls& slots = fCommitted[boss->GetUID()];
-    if (slots.fImpls.empty())
-        slots.fImpls.reserve(static_cast<size_t>(std::count_if(boss->Slots().begin(), boss->Slots().end(),
-                                                               [](const Boss::Slot& s) { return s.fFactory->fStream && s.fObject; })));
+    if (slots.fImpls.empty()) slots.fImpls.reserve(PersistentCount(boss));
     for (const Boss::Slot& s : boss->Slots()) {
         if (!s.fFactory->fStream || !s.fObject) continue;
         if (impl != kInvalidImpl && s.fImplID != impl) continue;
@@ -286,6 +289,20 @@ void DataBase::CommitImplementation(Boss* boss, ImplementationID impl) {
         }
         slots.Get(s.fImplID) = Committed(StreamImplementation(boss, s.fImplID));
         if (growing) growing->CommittedWhole();
+    }
+}
+
+void DataBase::CommitRead(Boss* boss, const std::vector<std::pair<ImplementationID, size_t>>& sizes) {
+    CommittedImpls& slots = fCommitted[boss->GetUID()];
+    slots.fImpls.clear();
+    slots.fImpls.reserve(PersistentCount(boss));
+    for (const Boss::Slot& s : boss->Slots()) {
+        if (!s.fFactory->fStream || !s.fObject) continue;
+        size_t expected = 0;
+        for (const auto& e : sizes)
+            if (e.first == s.fImplID) expected = e.second;
+        slots.fImpls.emplace_back(s.fImplID, Committed(StreamImplementation(boss, s.fImplID, expected)));
+        if (auto* growing = dynamic_cast<IncrementalCommit*>(s.fObject)) growing->CommittedWhole();
     }
 }
 
@@ -390,6 +407,9 @@ ErrorCode DataBase::Read(IPMStream* s, std::string* error, uint32 maxRecords) {
     std::map<ClassID, std::vector<ImplementationID>> required;
     std::set<ClassID> onceSeen;
     int32 unsound = 0;
+    // Each object is committed once, when read (CommitRead), not first as made.
+    const bool commitOnCreate = fCommitOnCreate;
+    fCommitOnCreate = false;
     for (int32 i = 0; i < count; ++i) {
         int32 uid = 0, cls = 0, n = 0;
         s->XferInt32(uid);
@@ -451,8 +471,15 @@ ErrorCode DataBase::Read(IPMStream* s, std::string* error, uint32 maxRecords) {
             ++unsound;
             continue;
         }
-        CommitImplementation(b, kInvalidImpl);
+        // The record's bytes go before the object is streamed for its
+        // committed bytes, so that a large one is held twice, not three times.
+        std::vector<std::pair<ImplementationID, size_t>> sizes;
+        for (const auto& im : impls) sizes.emplace_back(im.first, im.second.size());
+        impls.clear();
+        impls.shrink_to_fit();
+        CommitRead(b, sizes);
     }
+    fCommitOnCreate = commitOnCreate;
     if (unsound > 0 && result == kSuccess)
         result = fail(std::to_string(unsound) + " record(s) that cannot belong to a sound document were skipped");
     if (fNextUID != kInvalidUID && static_cast<UID>(next) > fNextUID) fNextUID = static_cast<UID>(next);

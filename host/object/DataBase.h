@@ -51,7 +51,8 @@ public:
 
     // The stream bytes of one persistent implementation (kInvalidImpl: the
     // whole object record without its UID and class).
-    std::vector<uchar> StreamImplementation(Boss* boss, ImplementationID impl) const;
+    // `expected` is the size it is likely to have (the bytes it was read from).
+    std::vector<uchar> StreamImplementation(Boss* boss, ImplementationID impl, size_t expected = 0) const;
     // Reads bytes back into one persistent implementation; false when it has
     // none. For an object of this database it counts as a change for the
     // command processor (like ::Dirty), without counting as a Dirty.
@@ -113,6 +114,9 @@ private:
     size_t fCount = 0;
     void Track(UID uid, Boss* b);
     void Untrack(UID uid);
+    // Commits an object just read from its record, each implementation
+    // streamed into a buffer of the size its record gave it.
+    void CommitRead(Boss* boss, const std::vector<std::pair<ImplementationID, size_t>>& sizes);
     // Every object in the order of their UIDs.
     template <class Visit>
     void ForEachObject(Visit visit) const {

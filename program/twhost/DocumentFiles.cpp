@@ -135,6 +135,7 @@ IDocument* OpenDescription(const std::string& path, std::string* error) {
     if (!host::ReadInputFile(path, host::kJsonDocumentInput, &text, error)) return nullptr;
     json d;
     if (!host::ParseDocumentJsonText(text, path, &d, error)) return nullptr;
+    std::string().swap(text);  // not held beside the document it describes
     NameTaker names(path);
     if (!names.Take(&d, error)) return nullptr;
     // Links keep full paths, so a saved document finds its images from any folder.
