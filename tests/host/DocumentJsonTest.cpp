@@ -236,6 +236,12 @@ TEST_F(DocumentJsonTest, AFaultyDescriptionIsRefusedWithOneMessage) {
     for (int i = 0; i < 100; ++i) deepPlace += "/items/0";
     deep = R"({"spreads": [{"pages": [{}], "items": [)" + deep + "]}]}";
     cases.push_back({deep, "at " + deepPlace + ":", "nested more than 100 deep"});
+    // A small file whose layers are made again on every spread describes
+    // millions of objects: it stops at the spread past the limit.
+    nlohmann::json many = {{"layers", nlohmann::json::array()}, {"spreads", nlohmann::json::array()}};
+    for (int i = 0; i < 2000; ++i) many["layers"].push_back({{"name", "L" + std::to_string(i)}});
+    for (int i = 0; i < 1000; ++i) many["spreads"].push_back({{"pages", {nlohmann::json::object()}}});
+    cases.push_back({many.dump(), "at /spreads/", "more than the 250000 objects a description may make"});
 
     std::string folder = twtest::MakeTempFolder("json");
     size_t before = host::DocumentManager::Get().Documents().size();
@@ -263,6 +269,9 @@ TEST_F(DocumentJsonTest, AFaultyDescriptionIsRefusedWithOneMessage) {
     EXPECT_EQ(host::LoadDocumentJson(path, &error), nullptr);
     EXPECT_EQ(error.rfind(path + ":2:", 0), 0u) << error;
     EXPECT_NE(error.find("1e400"), std::string::npos) << error;
+    path = twtest::WriteFile(folder, "twice.json", "{\"spreads\": [],\n \"spreads\": []}");
+    EXPECT_EQ(host::LoadDocumentJson(path, &error), nullptr);
+    EXPECT_EQ(error, path + ":2:2: \"spreads\" is given twice in one object");
     path = twtest::WriteFile(folder, "utf8.json", "{\"name\": \"\xff\"}");
     EXPECT_EQ(host::LoadDocumentJson(path, &error), nullptr);
     EXPECT_EQ(error.rfind(path + ":1:", 0), 0u) << error;
