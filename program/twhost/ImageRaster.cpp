@@ -129,7 +129,46 @@ std::string Why(OutsideEnd end, double seconds) {
     }
 }
 
-std::string ReadRaster(const std::string& path) {
+// The library's reason without the program's name, the file's name and the
+// place in its source: "twhost: width or height exceeds limit `/a.png' @
+// error/cache.c/..." is "width or height exceeds limit".
+std::string LibraryReason(const std::exception& e) {
+    std::string what = e.what();
+    // After the name of the program it runs in ("twhost: ").
+    size_t colon = what.find(": ");
+    if (colon != std::string::npos && what.find(' ') > colon) what = what.substr(colon + 2);
+    size_t cut = std::min(what.find(" `"), what.find(" @ "));
+    if (cut != std::string::npos) what = what.substr(0, cut);
+    return what.empty() ? std::string("no reason given") : what;
+}
+
+// Why the library read no image from a file it was given: its pixels are
+// more than the system's policy lets it read (an image it can still take
+// the facts of), or what it says; it often says no more than that no image
+// was loaded (a damaged file, or one of a form it does not read).
+std::string WhyNotRead(const std::string& path, const std::exception& e) {
+    using namespace MagickCore;
+    const MagickSizeType width = GetMagickResourceLimit(WidthResource);
+    const MagickSizeType height = GetMagickResourceLimit(HeightResource);
+    const MagickSizeType area = GetMagickResourceLimit(AreaResource);
+    try {
+        Magick::Image image;
+        image.quiet(true);
+        image.ping(path + "[0]");
+        const MagickSizeType w = image.columns(), h = image.rows();
+        if (w > width || h > height || w * h > area)
+            return "its " + std::to_string(w) + " x " + std::to_string(h) +
+                   " pixels are more than the image library may read (at most " + std::to_string(width) + " x " +
+                   std::to_string(height) + ", " + std::to_string(area) + " pixels in all)";
+    } catch (const std::exception&) {
+    }
+    std::string reason = LibraryReason(e);
+    if (reason.find("No image was loaded") != std::string::npos) reason = "damaged, or of a form it does not read";
+    return "the image library cannot read it (" + reason + ")";
+}
+
+// The picture of a raster file, or "" with why it cannot be drawn.
+std::string ReadRaster(const std::string& path, std::string* why) {
     try {
         Magick::Image image;
         image.read(path + "[0]");  // the first frame or layer
@@ -141,7 +180,8 @@ std::string ReadRaster(const std::string& path) {
         Magick::Blob blob;
         image.write(&blob);
         return std::string(static_cast<const char*>(blob.data()), blob.length());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        *why = WhyNotRead(path, e);
         return std::string();
     }
 }
@@ -381,8 +421,13 @@ std::string PictureImages::FileUri(const std::string& path) {
     static bool initialised = (Magick::InitializeMagick(nullptr), true);
     (void)initialised;
     std::error_code ec;
-    std::string uri;
-    if (fs::is_regular_file(path, ec)) uri = PngUri(ReadRaster(path));
+    std::string uri, why;
+    // A missing file's box says so itself; anything else not drawn is told why.
+    if (fs::is_regular_file(path, ec))
+        uri = PngUri(ReadRaster(path, &why));
+    else if (fs::exists(fs::symlink_status(path, ec)))
+        why = "it is not a regular file";
+    if (!why.empty()) fWarnings.push_back(path + ": not drawn: " + why);
     return fRasters[path] = uri;
 }
 
@@ -397,15 +442,18 @@ void PictureImages::ReadRasters(const std::vector<std::string>& paths) {
     }
     unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     size_t readers = std::min<size_t>({kMaxParallelRuns, std::max(1u, cores / 2), wanted.size()});
-    std::vector<std::string> uris(wanted.size());
+    std::vector<std::string> uris(wanted.size()), whys(wanted.size());
     std::vector<std::thread> threads;
     for (size_t r = 1; r < readers; ++r)
         threads.emplace_back([&, r] {
-            for (size_t i = r; i < wanted.size(); i += readers) uris[i] = PngUri(ReadRaster(wanted[i]));
+            for (size_t i = r; i < wanted.size(); i += readers) uris[i] = PngUri(ReadRaster(wanted[i], &whys[i]));
         });
-    for (size_t i = 0; readers > 0 && i < wanted.size(); i += readers) uris[i] = PngUri(ReadRaster(wanted[i]));
+    for (size_t i = 0; readers > 0 && i < wanted.size(); i += readers) uris[i] = PngUri(ReadRaster(wanted[i], &whys[i]));
     for (std::thread& t : threads) t.join();
-    for (size_t i = 0; i < wanted.size(); ++i) fRasters[wanted[i]] = std::move(uris[i]);
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        if (!whys[i].empty()) fWarnings.push_back(wanted[i] + ": not drawn: " + whys[i]);
+        fRasters[wanted[i]] = std::move(uris[i]);
+    }
 }
 
 std::string PictureImages::EpsUri(const std::vector<unsigned char>& bytes, const std::string& shownAs) {

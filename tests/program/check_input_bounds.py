@@ -9,6 +9,9 @@ that each works or is refused with one message, in bounded time and memory:
   its place, and nothing is written;
 - a widget name of a megabyte is refused at once, in a message of one
   short line;
+- images the image library cannot read (15000 x 15000 pixels under the
+  system's policy, a damaged file, a device) are drawn as crossed boxes
+  with a warning that says why, and no fact that was not read is shown;
 - a description of 22 million empty pages, inside the byte limit, is
   refused before it costs memory.
 
@@ -18,10 +21,12 @@ import base64
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import threading
 import time
+import zlib
 
 from twhost_checks import check, failures
 
@@ -159,6 +164,59 @@ def check_long_names(twhost, source, work):
         check(all(len(l) < 300 for l in messages(r[2])), f"its message is one short line ({len(r[2])} bytes)")
 
 
+def write_png(path, width, height):
+    """A valid grey PNG of one bit a pixel, all black, at 300 ppi."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    row = b"\0" * (1 + (width + 7) // 8)
+    packer = zlib.compressobj(9)
+    data = b"".join(packer.compress(row) for _ in range(height)) + packer.flush()
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 1, 0, 0, 0, 0)) +
+                chunk(b"pHYs", struct.pack(">IIB", 11811, 11811, 1)) + chunk(b"IDAT", data) + chunk(b"IEND", b""))
+
+
+def report_rows(path):
+    with open(path, encoding="utf-8") as f:
+        lines = [l.rstrip("\n").split("\t") for l in f if l.strip()]
+    header = lines[0]
+    return {row[header.index("File name")]: dict(zip(header, row)) for row in lines[1:]}
+
+
+def check_unreadable_images(twhost, work):
+    """Images the library refuses are crossed boxes with a warning saying why; facts not read are not shown."""
+    folder = os.path.join(work, "unreadable")
+    os.makedirs(folder)
+    write_png(os.path.join(folder, "huge.png"), 15000, 15000)
+    write_png(os.path.join(folder, "small.png"), 100, 100)
+    with open(os.path.join(folder, "small.png"), "rb") as f:
+        good = f.read()
+    with open(os.path.join(folder, "damaged.png"), "wb") as f:
+        f.write(good[:40] + b"\xff" * 60)
+    files = ["huge.png", "damaged.png", "/dev/zero"]
+    items = ", ".join(f'{{"type": "frame", "bounds": [36, {36 + 200 * n}, 236, {186 + 200 * n}], '
+                      f'"image": {{"file": "{name}"}}}}' for n, name in enumerate(files))
+    with open(os.path.join(folder, "doc.json"), "w") as f:
+        f.write('{"pageSize": [612, 792], "spreads": [{"pages": [{}], "items": [' + items + "]}]}")
+    r = run(twhost, ["label", "doc.json", "--out", "out", "--report", "out/report.txt", "--progress", "never"],
+            cwd=folder)
+    if not check(r is not None and r[0] == 0, f"a job on unreadable images succeeds ({r and r[2]})"):
+        return
+    warnings = [l for l in r[2].splitlines() if "not drawn" in l]
+    why = {"huge.png": "its 15000 x 15000 pixels are more than the image library may read",
+           "damaged.png": "the image library cannot read it", "/dev/zero": "it is not a regular file"}
+    for name, reason in why.items():
+        path = name if name.startswith("/") else os.path.join(folder, name)
+        check(any(l.startswith(f"twhost: warning: {path}: not drawn: {reason}") for l in warnings),
+              f"{name}: a warning names it and says why it is not drawn\n{r[2]}")
+    rows = report_rows(os.path.join(folder, "out", "report.txt"))
+    check(rows.get("huge.png", {}).get("Actual ppi x") == "300", f"huge.png: its facts are read ({rows.get('huge.png')})")
+    for name in ("damaged.png", "zero"):
+        row = rows.get(name, {})
+        check(row and row.get("Actual ppi x") == "" and row.get("Effective ppi x") == "",
+              f"{name}: no resolution is shown as read from it ({row})")
+
+
 def check_limits(twhost, work):
     path = os.path.join(work, "pages.json")
     with open(path, "w") as f:
@@ -179,6 +237,7 @@ def main():
     check_eps_colours(twhost, work)
     check_repeated_keys(twhost, source, work)
     check_long_names(twhost, source, work)
+    check_unreadable_images(twhost, work)
     check_limits(twhost, work)
     return 1 if failures else 0
 
