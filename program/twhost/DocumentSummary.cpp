@@ -5,6 +5,7 @@
 #include "DocumentItems.h"
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
+#include "base/MessageText.h"
 #include "layout/IHierarchy.h"
 #include "layout/IMasterPage.h"
 #include "layout/IMasterSpread.h"
@@ -102,7 +103,7 @@ std::string WhyUnlabelled(IDataBase* db, UID frame) {
     InterfacePtr<IHierarchy> h(db, frame, UseDefaultIID());
     InterfacePtr<ISpreadLayer> spreadLayer(db, h ? h->GetLayerUID() : kInvalidUID, UseDefaultIID());
     InterfacePtr<IDocumentLayer> layer(db, spreadLayer ? spreadLayer->GetDocLayerUID() : kInvalidUID, UseDefaultIID());
-    std::string name = layer ? "\"" + layer->GetName().GetUTF8String() + "\"" : std::string("of its own");
+    std::string name = layer ? host::QuotedForMessage(layer->GetName().GetUTF8String()) : std::string("of its own");
     if (spreadLayer && !spreadLayer->IsVisible()) return "it is on the hidden layer " + name;
     if (spreadLayer && spreadLayer->IsLocked()) return "it is on the locked layer " + name;
     if (!facts) return "it carries no label facts";
@@ -149,8 +150,8 @@ LabellingSummary SummarizeLabelling(IDocument* doc) {
                     ++s.labelled;
                     return;
                 }
-                s.unlabelled.push_back({BaseName(file), omitted ? "it is on the master \"" + name +
-                                                                      "\", and master pages are left unlabelled "
+                s.unlabelled.push_back({BaseName(file), omitted ? "it is on the master " + host::QuotedForMessage(name) +
+                                                                      ", and master pages are left unlabelled "
                                                                       "(menu \"Leave master pages unlabelled\")"
                                                                 : WhyUnlabelled(db, item)});
             });
