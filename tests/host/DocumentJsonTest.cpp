@@ -211,6 +211,21 @@ struct BadCase {
     std::string json, place, what;
 };
 
+TEST_F(DocumentJsonTest, ADescriptionOfMoreObjectsThanADocumentMayHoldStopsAtTheSpreadPastTheLimit) {
+    // A small file whose layers are made again on every spread describes
+    // millions of objects.
+    nlohmann::json many = {{"layers", nlohmann::json::array()}, {"spreads", nlohmann::json::array()}};
+    for (int i = 0; i < 2000; ++i) many["layers"].push_back({{"name", "L" + std::to_string(i)}});
+    for (int i = 0; i < 1000; ++i) many["spreads"].push_back({{"pages", {nlohmann::json::object()}}});
+    size_t before = host::DocumentManager::Get().Documents().size();
+    std::string error;
+    EXPECT_EQ(host::LoadDocumentJsonText(many.dump(), "many.json", "", &error), nullptr);
+    EXPECT_EQ(error.rfind("many.json: at /spreads/", 0), 0u) << error;
+    EXPECT_NE(error.find(": the document holds more than the 250000 objects a description may make"), std::string::npos)
+        << error;
+    EXPECT_EQ(host::DocumentManager::Get().Documents().size(), before);
+}
+
 TEST_F(DocumentJsonTest, AFaultyDescriptionIsRefusedWithOneMessage) {
     std::vector<BadCase> cases = {
         {R"([1, 2])", "at /:", "expected an object"},
@@ -236,12 +251,6 @@ TEST_F(DocumentJsonTest, AFaultyDescriptionIsRefusedWithOneMessage) {
     for (int i = 0; i < 100; ++i) deepPlace += "/items/0";
     deep = R"({"spreads": [{"pages": [{}], "items": [)" + deep + "]}]}";
     cases.push_back({deep, "at " + deepPlace + ":", "nested more than 100 deep"});
-    // A small file whose layers are made again on every spread describes
-    // millions of objects: it stops at the spread past the limit.
-    nlohmann::json many = {{"layers", nlohmann::json::array()}, {"spreads", nlohmann::json::array()}};
-    for (int i = 0; i < 2000; ++i) many["layers"].push_back({{"name", "L" + std::to_string(i)}});
-    for (int i = 0; i < 1000; ++i) many["spreads"].push_back({{"pages", {nlohmann::json::object()}}});
-    cases.push_back({many.dump(), "at /spreads/", "more than the 250000 objects a description may make"});
 
     std::string folder = twtest::MakeTempFolder("json");
     size_t before = host::DocumentManager::Get().Documents().size();
