@@ -33,13 +33,13 @@ constexpr InputKind kStreamInput{"a file read as a stream", 16 * kMiB};
 // The most objects a document read from a file may hold, checked before a
 // record is read or as the description is built: what a document costs in
 // memory goes with its objects more than with its bytes (a saved frame is
-// some 360 bytes and takes some 2.5 KB, a page described as "{}" makes an
+// some 360 bytes and takes some 2.3 KB, a page described as "{}" makes an
 // object of 1.3 KB). With the byte limits above, the largest of either
-// opens within 2 GB. A saved document may hold twice as many objects as a
-// description makes, so that the largest description, labelled and saved,
-// opens again.
-constexpr uint32 kMaxDescribedObjects = 250000;
-constexpr uint32 kMaxSavedRecords = 500000;
+// opens within 2 GB (1.6 GB). A saved document may hold three times as
+// many objects as a description makes, so that the largest description,
+// labelled (with barcodes) and saved, opens again.
+constexpr uint32 kMaxDescribedObjects = 200000;
+constexpr uint32 kMaxSavedRecords = 600000;
 
 // The regular file at `path` opened for reading after the checks that
 // ReadInputFile makes: its descriptor (closed on exec) and its size, or

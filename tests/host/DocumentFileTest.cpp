@@ -183,7 +183,8 @@ TEST_F(DocumentFileTest, AFileOfMoreRecordsThanADocumentMayHoldIsRefusedBeforeOn
     std::string error;
     std::string p = twtest::WriteFile(fTemp, "many.twd", header(host::kMaxSavedRecords + 1) + std::string(64, '\0'));
     EXPECT_EQ(host::DocumentManager::Get().Open(p, &error), nullptr);
-    EXPECT_EQ(error, p + ": holds 500001 records, more than the 500000 records a saved document may have");
+    EXPECT_EQ(error, p + ": holds " + std::to_string(host::kMaxSavedRecords + 1) + " records, more than the " +
+                         std::to_string(host::kMaxSavedRecords) + " records a saved document may have");
     p = twtest::WriteFile(fTemp, "fewer.twd", header(host::kMaxSavedRecords) + std::string(64, '\0'));
     EXPECT_EQ(host::DocumentManager::Get().Open(p, &error), nullptr);
     EXPECT_EQ(error.find("more than"), std::string::npos) << error;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DocumentTestSupport.h"
+#include "files/InputFile.h"
 #include "layout/ICollectionUtils.h"
 #include "layout/IDocumentLayer.h"
 #include "layout/IGeometry.h"
@@ -221,7 +222,9 @@ TEST_F(DocumentJsonTest, ADescriptionOfMoreObjectsThanADocumentMayHoldStopsAtThe
     std::string error;
     EXPECT_EQ(host::LoadDocumentJsonText(many.dump(), "many.json", "", &error), nullptr);
     EXPECT_EQ(error.rfind("many.json: at /spreads/", 0), 0u) << error;
-    EXPECT_NE(error.find(": the document holds more than the 250000 objects a description may make"), std::string::npos)
+    EXPECT_NE(error.find(": the document holds more than the " + std::to_string(host::kMaxDescribedObjects) +
+                         " objects a description may make"),
+              std::string::npos)
         << error;
     EXPECT_EQ(host::DocumentManager::Get().Documents().size(), before);
 }
