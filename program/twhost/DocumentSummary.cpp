@@ -196,7 +196,7 @@ WrittenRows CountRows(const std::string& path) {
 std::string ReportRowsText(const LabellingSummary& s, const std::string& reportFile) {
     const WrittenRows w = CountRows(reportFile);
     std::string text = std::to_string(w.rows) + " row(s)";
-    if (w.masterRows < 0) return text;
+    if (w.masterRows < 0 || w.rows == 0) return text;
     const int pageRows = w.rows - w.masterRows;
     text += ": " + std::to_string(pageRows) + " for the images on the pages";
     // What the document tells of the rows, only where the rows bear it out.

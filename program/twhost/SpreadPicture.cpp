@@ -50,9 +50,9 @@ const char* const kSlugGuide = "#b4cdf0";
 constexpr uint32 kParagraphEnd = 0x0D;
 constexpr uint32 kAnchorChar = 0xFFFC;
 
-std::string Num(double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.3f", v);
+std::string Num(double v, int decimals = 3) {
+    char b[48];
+    std::snprintf(b, sizeof b, "%.*f", decimals, v);
     std::string s = b;
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
@@ -73,9 +73,11 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
+// A turn's sines and cosines to a millionth, so that a turned frame's scale
+// and size read from the picture are the document's to a hundredth.
 std::string Matrix(const PMMatrix& m) {
-    return "matrix(" + Num(m.A()) + " " + Num(m.B()) + " " + Num(m.C()) + " " + Num(m.D()) + " " + Num(m.Tx()) + " " +
-           Num(m.Ty()) + ")";
+    return "matrix(" + Num(m.A(), 6) + " " + Num(m.B(), 6) + " " + Num(m.C(), 6) + " " + Num(m.D(), 6) + " " +
+           Num(m.Tx()) + " " + Num(m.Ty()) + ")";
 }
 
 std::string RectAttrs(const PMRect& r) {
