@@ -28,9 +28,10 @@ UID ColumnOf(IDataBase* db, const StoryImpl& story) {
 }
 // An inline graphic's inner-to-parent matrix: the move from its own
 // coordinates (those of the frame it holds) to the place the composer gave
-// its anchor in the column of the frame that shows it (its parent), so the frame is where the text shows it and every
-// walk up the tree (pasteboard bounds, labels, pictures) finds it there. It
-// follows the text: nothing is stored, and setting it changes nothing.
+// its anchor in the column of the frame that shows it (its parent), so the
+// frame is where the text shows it and every walk up the tree (pasteboard
+// bounds, labels, pictures) finds it there. It follows the text: nothing is
+// stored, and setting it changes nothing.
 class InlineTransformImpl : public CPMUnknown<ITransform> {
 public:
     explicit InlineTransformImpl(IPMUnknown* boss) : CPMUnknown<ITransform>(boss) {}
@@ -49,7 +50,7 @@ public:
 
 private:
     // Identity while the graphic has no place in composed text (no column,
-    // no story, its anchor gone, the story without a frame).
+    // no story, its anchor gone, the story without a frame, its text overset).
     PMMatrix Place() const {
         IDataBase* db = ::GetDataBase(this);
         const UID self = ::GetUID(this);

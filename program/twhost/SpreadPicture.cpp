@@ -45,8 +45,8 @@ constexpr double kPasteboardMargin = 36;
 // Guides: thin and light, so that no guide reads as a bar of a barcode beside them.
 constexpr double kGuideWidth = 0.25;
 const char* const kPageEdge = "#b4b4b4";
-const char* const kBleedGuide = "#f2b8b8";
-const char* const kSlugGuide = "#b4cdf0";
+const char* const kBleedGuide = "#eba4a4";
+const char* const kSlugGuide = "#9cbcec";
 constexpr uint32 kParagraphEnd = 0x0D;
 constexpr uint32 kAnchorChar = 0xFFFC;
 

@@ -5,35 +5,21 @@
 // label, and the summary of the report counts the rows the report holds.
 #include <fstream>
 
-#include "ActionRunner.h"
-#include "ActionsFile.h"
 #include "DocumentFiles.h"
-#include "DocumentItems.h"
 #include "DocumentSummary.h"
-#include "HostFixture.h"
-#include "document/IDocument.h"
-#include "object/IDataBase.h"
+#include "SampleJobFixture.h"
 
 namespace {
 
-class JobImagesTest : public twtest::HostFixture {
+class JobImagesTest : public twtest::JobFixture {
 protected:
     void SetUp() override {
-        twtest::HostFixture::SetUp();
+        twtest::JobFixture::SetUp();
         std::string error, warning;
         fDoc = OpenDocumentFile(std::string(TW_SOURCE_DIR) + "/tests/fixtures/production/production.json", &error,
                                 &warning);
         ASSERT_NE(fDoc, nullptr) << error;
         ASSERT_TRUE(ActionRunner::SwitchLabellingOn(fDoc, &error)) << error;
-    }
-    // Runs the actions; the message when one fails, else an empty string.
-    std::string Run(const std::string& actions) {
-        std::vector<JobAction> parsed;
-        std::string error;
-        if (!ParseActions(nlohmann::json::parse("{\"actions\": " + actions + "}"), "a.json", &parsed, &error))
-            return error;
-        ActionRunner runner(fDoc, "a.json");
-        return runner.Run(parsed, &error) ? std::string() : error;
     }
     const LinkedImage* Image(const std::vector<LinkedImage>& images, const std::string& name) {
         for (const LinkedImage& li : images)
@@ -46,7 +32,6 @@ protected:
             if (u.image == name) return u.why;
         return "";
     }
-    IDocument* fDoc = nullptr;
 };
 
 TEST_F(JobImagesTest, AMasterPageImageIsCountedNamedAndSelectableAndLabelledWhenMastersAre) {
