@@ -60,13 +60,6 @@ bool WriteReport(const std::string& path, std::string* error) {
     return true;
 }
 
-int32 ReportRows(const std::string& path) {
-    std::ifstream in(path);
-    int32 rows = -1;  // the first line holds the captions
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line != "\r") ++rows;
-    return std::max(rows, 0);
-}
 }  // namespace
 
 void AddLabelJobOptions(CLI::App* cmd, LabelJobOptions* o) {
@@ -174,7 +167,7 @@ int RunLabelJob(const LabelJobOptions& o) {
     std::printf("Labels: %d created, %d kept, %d removed\n", created, kept, removed);
     std::printf("Document: %s\n", savePath.c_str());
     if (!o.report.empty())
-        std::printf("Report: %s (%s)\n", o.report.c_str(), ReportRowsText(summary, ReportRows(o.report)).c_str());
+        std::printf("Report: %s (%s)\n", o.report.c_str(), ReportRowsText(summary, o.report).c_str());
     for (const std::string& p : pictures) std::printf("Picture: %s\n", p.c_str());
     std::printf("Time: %.2f s\n", progress.Seconds());
     return 0;

@@ -1,6 +1,7 @@
-// The bundled sample opened through the host with the plug-in loaded and its
-// labelling switched on, as the labelling job starts; actions are given as the
-// JSON text of an actions file's array.
+// A document driven through the host with the plug-in loaded, as the
+// labelling job drives it, actions given as the JSON text of an actions
+// file's array; and the bundled sample opened so, its labelling switched on
+// as the labelling job starts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,15 +21,9 @@
 #include <vector>
 
 namespace twtest {
-class SampleJobFixture : public HostFixture {
+// A document (opened by the test) driven as the labelling job drives it.
+class JobFixture : public HostFixture {
 protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        std::string error;
-        fDoc = host::LoadDocumentJson(std::string(TW_SOURCE_DIR) + "/examples/catalogue/catalogue.json", &error);
-        ASSERT_NE(fDoc, nullptr) << error;
-        ASSERT_TRUE(ActionRunner::SwitchLabellingOn(fDoc, &error)) << error;
-    }
     // Runs the actions; the message when one fails, else an empty string.
     std::string Run(const std::string& actions) {
         std::vector<JobAction> parsed;
@@ -47,5 +42,16 @@ protected:
         return g ? PasteboardBounds(g) : PMRect();
     }
     IDocument* fDoc = nullptr;
+};
+
+class SampleJobFixture : public JobFixture {
+protected:
+    void SetUp() override {
+        JobFixture::SetUp();
+        std::string error;
+        fDoc = host::LoadDocumentJson(std::string(TW_SOURCE_DIR) + "/examples/catalogue/catalogue.json", &error);
+        ASSERT_NE(fDoc, nullptr) << error;
+        ASSERT_TRUE(ActionRunner::SwitchLabellingOn(fDoc, &error)) << error;
+    }
 };
 }  // namespace twtest
