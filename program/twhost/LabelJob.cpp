@@ -110,6 +110,18 @@ void AddLabelJobOptions(CLI::App* cmd, LabelJobOptions* o) {
     cmd->add_option("--progress", o->progress, "show progress on the terminal: auto (when it is one), always, never")
         ->check(CLI::IsMember({"auto", "always", "never"}))
         ->capture_default_str();
+    cmd->footer(
+        "The job writes only its outputs: those above, and the files its actions choose in save dialogs.\n"
+        "Before any work it refuses an output that is the document, the actions file, a linked image or\n"
+        "another output (by any name or link), and one where a folder stands; a failed job changes nothing.\n"
+        "\n"
+        "The outputs change as one set once the whole job has succeeded: the output folder is swapped with a\n"
+        "hidden stage beside it in one rename. Where it cannot be swapped (it holds the working folder, as\n"
+        "--out . does, it is a mount point or holds one, or its parent cannot be written) the stage is inside it\n"
+        "and the outputs are renamed into it one by one, as are outputs outside it. A job killed among those\n"
+        "renames, in its last moments, can leave some outputs new and the others old, with its stage beside\n"
+        "or in the folder; the next job over the same output folder completes that set before it starts, even\n"
+        "when it then fails. A mount inside the output folder is never moved or emptied.");
 }
 
 int RunLabelJob(const LabelJobOptions& o) {
