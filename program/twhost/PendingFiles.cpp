@@ -100,8 +100,10 @@ bool CheckTarget(const fs::path& target, const std::string& shownAs, std::string
 }
 
 // On the way from the output folder to a target below it, every entry that
-// is there is a folder.
-bool CheckWayBelow(const fs::path& out, const std::string& rel, std::string* error) {
+// is there is a folder; `onOutputMount` tells whether they all lie on the
+// output folder's own mount.
+bool CheckWayBelow(const fs::path& out, const std::string& rel, std::string* error, bool* onOutputMount = nullptr) {
+    if (onOutputMount) *onOutputMount = true;
     fs::path p = out;
     fs::path r(rel);
     for (auto it = r.begin(); it != r.end() && std::next(it) != r.end(); ++it) {
@@ -112,20 +114,7 @@ bool CheckWayBelow(const fs::path& out, const std::string& rel, std::string* err
             *error = p.string() + ": cannot be written (" + Reason(ENOTDIR) + ")";
             return false;
         }
-    }
-    return true;
-}
-
-// Whether the folders that are there on the way to a target below the
-// output folder are on the output folder's own mount.
-bool OnOutputMount(const fs::path& out, const std::string& rel) {
-    fs::path p = out;
-    fs::path r(rel);
-    for (auto it = r.begin(); it != r.end() && std::next(it) != r.end(); ++it) {
-        p /= *it;
-        struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0) return true;
-        if (IsMountPoint(p.string())) return false;
+        if (onOutputMount && IsMountPoint(p.string())) *onOutputMount = false;
     }
     return true;
 }
@@ -237,8 +226,9 @@ std::string PendingFiles::Stage(const std::string& target, std::string* error) {
     fs::path t = Absolute(target);
     if (!CheckTarget(t, target, error)) return std::string();
     std::string rel = fOut.empty() ? std::string() : Below(fOut, t);
-    if (!rel.empty() && !CheckWayBelow(fOut, rel, error)) return std::string();
-    if (!rel.empty() && OnOutputMount(fOut, rel)) {
+    bool onOutputMount = false;
+    if (!rel.empty() && !CheckWayBelow(fOut, rel, error, &onOutputMount)) return std::string();
+    if (!rel.empty() && onOutputMount) {
         fs::path staged = fs::path(fStage) / rel;
         std::error_code ec;
         fs::create_directories(staged.parent_path(), ec);
