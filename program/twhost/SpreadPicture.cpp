@@ -28,6 +28,7 @@
 #include "links/IImageDataAccess.h"
 #include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
+#include "streams/ReplacingFile.h"
 #include "text/IComposedText.h"
 #include "text/IFrameList.h"
 #include "text/IItemStrand.h"
@@ -477,10 +478,12 @@ bool SpreadPictures::Write(int32_t spread, const std::string& path, std::string*
         *error = "no spread " + std::to_string(spread + 1) + " to draw";
         return false;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << svg.str();
-    if (!out.flush()) {
-        *error = path + ": cannot be written";
+    // The system's reason goes into the message ("No space left on device").
+    host::ReplacingFile out(path);
+    std::string text = svg.str(), reason;
+    out.Write(reinterpret_cast<const uchar*>(text.data()), text.size());
+    if (!out.Commit(&reason)) {
+        *error = path + ": cannot be written (" + reason + ")";
         return false;
     }
     return true;

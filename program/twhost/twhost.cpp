@@ -118,8 +118,12 @@ int RunSession(const Options& o) {
     }
     // The preferences the front document's labels follow, after what the user did.
     if (o.prefs && host::FrontDocument()) PrintDocumentPrefs(host::FrontDocument(), stdout);
-    // A file the plug-ins could not write (their preferences) fails the run.
+    // A file the plug-ins could not write (their preferences) fails the run,
+    // told once however often it was tried.
     for (const std::string& lost : host::TakeLostWrites()) {
+        if (std::any_of(messages.begin(), messages.end(),
+                        [&lost](const std::string& m) { return m.find(lost) != std::string::npos; }))
+            continue;
         std::fprintf(stderr, "twhost: %s\n", lost.c_str());
         messages.push_back(lost);
     }

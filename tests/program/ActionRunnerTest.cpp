@@ -9,6 +9,7 @@
 #include "ids/HostClassIDs.h"
 #include "layout/IHierarchy.h"
 #include "links/ILinksManager.h"
+#include "ui/driver/UIDriver.h"
 
 #include <fstream>
 
@@ -82,10 +83,19 @@ TEST_F(ActionRunnerTest, AnActionThatCannotBeCarriedOutNamesItsPlace) {
         {R"([{"redo": 1}])", "a.json: at /actions/0 (redo): nothing to redo (step 1)"},
         {R"([{"script": "Nope"}])", "a.json: at /actions/0 (script): the script event 0x4E6F7065 failed or has no provider"},
         {R"([{"dialog": [], "end": "ok"}])", "a.json: at /actions/0 (dialog): no dialog opened after it"},
+        // Every answer belongs to the action after it, which must use it.
+        {R"([{"alert": 2}, {"saveDialog": null}, {"click": "Last modified"}])",
+         "a.json: at /actions/0 (alert): no alert was shown in the action after it (/actions/2, click)"},
+        {R"([{"dialog": [], "end": "ok"}, {"saveDialog": null}, {"click": "Report..."}, {"saveDialog": "r.txt"}])",
+         "a.json: at /actions/3 (saveDialog): no save dialog opened after it: no action follows it, so nothing was "
+         "saved to \"r.txt\""},
     };
     for (const Case& c : cases) {
         std::string error = Run(c.actions);
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.actions << "\n  gave: " << error;
+        // None is left for a dialog of the job's own.
+        EXPECT_EQ(host::ui::PendingDialogAnswers() + host::ui::PendingAlertAnswers() + host::ui::PendingSaveAnswers(), 0)
+            << c.actions;
     }
 }
 }  // namespace
