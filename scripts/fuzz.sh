@@ -45,7 +45,8 @@ for h in "${harnesses[@]}"; do
 done
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
+cmake --build --preset fuzz -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >build/fuzz/build.log 2>&1 ||
+  { tail -40 build/fuzz/build.log; echo "fuzz: the build failed (build/fuzz/build.log)" >&2; exit 1; }
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
