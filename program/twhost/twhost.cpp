@@ -48,8 +48,9 @@ const CLI::Validator kNotAFile(
 // Starts the host with the plug-ins and prints what they installed; false when it cannot start.
 bool StartHost(const Options& o, bool quiet, std::vector<std::string>* messages) {
     host::Host& h = host::Host::Get();
-    if (h.Start(o.host) != kSuccess) {
-        std::fprintf(stderr, "twhost: the host could not start\n");
+    std::string why;
+    if (h.Start(o.host, &why) != kSuccess) {
+        std::fprintf(stderr, "twhost: the host could not start: %s\n", why.c_str());
         return false;
     }
     std::vector<std::string> loadMessages;
