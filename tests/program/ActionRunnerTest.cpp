@@ -158,28 +158,23 @@ TEST_F(NamedItemsTest, ANameThatIsNotATextOrIsGivenTwiceNamesItsPlace) {
 }  // namespace
 
 namespace {
-class InlineImageTest : public twtest::HostFixture {};
+class InlineImageTest : public twtest::SampleJobFixture {
+protected:
+    std::string Folder() const override { return "tests/fixtures/geometry"; }
+    std::string File() const override { return "geometry.json"; }
+};
 
 // An image anchored in text: listed, counted and named like any other, its
 // label at it where the text shows it.
 TEST_F(InlineImageTest, IsListedNamedAndLabelledWhereTheTextShowsIt) {
-    std::string error;
-    IDocument* doc = host::LoadDocumentJson(std::string(TW_SOURCE_DIR) + "/tests/fixtures/geometry/geometry.json", &error);
-    ASSERT_NE(doc, nullptr) << error;
-    ASSERT_TRUE(ActionRunner::SwitchLabellingOn(doc, &error)) << error;
-    IDataBase* db = doc->GetDocumentDataBase();
-    std::vector<LinkedImage> images = LinkedImages(doc);
+    IDataBase* db = fDoc->GetDocumentDataBase();
+    std::vector<LinkedImage> images = LinkedImages(fDoc);
     EXPECT_EQ(images.size(), 6u);
-    EXPECT_EQ(LabelFrames(doc).size(), images.size()) << "every image, the inline one too, has its label";
+    EXPECT_EQ(LabelFrames(fDoc).size(), images.size()) << "every image, the inline one too, has its label";
 
-    auto box = [&](UID uid) {
-        InterfacePtr<IGeometry> g(db, uid, UseDefaultIID());
-        return g ? PasteboardBounds(g) : PMRect();
-    };
-    UID frame = kInvalidUID, label = kInvalidUID;
+    UID frame = kInvalidUID;
     std::string why;
-    ASSERT_TRUE(FindNamedItem(doc, "120004-inline.png", &frame, &why)) << why;
-    ASSERT_TRUE(FindNamedItem(doc, "label of 120004-inline.png", &label, &why)) << why;
+    ASSERT_TRUE(FindNamedItem(fDoc, "120004-inline.png", &frame, &why)) << why;
     // Up from the frame: its anchor, the column, the text frame.
     UID up = frame;
     for (int i = 0; i < 3; ++i) {
@@ -188,11 +183,13 @@ TEST_F(InlineImageTest, IsListedNamedAndLabelledWhereTheTextShowsIt) {
     }
     ASSERT_EQ(db->GetClass(up), kSplineItemBoss);
     // After "Inline image: ", 14 characters of 12 pt Arial at 6 pt each, and the column's inset of 2 pt.
-    const PMRect text = box(up), image = box(frame);
+    InterfacePtr<IGeometry> g(db, up, UseDefaultIID());
+    ASSERT_TRUE(g);
+    const PMRect text = PasteboardBounds(g), image = Box("120004-inline.png");
     EXPECT_NEAR(image.Left() - text.Left(), 2 + 14 * 6, 1e-6);
     EXPECT_NEAR(image.Top() - text.Top(), 2, 1e-6);
     // Inside its frame's top-left corner, as the position setting says.
-    EXPECT_NEAR(box(label).Left(), image.Left(), 1e-6);
-    EXPECT_NEAR(box(label).Top(), image.Top(), 1e-6);
+    EXPECT_NEAR(Box("label of 120004-inline.png").Left(), image.Left(), 1e-6);
+    EXPECT_NEAR(Box("label of 120004-inline.png").Top(), image.Top(), 1e-6);
 }
 }  // namespace
