@@ -48,6 +48,13 @@ void StartHost() {
     }
 }
 
+void WorkInCheckout(const char* checkout) {
+    if (::chdir(checkout) != 0) {
+        std::fprintf(stderr, "fuzz: cannot work in %s\n", checkout);
+        std::abort();
+    }
+}
+
 std::vector<uchar> Bytes(const uint8_t* data, size_t size) { return std::vector<uchar>(data, data + size); }
 std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
 

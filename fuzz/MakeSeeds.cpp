@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string src = argv[1];
-    gOut = argv[2];
+    gOut = fs::absolute(argv[2]).string();
     twfuzz::StartHost();
     const fs::path catalogue = fs::path(src) / "examples/catalogue/catalogue.json";
     Put("json_document", "catalogue.json", ReadFile(catalogue));
@@ -106,8 +106,13 @@ int main(int argc, char** argv) {
         Put("image_header", e.path().filename().string(), b);
     }
 
+    // Opened by a path relative to the checkout, so that the saved
+    // document's links, and so the seeds, are the same wherever it lies.
+    twfuzz::WorkInCheckout(src.c_str());
     std::string error;
-    IDocument* doc = host::LoadDocumentJson(catalogue.string(), &error);
+    const std::vector<uchar> text = ReadFile(catalogue);
+    IDocument* doc = host::LoadDocumentJsonText(std::string(text.begin(), text.end()), "catalogue.json",
+                                                twfuzz::kSampleFolder, &error);
     if (!doc) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;

@@ -61,6 +61,7 @@ std::vector<JobAction>& Barcodes() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    twfuzz::WorkInCheckout(TW_SOURCE_DIR);
     twfuzz::StartHost();
     Barcodes();
     return 0;
@@ -70,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Work work;
     host::DocumentManager& dm = host::DocumentManager::Get();
     std::string error;
-    IDocument* doc = host::LoadDocumentJsonText(twfuzz::Text(data, size), "fuzz.json",
-                                                TW_SOURCE_DIR "/examples/catalogue", &error);
+    IDocument* doc = host::LoadDocumentJsonText(twfuzz::Text(data, size), "fuzz.json", twfuzz::kSampleFolder, &error);
     if (!doc) return 0;
     if (ActionRunner::SwitchLabellingOn(doc, &error)) {
         ActionRunner runner(doc, "barcodes");

@@ -36,6 +36,7 @@ void ReleaseActionComponents();
 
 namespace {
 std::string gScratch;
+std::string gCatalogue;  // the sample's description
 FILE* gNull = nullptr;
 std::vector<WidgetID> gPanels;
 
@@ -85,7 +86,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     gScratch = pattern;
     gNull = std::fopen("/dev/null", "w");
     if (!gNull) std::abort();
+    twfuzz::WorkInCheckout(TW_SOURCE_DIR);
     twfuzz::StartHost();
+    std::string error;
+    if (!host::ReadInputFile(std::string(twfuzz::kSampleFolder) + "/catalogue.json", host::kJsonDocumentInput, &gCatalogue, &error))
+        std::abort();
     gPanels = PanelsOfThePlugIn();
     if (gPanels.empty()) std::abort();
     std::atexit(EndRun);
@@ -94,7 +99,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
-    IDocument* doc = host::LoadDocumentJson(TW_SOURCE_DIR "/examples/catalogue/catalogue.json", &error);
+    IDocument* doc = host::LoadDocumentJsonText(gCatalogue, "catalogue.json", twfuzz::kSampleFolder, &error);
     if (!doc) std::abort();
     host::ui::BringToFront(doc);
 

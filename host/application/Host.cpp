@@ -22,8 +22,6 @@
 #include "base/Failure.h"
 #include "base/PMString.h"
 #include "base/StringTables.h"
-#include "files/FileUtils.h"
-#include "files/IDFile.h"
 #include "files/InputFile.h"
 #include "ids/HostClassIDs.h"
 #include "object/DataBase.h"
@@ -119,6 +117,24 @@ void RemoveAbandonedTempFolders(const std::string& root) {
     }
 }
 
+// Makes the folder with its parents; false with a message naming the folder and why not.
+bool MakeFolder(const std::string& path, const std::string& what, std::string* message) {
+    if (IsFolder(path)) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (IsFolder(path)) return true;
+    const std::string why = ec ? ec.message() : "something that is not a folder is in its place";
+    return FailWith(message, path + ": the " + what + " folder cannot be made: " + why);
+}
+
+// Removes the folder Start made, if any, and forgets it.
+void RemoveTempFolder(std::string* folder) {
+    if (folder->empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(*folder, ec);
+    folder->clear();
+}
+
 // "" when no folder can be made.
 std::string FreshTempFolder() {
     std::string root = TempRoot();
@@ -136,8 +152,11 @@ Host& Host::Get() {
     return h;
 }
 
-ErrorCode Host::Start(const HostOptions& options) {
-    if (fRunning) return kFailure;
+ErrorCode Host::Start(const HostOptions& options, std::string* message) {
+    if (fRunning) {
+        FailWith(message, "the host is running already");
+        return kFailure;
+    }
     fOptions = options;
     if (fOptions.fRecoveryFolder.empty() || fOptions.fAppDataFolder.empty()) {
         fTempFolder = FreshTempFolder();
@@ -145,8 +164,13 @@ ErrorCode Host::Start(const HostOptions& options) {
         if (fOptions.fRecoveryFolder.empty()) fOptions.fRecoveryFolder = base + "/Recovery";
         if (fOptions.fAppDataFolder.empty()) fOptions.fAppDataFolder = base + "/Application Data";
     }
-    FileUtils::CreateFolderIfNeeded(IDFile(fOptions.fRecoveryFolder), kTrue);
-    FileUtils::CreateFolderIfNeeded(IDFile(fOptions.fAppDataFolder), kTrue);
+    // Without them the file services would hand out folders that are not
+    // there, and a later write would fail far from the cause.
+    if (!MakeFolder(fOptions.fRecoveryFolder, "recovery", message) ||
+        !MakeFolder(fOptions.fAppDataFolder, "application data", message)) {
+        RemoveTempFolder(&fTempFolder);
+        return kFailure;
+    }
 
     ObjectModel& m = ObjectModel::Get();
     m.InstallList(kInvalidPlugin, HostFactoryList());
@@ -162,11 +186,8 @@ ErrorCode Host::Start(const HostOptions& options) {
         fSessionDB = nullptr;
         SessionDB() = nullptr;
         m.Reset();
-        if (!fTempFolder.empty()) {
-            std::error_code ec;
-            std::filesystem::remove_all(fTempFolder, ec);
-            fTempFolder.clear();
-        }
+        RemoveTempFolder(&fTempFolder);
+        FailWith(message, "the session cannot be made");
         return kFailure;
     }
     gSessionBoss->AddRef();  // the host's own reference
@@ -345,11 +366,7 @@ void Host::Shutdown() {
         ::dlclose(it->fHandle);
     }
     fPlugIns.clear();
-    if (!fTempFolder.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(fTempFolder, ec);
-        fTempFolder.clear();
-    }
+    RemoveTempFolder(&fTempFolder);
     fRunning = false;
 }
 

@@ -35,8 +35,11 @@ class Host {
 public:
     static Host& Get();
 
-    // Declares the host's classes and makes the session. Fails when running.
-    ErrorCode Start(const HostOptions& options = HostOptions());
+    // Makes the recovery and application-data folders, declares the host's
+    // classes and makes the session. Fails, with a message saying why, when
+    // running or when a folder or the session cannot be made; then nothing
+    // of the start is left.
+    ErrorCode Start(const HostOptions& options = HostOptions(), std::string* message = nullptr);
     bool IsRunning() const { return fRunning; }
     // Loads every bundle "<Name>.framework" in the folder; one message per
     // bundle that could not be loaded, and the host goes on without it.

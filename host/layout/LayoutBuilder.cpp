@@ -54,6 +54,12 @@ void SetBounds(IDataBase* db, UID uid, const PMRect& r, const PMMatrix& m) {
     InterfacePtr<ITransform> t(db, uid, UseDefaultIID());
     if (t && t->GetInnerToParentMatrix() != m) t->SetInnerToParentMatrix(m);
 }
+// A resolution as its 16.16 tag; one beyond what the tag holds is its largest
+// value, not a wrapped negative one.
+int32 FixedPpi(double ppi) {
+    const double fixed = std::round(ppi * 65536.0);
+    return fixed < 2147483647.0 ? static_cast<int32>(fixed) : int32(2147483647);
+}
 UID NewSpreadLayer(IDataBase* db, UID spread, UID docLayer, int32 at) {
     UID sl = db->NewUID(kSpreadLayerBoss);
     InterfacePtr<ISpreadLayer> l(db, sl, UseDefaultIID());
@@ -284,8 +290,8 @@ UID NewImage(IDataBase* db, UID frame, const std::string& path, int32 pw, int32 
     SetParent(db, img, frame);
     InterfacePtr<IImageAttributes> attrs(db, img, UseDefaultIID());
     if (attrs) {
-        if (xKnown) attrs->SetTag(IImageAttributes::kPMTagXResolution, static_cast<int32>(std::lround(xppi * 65536.0)));
-        if (yKnown) attrs->SetTag(IImageAttributes::kPMTagYResolution, static_cast<int32>(std::lround(yppi * 65536.0)));
+        if (xKnown) attrs->SetTag(IImageAttributes::kPMTagXResolution, FixedPpi(xppi));
+        if (yKnown) attrs->SetTag(IImageAttributes::kPMTagYResolution, FixedPpi(yppi));
         if (pw > 0) attrs->SetTag(IImageAttributes::kPMTagPixelWidth, pw);
         if (ph > 0) attrs->SetTag(IImageAttributes::kPMTagPixelHeight, ph);
     }

@@ -2,6 +2,7 @@
 // text insets and options, the text frame's column, and the page-item classes.
 #include <algorithm>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "layout/IGeometry.h"
@@ -13,6 +14,7 @@
 #include "layout/TextInsetDefault.h"
 #include "layout/ITransform.h"
 #include "layout/PersistUtils.h"
+#include "layout/StoryHooks.h"
 #include "layout/TransformUtils.h"
 #include "application/HostSetup.h"
 #include "graphics/IStandOff.h"
@@ -31,10 +33,20 @@ PMReal gDefaultInset = 2;
 class HierarchyImpl : public CPMUnknown<IHierarchy> {
 public:
     explicit HierarchyImpl(IPMUnknown* boss) : CPMUnknown<IHierarchy>(boss) {}
-    UID GetParentUID() const override { return fParent; }
+    UID GetParentUID() const override {
+        // An inline graphic hangs below the column of the frame that shows
+        // it; its stored parent (the first frame's column) while none does.
+        if (IsInline()) {
+            const auto& shown = host::GetStoryHooks().fInlineColumn;
+            const UID column = shown ? shown(::GetDataBase(this), ::GetUID(this), fParent) : kInvalidUID;
+            if (column != kInvalidUID) return column;
+        }
+        return fParent;
+    }
     IHierarchy* QueryParent() const override {
         IDataBase* db = ::GetDataBase(this);
-        return db && fParent != kInvalidUID ? static_cast<IHierarchy*>(db->Instantiate(fParent, IID_IHIERARCHY)) : nullptr;
+        const UID parent = GetParentUID();
+        return db && parent != kInvalidUID ? static_cast<IHierarchy*>(db->Instantiate(parent, IID_IHIERARCHY)) : nullptr;
     }
     int32 GetChildCount() const override { return static_cast<int32>(fChildren.size()); }
     UID GetChildUID(int32 i) const override {
@@ -76,7 +88,7 @@ public:
         if (!list) return;
         IDataBase* db = ::GetDataBase(this);
         int32 guard = 0;
-        for (UID u = fParent; u != kInvalidUID && ++guard < host::kMaxHierarchyDepth;) {
+        for (UID u = GetParentUID(); u != kInvalidUID && ++guard < host::kMaxHierarchyDepth;) {
             InterfacePtr<IPMUnknown> has(db->Instantiate(u, iid));
             if (has) list->Append(u);
             InterfacePtr<IHierarchy> h(static_cast<IHierarchy*>(db->Instantiate(u, IID_IHIERARCHY)));
@@ -121,8 +133,16 @@ private:
         }
         return kInvalidUID;
     }
+    bool IsInline() const {
+        if (fInline < 0) {
+            IDataBase* db = ::GetDataBase(this);
+            fInline = db && db->GetClass(::GetUID(this)) == kInlineBoss ? 1 : 0;
+        }
+        return fInline == 1;
+    }
     UID fParent = kInvalidUID;
     std::vector<UID> fChildren;
+    mutable int8 fInline = -1;  // the object's class never changes
 };
 CREATE_PERSIST_PMINTERFACE(HierarchyImpl, kHierarchyImpl);
 
@@ -277,12 +297,20 @@ public:
         return r;
     }
     PMReal GetColumnWidth() const override { return GetColumnBounds().Width(); }
+    int32 TextStart() const override { return TextRange().first; }
+    int32 TextSpan() const override { return TextRange().second; }
     void ReadWrite(IPMStream* s, ImplementationID) {
         s->XferReference(fStory);
         s->XferInt32(fColumns);
     }
 
 private:
+    std::pair<int32, int32> TextRange() const {
+        const auto& range = host::GetStoryHooks().fTextRangeOfColumn;
+        IDataBase* db = ::GetDataBase(this);
+        if (!range || !db || fStory == kInvalidUID || !db->IsValidUID(fStory)) return {0, 0};
+        return range(db, fStory, ::GetUID(this));
+    }
     UID fStory = kInvalidUID;
     int32 fColumns = 1;
 };

@@ -4,6 +4,7 @@
 // unset hooks make frames without stories.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 #include "base/UID.h"
 
@@ -32,6 +33,13 @@ struct StoryHooks {
     std::function<void(IDataBase* db, UID story, const std::u16string& text)> fSetPlainText;
     // Lays a story's text out in its frames (the benchmark composes with it).
     std::function<void(IDataBase* db, UID story)> fComposeStory;
+    // The column that shows an inline graphic (class kInlineBoss) whose stored
+    // parent is `anchoredIn`: the column of the frame of the thread its anchor
+    // was composed into; kInvalidUID when none shows it.
+    std::function<UID(IDataBase* db, UID inlineItem, UID anchoredIn)> fInlineColumn;
+    // The text a column (the object carrying ITextFrame) shows of its story:
+    // start and length.
+    std::function<std::pair<int32, int32>(IDataBase* db, UID story, UID column)> fTextRangeOfColumn;
 };
 StoryHooks& GetStoryHooks();
 }  // namespace host

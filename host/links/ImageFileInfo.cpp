@@ -1,7 +1,11 @@
 // Pixel size and resolution of image files, read with Magick++. EPS keeps
 // its own small reader of the bounding box: the system's ImageMagick policy
 // refuses the PostScript coders, and an EPS has a size in points, not pixels.
+// GIF has its own reader too: it keeps no resolution, so its size is all
+// there is to read, and the library's ping of a damaged GIF (ImageMagick
+// 6.9.11-60, Debian 6.9.11.60+dfsg-1.6+deb12u17) leaks about 28 KB a call.
 #include "links/ImageFileInfo.h"
+#include "links/GifImageSize.h"
 
 #include <sys/stat.h>
 
@@ -34,8 +38,8 @@ std::vector<unsigned char> Head(const std::string& path, size_t max) {
 // A file larger than this is not read for its facts.
 constexpr uint64_t kMaxImageFileBytes = uint64_t(512) << 20;
 
-// The library's coder for the formats the host places, told by their
-// signature; nil for anything else. The library is never left to guess the
+// The format of a file the host places, told by its signature, by the name
+// of the library's coder for it; nil for anything else. The library is never left to guess the
 // format, nor given a file name, which it would read as a coder prefix, a
 // frame range or a command to run ("|...").
 const char* CoderOf(const std::vector<unsigned char>& b) {
@@ -61,6 +65,16 @@ bool ReadEPS(const std::vector<unsigned char>& b, ImageFileInfo* info) {
     info->widthPt = r - l;
     info->heightPt = bt - t;
     return true;
+}
+
+// A GIF at 72 ppi, the resolution of a file that keeps none.
+ImageFileInfo ReadGIF(const std::vector<unsigned char>& b) {
+    ImageFileInfo info;
+    info.ok = ReadGifImageSize(b.data(), b.size(), &info.pixelWidth, &info.pixelHeight);
+    if (!info.ok) return ImageFileInfo();
+    info.widthPt = info.pixelWidth;
+    info.heightPt = info.pixelHeight;
+    return info;
 }
 
 // The facts of an image the library pinged (read without its pixels).
@@ -110,7 +124,8 @@ ImageFileInfo ReadImageFileInfoBytes(const std::vector<unsigned char>& b) {
         return info;
     }
     const char* coder = CoderOf(b);
-    return coder ? Ping(b, coder) : info;
+    if (!coder) return info;
+    return std::strcmp(coder, "GIF") == 0 ? ReadGIF(b) : Ping(b, coder);
 }
 
 uint64_t FileModTime(const std::string& path) {

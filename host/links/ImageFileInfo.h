@@ -1,7 +1,7 @@
 #pragma once
 // Pixel size and resolution of an image file, read with Magick++ (JPEG, PNG,
-// TIFF, PSD, GIF, ...; EPS: its bounding box). A file the library cannot read
-// gives `ok` false: it has no resolution.
+// TIFF, PSD, ...; GIF by the host's own reader, at 72 ppi; EPS: its bounding
+// box). A file that cannot be read gives `ok` false: it has no resolution.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -241,6 +241,8 @@ void RecordLostWrite(const std::string& path, const std::string& reason) {
     LostWrites().push_back(path + ": cannot be written (" + reason + ")");
 }
 
+const std::vector<std::string>& LostWritesSoFar() { return LostWrites(); }
+
 std::vector<std::string> TakeLostWrites() {
     std::vector<std::string> lost;
     lost.swap(LostWrites());

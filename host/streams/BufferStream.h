@@ -105,5 +105,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uchar>* out);
 // (<reason>)". The host program tells the user of each and fails.
 void RecordLostWrite(const std::string& path, const std::string& reason);
 std::vector<std::string> TakeLostWrites();
+// Those recorded so far, left in place.
+const std::vector<std::string>& LostWritesSoFar();
 
 }  // namespace host

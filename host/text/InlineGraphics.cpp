@@ -22,21 +22,16 @@ namespace {
 // The object that carries the text-frame interface of the story's first frame.
 UID ColumnOf(IDataBase* db, const StoryImpl& story) {
     if (story.Frames().empty()) return kInvalidUID;
-    UID frame = story.Frames().front();
-    InterfacePtr<ITextFrame> tf(db, frame, UseDefaultIID());
-    if (tf) return frame;
-    InterfacePtr<IHierarchy> h(db, frame, UseDefaultIID());
-    for (int32 i = 0; h && i < h->GetChildCount(); ++i) {
-        InterfacePtr<ITextFrame> c(db, h->GetChildUID(i), UseDefaultIID());
-        if (c) return h->GetChildUID(i);
-    }
-    return frame;
+    const UID frame = story.Frames().front();
+    const UID column = ColumnOfFrame(db, frame);
+    return column != kInvalidUID ? column : frame;
 }
 // An inline graphic's inner-to-parent matrix: the move from its own
 // coordinates (those of the frame it holds) to the place the composer gave
-// its anchor in the column, so the frame is where the text shows it and every
-// walk up the tree (pasteboard bounds, labels, pictures) finds it there. It
-// follows the text: nothing is stored, and setting it changes nothing.
+// its anchor in the column of the frame that shows it (its parent), so the
+// frame is where the text shows it and every walk up the tree (pasteboard
+// bounds, labels, pictures) finds it there. It follows the text: nothing is
+// stored, and setting it changes nothing.
 class InlineTransformImpl : public CPMUnknown<ITransform> {
 public:
     explicit InlineTransformImpl(IPMUnknown* boss) : CPMUnknown<ITransform>(boss) {}
@@ -55,7 +50,7 @@ public:
 
 private:
     // Identity while the graphic has no place in composed text (no column,
-    // no story, its anchor gone, the story without a frame).
+    // no story, its anchor gone, the story without a frame, its text overset).
     PMMatrix Place() const {
         IDataBase* db = ::GetDataBase(this);
         const UID self = ::GetUID(this);
@@ -77,6 +72,22 @@ private:
 };
 CREATE_PMINTERFACE(InlineTransformImpl, kInlineTransformImpl);
 }  // namespace
+
+UID ShowingColumn(IDataBase* db, UID inlineItem, UID anchoredIn) {
+    InterfacePtr<ITextFrame> column(db, anchoredIn, UseDefaultIID());
+    const UID storyUID = column ? column->GetTextModelUID() : kInvalidUID;
+    StoryImpl* story = storyUID != kInvalidUID ? StoryOf(db, storyUID) : nullptr;
+    if (!story) return kInvalidUID;
+    for (const OwnedItemData& d : story->OwnedItems()) {
+        if (d.fUID != inlineItem) continue;
+        int32 frame = -1;
+        if (!ComposedInlinePlace(db, storyUID, d.fAt, nullptr, &frame) || frame < 0 ||
+            frame >= static_cast<int32>(story->Frames().size()))
+            return kInvalidUID;
+        return ColumnOfFrame(db, story->Frames()[static_cast<size_t>(frame)]);
+    }
+    return kInvalidUID;
+}
 
 ErrorCode MakeInline(const UIDRef& storyRef, int32 position, UID item, UID* inlineOut) {
     IDataBase* db = storyRef.GetDataBase();

@@ -4,6 +4,8 @@
 #include "base/UID.h"
 #include "object/UIDRef.h"
 
+class IDataBase;
+
 namespace host {
 namespace text {
 // Makes `item` the inline graphic of the U+FFFC at `position`: a new inline
@@ -12,5 +14,10 @@ namespace text {
 // column, which does not list it. kFailure when the position holds no free
 // anchor character or the item is no page item of the story's database.
 ErrorCode MakeInline(const UIDRef& story, int32 position, UID item, UID* inlineOut = nullptr);
+// The column of the frame of the thread that shows an inline graphic, whose
+// anchor is in the story of the column `anchoredIn` (its stored parent);
+// kInvalidUID while no frame shows it (its text is overset, or it has no
+// story or anchor). The graphic's hierarchy gives it as its parent.
+UID ShowingColumn(IDataBase* db, UID inlineItem, UID anchoredIn);
 }  // namespace text
 }  // namespace host

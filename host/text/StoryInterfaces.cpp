@@ -74,7 +74,7 @@ public:
 };
 CREATE_PMINTERFACE(FrameListImpl, kFrameListImpl);
 
-// Keeps the last composed lines with what they were composed from.
+// Keeps the last composition with what it was composed from.
 class TextComposeDataImpl : public CPMUnknown<ITextComposeData> {
 public:
     explicit TextComposeDataImpl(IPMUnknown* boss) : CPMUnknown<ITextComposeData>(boss) {}
@@ -82,16 +82,26 @@ public:
     UIDRef GetComposedTextRef() const override { return ::GetUIDRef(this); }
 
     void Recompose() const {
+        // What composing asks of the frames never comes back here; should it,
+        // the composition in hand answers.
+        if (fComposing) return;
+        struct Composing {
+            bool& fOn;
+            explicit Composing(bool& on) : fOn(on) { fOn = true; }
+            ~Composing() { fOn = false; }
+        } composing(fComposing);
         Key k;
         StoryImpl* s = StoryOf(this);
         if (!s || !MakeKey(*s, &k)) {
             fLines.clear();
-            fInlinePlaces.clear();
+            fFlow = StoryFlow();
             fKey = Key();
             return;
         }
         if (fKey == k && fComposed) return;
-        fLines = ComposeStory(::GetDataBase(this), *s, k.fWidth, &fInlinePlaces);
+        fFlow = FlowStory(::GetDataBase(this), *s, k.fColumns);
+        fLines.clear();
+        for (const FlowedLine& l : fFlow.fLines) fLines.push_back(l.fLine);
         fKey = k;
         fComposed = true;
     }
@@ -99,21 +109,26 @@ public:
         StoryImpl* s = StoryOf(this);
         return s && !s->Frames().empty();
     }
+    // The lines the frames show (none of the overset text), in text order.
     const std::vector<ComposedLine>& Lines() const { return fLines; }
-    const std::map<int32, PMPoint>& InlinePlaces() const { return fInlinePlaces; }
+    const StoryFlow& Flow() const { return fFlow; }
 
 private:
     struct Key {
         uint64 fStamp = 0, fStyles = 0;
-        PMReal fWidth = 0.0;
+        std::vector<ThreadColumn> fColumns;
         std::vector<PMReal> fInlines;
         bool operator==(const Key& o) const {
-            return fStamp == o.fStamp && fStyles == o.fStyles && fWidth == o.fWidth && fInlines == o.fInlines;
+            auto same = [](const ThreadColumn& a, const ThreadColumn& b) {
+                return a.fWidth == b.fWidth && a.fHeight == b.fHeight;
+            };
+            return fStamp == o.fStamp && fStyles == o.fStyles && fInlines == o.fInlines &&
+                   std::equal(fColumns.begin(), fColumns.end(), o.fColumns.begin(), o.fColumns.end(), same);
         }
     };
     bool MakeKey(const StoryImpl& s, Key* k) const {
         IDataBase* db = ::GetDataBase(this);
-        if (!ColumnWidthOf(db, s, &k->fWidth)) return false;
+        if (!ThreadColumnsOf(db, s, &k->fColumns)) return false;
         k->fStamp = s.ChangeStamp();
         k->fStyles = StyleStamp();
         // Inline frames change size through their own commands.
@@ -133,8 +148,9 @@ private:
     }
     mutable Key fKey;
     mutable bool fComposed = false;
+    mutable bool fComposing = false;
+    mutable StoryFlow fFlow;
     mutable std::vector<ComposedLine> fLines;
-    mutable std::map<int32, PMPoint> fInlinePlaces;
 };
 CREATE_PMINTERFACE(TextComposeDataImpl, kTextComposeDataImpl);
 
@@ -145,14 +161,21 @@ TextComposeDataImpl* ComposeDataOf(const IPMUnknown* obj) {
 
 }  // namespace
 
-bool ComposedInlinePlace(IDataBase* db, UID story, int32 position, PMPoint* leftTop) {
+const StoryFlow* ComposedFlow(IDataBase* db, UID story) {
     InterfacePtr<ITextComposeData> data(db, story, IID_ITEXTCOMPOSEDATA);
     TextComposeDataImpl* c = data ? ComposeDataOf(data.get()) : nullptr;
-    if (!c || !c->HasFrame()) return false;
+    if (!c || !c->HasFrame()) return nullptr;
     c->Recompose();
-    auto it = c->InlinePlaces().find(position);
-    if (it == c->InlinePlaces().end()) return false;
-    if (leftTop) *leftTop = it->second;
+    return &c->Flow();
+}
+
+bool ComposedInlinePlace(IDataBase* db, UID story, int32 position, PMPoint* leftTop, int32* frame) {
+    const StoryFlow* flow = ComposedFlow(db, story);
+    if (!flow) return false;
+    auto it = flow->fInlines.find(position);
+    if (it == flow->fInlines.end()) return false;
+    if (leftTop) *leftTop = it->second.fLeftTop;
+    if (frame) *frame = it->second.fFrame;
     return true;
 }
 

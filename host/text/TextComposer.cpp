@@ -45,6 +45,7 @@ host::ShutdownHook gComposerShutdown([] {
 
 constexpr double kLineHeightFactor = 1.2;
 constexpr double kWideColumn = 1.0e9;
+constexpr double kUnboundedHeight = 1.0e300;
 
 bool IsBlank(char16_t c) { return c == 0x20 || c == 0x09; }
 
@@ -89,82 +90,91 @@ const std::vector<ComposedLine>* ScriptedLines(const UIDRef& story) {
     return it == Scripted().end() ? nullptr : &it->second;
 }
 
-bool ColumnWidthOf(IDataBase* db, const StoryImpl& story, PMReal* width) {
-    if (story.Frames().empty()) return false;
-    const UID frame = story.Frames().front();
+UID ColumnOfFrame(IDataBase* db, UID frame) {
     InterfacePtr<ITextFrame> tf(db, frame, UseDefaultIID());
-    if (!tf) {
-        InterfacePtr<IHierarchy> h(db, frame, UseDefaultIID());
-        for (int32 i = 0; h && !tf && i < h->GetChildCount(); ++i) tf = InterfacePtr<ITextFrame>(db, h->GetChildUID(i), UseDefaultIID());
+    if (tf) return frame;
+    InterfacePtr<IHierarchy> h(db, frame, UseDefaultIID());
+    for (int32 i = 0; h && i < h->GetChildCount(); ++i) {
+        InterfacePtr<ITextFrame> c(db, h->GetChildUID(i), UseDefaultIID());
+        if (c) return h->GetChildUID(i);
     }
-    *width = tf ? tf->GetColumnWidth() : kWideColumn;
+    return kInvalidUID;
+}
+
+int32 ThreadIndexOf(IDataBase* db, const StoryImpl& story, UID frameOrColumn) {
+    const std::vector<UID>& frames = story.Frames();
+    for (size_t k = 0; k < frames.size(); ++k)
+        if (frames[k] == frameOrColumn || ColumnOfFrame(db, frames[k]) == frameOrColumn) return static_cast<int32>(k);
+    return -1;
+}
+
+bool ThreadColumnsOf(IDataBase* db, const StoryImpl& story, std::vector<ThreadColumn>* columns) {
+    columns->clear();
+    if (story.Frames().empty()) return false;
+    const bool threaded = story.Frames().size() > 1;
+    for (UID frame : story.Frames()) {
+        InterfacePtr<ITextFrame> tf(db, ColumnOfFrame(db, frame), UseDefaultIID());
+        ThreadColumn c;
+        c.fWidth = tf ? tf->GetColumnWidth() : kWideColumn;
+        c.fHeight = tf && threaded ? tf->GetColumnBounds().Height() : kUnboundedHeight;
+        columns->push_back(c);
+    }
+    return true;
+}
+
+bool ColumnWidthOf(IDataBase* db, const StoryImpl& story, PMReal* width) {
+    std::vector<ThreadColumn> columns;
+    if (!ThreadColumnsOf(db, story, &columns)) return false;
+    *width = columns.front().fWidth;
     return true;
 }
 
 PMRect InlineFrameBox(IDataBase* db, UID inlineItem) {
+    // An anchor that holds no frame yet (while it is being made) takes no room.
     InterfacePtr<IHierarchy> h(db, inlineItem, UseDefaultIID());
-    UID frame = h && h->GetChildCount() > 0 ? h->GetChildUID(0) : inlineItem;
+    if (!h || h->GetChildCount() == 0) return PMRect();
+    const UID frame = h->GetChildUID(0);
     InterfacePtr<IGeometry> g(db, frame, UseDefaultIID());
     if (!g) return PMRect();
     InterfacePtr<ITransform> t(db, frame, UseDefaultIID());
     return t ? g->GetStrokeBoundingBox(t->GetInnerToParentMatrix()) : g->GetStrokeBoundingBox();
 }
 
-std::vector<ComposedLine> ComposeStory(IDataBase* db, const StoryImpl& story, PMReal columnWidth,
-                                       std::map<int32, PMPoint>* inlinePlaces) {
-    std::vector<ComposedLine> lines;
-    const std::u16string& text = story.Text();
-    const int32 n = static_cast<int32>(text.size());
-    AttrResolver res(db);
-    std::map<std::pair<const AttrSet*, const AttrSet*>, CharMetric> cache;
-    auto metric = [&](int32 i) {
-        const AttrSet& cs = story.CharSetAt(i);
-        const AttrSet& ps = story.ParaSetAt(i);
-        auto key = std::make_pair(&cs, &ps);
-        auto it = cache.find(key);
-        if (it != cache.end()) return it->second;
-        CharMetric m;
-        AttrValue v;
-        if (res.Resolve(cs, ps, kTextAttrPointSizeBoss, &v)) m.fSize = v.fReal;
-        PMString family = DefaultFontFamily(), face = DefaultFontFace();
-        if (res.Resolve(cs, ps, kTextAttrFontUIDBoss, &v)) {
-            PMString f = res.FamilyName(v.fUID);
-            if (!f.IsEmpty()) family = f;
-        }
-        if (res.Resolve(cs, ps, kTextAttrFontStyleBoss, &v) && !v.fString.IsEmpty()) face = v.fString;
-        m.fAdvance = GlyphAdvance(family, face) * m.fSize;
-        cache.emplace(key, m);
-        return m;
-    };
-    std::map<int32, PMRect> inlines;
-    for (const OwnedItemData& d : story.OwnedItems())
-        if (d.fClassID == kInlineBoss) inlines[d.fAt] = InlineFrameBox(db, d.fUID);
-    // Where each inline graphic went: its line and its left edge in that
-    // line. Its top follows once the line's height is known.
-    struct Placed {
+namespace {
+// Breaks and measures a story's lines one at a time, each into the column
+// width it is given, so that a thread can give each frame its own.
+class LineBreaker {
+public:
+    LineBreaker(IDataBase* db, const StoryImpl& story) : fStory(story), fText(story.Text()), fRes(db) {
+        for (const OwnedItemData& d : story.OwnedItems())
+            if (d.fClassID == kInlineBoss) fInlines[d.fAt] = InlineFrameBox(db, d.fUID);
+    }
+
+    // An inline graphic of a line: its anchor, its left edge from the line's
+    // left and its frame's height.
+    struct Anchored {
         int32 fAt;
-        size_t fLine;
         double fX, fHeight;
     };
-    std::vector<Placed> placed;
-    std::vector<std::pair<int32, double>> inWord;  // anchors of the word being measured: position, offset
-
-    int32 pos = 0;
-    while (pos < n) {
-        int32 lineStart = pos;
+    // The line starting at `pos`: false at the end of the text. `next` is
+    // where the next line starts.
+    bool Line(int32 pos, PMReal columnWidth, ComposedLine* line, std::vector<Anchored>* anchored, int32* next) {
+        const int32 n = static_cast<int32>(fText.size());
+        anchored->clear();
+        const int32 lineStart = pos;
         double width = 0.0, blanks = 0.0, maxSize = 0.0, minHeight = 0.0;
         bool content = false;
         int32 i = pos;
         while (i < n) {
-            const char16_t c = text[static_cast<size_t>(i)];
+            const char16_t c = fText[static_cast<size_t>(i)];
             if (c == 0x0D) {
-                maxSize = std::max(maxSize, metric(i).fSize);
-                lines.emplace_back(lineStart, i + 1 - lineStart, width, std::max(kLineHeightFactor * maxSize, minHeight));
-                ++i;
-                break;
+                maxSize = std::max(maxSize, Metric(i).fSize);
+                *line = ComposedLine(lineStart, i + 1 - lineStart, width, std::max(kLineHeightFactor * maxSize, minHeight));
+                *next = i + 1;
+                return true;
             }
             if (IsBlank(c)) {
-                CharMetric m = metric(i);
+                CharMetric m = Metric(i);
                 blanks += m.fAdvance;
                 maxSize = std::max(maxSize, m.fSize);
                 ++i;
@@ -173,13 +183,13 @@ std::vector<ComposedLine> ComposeStory(IDataBase* db, const StoryImpl& story, PM
             // A word: up to the next blank or paragraph end.
             double wordWidth = 0.0, wordSize = 0.0, wordHeight = 0.0;
             int32 j = i;
-            inWord.clear();
-            for (; j < n && !IsBlank(text[static_cast<size_t>(j)]) && text[static_cast<size_t>(j)] != 0x0D; ++j) {
-                CharMetric m = metric(j);
+            fInWord.clear();
+            for (; j < n && !IsBlank(fText[static_cast<size_t>(j)]) && fText[static_cast<size_t>(j)] != 0x0D; ++j) {
+                CharMetric m = Metric(j);
                 wordSize = std::max(wordSize, m.fSize);
-                auto in = text[static_cast<size_t>(j)] == 0xFFFC ? inlines.find(j) : inlines.end();
-                if (in != inlines.end()) {
-                    inWord.emplace_back(j, wordWidth);
+                auto in = fText[static_cast<size_t>(j)] == 0xFFFC ? fInlines.find(j) : fInlines.end();
+                if (in != fInlines.end()) {
+                    fInWord.emplace_back(j, wordWidth);
                     wordWidth += in->second.Width();
                     wordHeight = std::max(wordHeight, in->second.Height());
                 } else {
@@ -187,12 +197,11 @@ std::vector<ComposedLine> ComposeStory(IDataBase* db, const StoryImpl& story, PM
                 }
             }
             if (content && width + blanks + wordWidth > columnWidth + kPMRealTolerance) {
-                lines.emplace_back(lineStart, i - lineStart, width, std::max(kLineHeightFactor * maxSize, minHeight));
-                lineStart = i;
-                width = blanks = maxSize = minHeight = 0.0;
+                *line = ComposedLine(lineStart, i - lineStart, width, std::max(kLineHeightFactor * maxSize, minHeight));
+                *next = i;
+                return true;
             }
-            for (const auto& a : inWord)
-                placed.push_back({a.first, lines.size(), width + blanks + a.second, inlines[a.first].Height()});
+            for (const auto& a : fInWord) anchored->push_back({a.first, width + blanks + a.second, fInlines[a.first].Height()});
             width += blanks + wordWidth;
             blanks = 0.0;
             content = true;
@@ -200,18 +209,92 @@ std::vector<ComposedLine> ComposeStory(IDataBase* db, const StoryImpl& story, PM
             minHeight = std::max(minHeight, wordHeight);
             i = j;
         }
-        pos = i;
+        // The story always ends with a paragraph end; text after the last one makes no line.
+        *next = n;
+        return false;
     }
-    if (inlinePlaces) {
-        // A graphic stands on its line's bottom.
-        inlinePlaces->clear();
-        std::vector<double> tops(lines.size() + 1, 0.0);
-        for (size_t l = 0; l < lines.size(); ++l) tops[l + 1] = tops[l] + lines[l].GetHeight();
-        for (const Placed& p : placed) {
-            const double bottom = p.fLine < lines.size() ? tops[p.fLine + 1] : tops[lines.size()];
-            (*inlinePlaces)[p.fAt] = PMPoint(p.fX, bottom - p.fHeight);
+
+private:
+    CharMetric Metric(int32 i) {
+        const AttrSet& cs = fStory.CharSetAt(i);
+        const AttrSet& ps = fStory.ParaSetAt(i);
+        auto key = std::make_pair(&cs, &ps);
+        auto it = fCache.find(key);
+        if (it != fCache.end()) return it->second;
+        CharMetric m;
+        AttrValue v;
+        if (fRes.Resolve(cs, ps, kTextAttrPointSizeBoss, &v)) m.fSize = v.fReal;
+        PMString family = DefaultFontFamily(), face = DefaultFontFace();
+        if (fRes.Resolve(cs, ps, kTextAttrFontUIDBoss, &v)) {
+            PMString f = fRes.FamilyName(v.fUID);
+            if (!f.IsEmpty()) family = f;
         }
+        if (fRes.Resolve(cs, ps, kTextAttrFontStyleBoss, &v) && !v.fString.IsEmpty()) face = v.fString;
+        m.fAdvance = GlyphAdvance(family, face) * m.fSize;
+        fCache.emplace(key, m);
+        return m;
     }
+
+    const StoryImpl& fStory;
+    const std::u16string& fText;
+    AttrResolver fRes;
+    std::map<std::pair<const AttrSet*, const AttrSet*>, CharMetric> fCache;
+    std::map<int32, PMRect> fInlines;
+    std::vector<std::pair<int32, double>> fInWord;  // anchors of the word being measured: position, offset
+};
+}  // namespace
+
+StoryFlow FlowStory(IDataBase* db, const StoryImpl& story, const std::vector<ThreadColumn>& columns) {
+    StoryFlow flow;
+    LineBreaker breaker(db, story);
+    std::vector<LineBreaker::Anchored> anchored;
+    int32 pos = 0;
+    size_t frame = 0;
+    double top = 0.0;
+    int32 frameStart = 0;
+    const int32 n = story.TotalLength();
+    while (frame < columns.size() && pos < n) {
+        ComposedLine line;
+        int32 next = pos;
+        if (!breaker.Line(pos, columns[frame].fWidth, &line, &anchored, &next)) {
+            pos = n;
+            break;
+        }
+        // A line that does not fit below the frame's lines goes to the next
+        // frame, broken again to its width; past the last one it is overset.
+        if (top + line.GetHeight() > columns[frame].fHeight + kPMRealTolerance) {
+            flow.fRanges.emplace_back(frameStart, pos - frameStart);
+            frameStart = pos;
+            ++frame;
+            top = 0.0;
+            continue;
+        }
+        for (const LineBreaker::Anchored& a : anchored)
+            flow.fInlines[a.fAt] = {static_cast<int32>(frame), PMPoint(a.fX, top + line.GetHeight() - a.fHeight)};
+        flow.fLines.push_back({line, static_cast<int32>(frame), top});
+        top += line.GetHeight();
+        pos = next;
+    }
+    flow.fOversetAt = pos;
+    // The frames the text did not reach show nothing, from where it stopped.
+    if (frame < columns.size()) flow.fRanges.emplace_back(frameStart, pos - frameStart);
+    while (flow.fRanges.size() < columns.size()) flow.fRanges.emplace_back(pos, 0);
+    return flow;
+}
+
+std::vector<ComposedLine> ComposeStory(IDataBase* db, const StoryImpl& story, PMReal columnWidth,
+                                       std::map<int32, PMPoint>* inlinePlaces) {
+    ThreadColumn column;
+    column.fWidth = columnWidth;
+    column.fHeight = kUnboundedHeight;
+    StoryFlow flow = FlowStory(db, story, {column});
+    if (inlinePlaces) {
+        inlinePlaces->clear();
+        for (const auto& p : flow.fInlines) (*inlinePlaces)[p.first] = p.second.fLeftTop;
+    }
+    std::vector<ComposedLine> lines;
+    lines.reserve(flow.fLines.size());
+    for (const FlowedLine& l : flow.fLines) lines.push_back(l.fLine);
     return lines;
 }
 

@@ -10,8 +10,14 @@
 //   word that does not fit in what is left of the column starts a new line;
 //   a word wider than the whole column stays on a line of its own, which is
 //   then wider than the column. Blanks at the end of a line take no width.
-// - The column is the first frame's width less its left and right insets
-//   (ITextFrame::GetColumnWidth).
+// - A story of one frame is composed into that frame's column width
+//   (ITextFrame::GetColumnWidth), all of it, however far its lines reach
+//   below the frame's bottom.
+// - A story threaded through several frames flows through them in thread
+//   order: each frame takes lines broken to its own column width while they
+//   fit in its column's height; a line that does not fit goes to the next
+//   frame, broken again. Text that fits in no frame (past the last one) is
+//   overset: no frame shows it, and its inline graphics have no place.
 // - An inline graphic (an anchor with an owned item) advances by its
 //   frame's width and raises the line to at least its frame's height; it
 //   breaks like a word. Its frame stands on the line's bottom, its left
@@ -20,6 +26,7 @@
 //   line, the paragraph end. An empty story has one line of one character.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 #include "text/IComposedText.h"
 #include "base/PMPoint.h"
@@ -45,24 +52,63 @@ constexpr double kDefaultPointSize = 12.0;
 const PMString& DefaultFontFamily();
 const PMString& DefaultFontFace();
 
-// The column width of a story: its first frame's, or a very wide column when
-// the frame cannot tell. False when the story has no frame.
+// The object carrying the text-frame interface of a frame of a thread (the
+// frame itself, or its child); kInvalidUID when neither does.
+UID ColumnOfFrame(IDataBase* db, UID frame);
+// The index in the story's thread of a frame or its column; -1 when the story does not flow through it.
+int32 ThreadIndexOf(IDataBase* db, const StoryImpl& story, UID frameOrColumn);
+
+// What a frame of a thread gives the composer: its column's width and height.
+struct ThreadColumn {
+    PMReal fWidth = 0.0;
+    PMReal fHeight = 0.0;
+};
+// The columns of the story's thread, in order (the lone frame of a story
+// without a height limit; a very wide column for a frame that cannot tell).
+// False when the story has no frame.
+bool ThreadColumnsOf(IDataBase* db, const StoryImpl& story, std::vector<ThreadColumn>* columns);
+// The column width of a story: its first frame's. False when the story has no frame.
 bool ColumnWidthOf(IDataBase* db, const StoryImpl& story, PMReal* width);
 
 // The box of the frame an inline graphic holds, under the frame's own transform.
 PMRect InlineFrameBox(IDataBase* db, UID inlineItem);
 
-// Composes the story into a column of that width. With `inlinePlaces`, also
-// where each inline graphic went: for the position of its anchor, the left-top
-// its frame's box takes, from the column's left-top (it stands on its line's
-// bottom).
+// A composed line in the frame of the thread that shows it, its top measured
+// from that frame's column top.
+struct FlowedLine {
+    ComposedLine fLine;
+    int32 fFrame = 0;
+    PMReal fTop = 0.0;
+};
+// Where an inline graphic went: the frame that shows it and the left-top its
+// frame's box takes from that frame's column left-top (it stands on its
+// line's bottom).
+struct InlinePlace {
+    int32 fFrame = 0;
+    PMPoint fLeftTop;
+};
+// A story laid out in its thread.
+struct StoryFlow {
+    std::vector<FlowedLine> fLines;                 // the lines the frames show, in text order
+    std::vector<std::pair<int32, int32>> fRanges;   // per frame: the text it shows, start and length
+    int32 fOversetAt = 0;                           // where the overset text starts (the story's length: none)
+    std::map<int32, InlinePlace> fInlines;          // per anchor position, the graphics the frames show
+};
+StoryFlow FlowStory(IDataBase* db, const StoryImpl& story, const std::vector<ThreadColumn>& columns);
+
+// Composes the story into one column of that width, without a height limit.
+// With `inlinePlaces`, also where each inline graphic went (as InlinePlace's
+// left-top).
 std::vector<ComposedLine> ComposeStory(IDataBase* db, const StoryImpl& story, PMReal columnWidth,
                                        std::map<int32, PMPoint>* inlinePlaces = nullptr);
 
+// The story as composition last laid it out in its thread (composing first
+// when needed); nil when the story has no frame. Valid until the next change.
+const StoryFlow* ComposedFlow(IDataBase* db, UID story);
 // Where the story's composition put the inline graphic anchored at
-// `position` (as ComposeStory's inline places say). False when the story
-// has no frame or no graphic is anchored there.
-bool ComposedInlinePlace(IDataBase* db, UID story, int32 position, PMPoint* leftTop);
+// `position`, and in which frame of the thread. False when the story has no
+// frame or no shown graphic is anchored there.
+bool ComposedInlinePlace(IDataBase* db, UID story, int32 position, PMPoint* leftTop, int32* frame = nullptr);
 
 // Tests may give a story lines of their own choosing; they replace composing
 // until cleared (and go at shutdown or when the story is deleted).

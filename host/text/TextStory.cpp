@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "text/StoryImpl.h"
+#include "text/InlineGraphics.h"
 #include "application/HostSetup.h"
 #include "layout/StoryHooks.h"
 #include "text/TextComposer.h"
@@ -67,6 +68,16 @@ host::ClassDeclarer gStoryHooks([] {
         text::StoryImpl* s = text::StoryOf(db, story);
         PMReal width = 0.0;
         if (s && text::ColumnWidthOf(db, *s, &width)) text::ComposeStory(db, *s, width);
+    };
+    h.fInlineColumn = [](IDataBase* db, UID inlineItem, UID anchoredIn) {
+        return text::ShowingColumn(db, inlineItem, anchoredIn);
+    };
+    h.fTextRangeOfColumn = [](IDataBase* db, UID story, UID column) {
+        text::StoryImpl* s = text::StoryOf(db, story);
+        const text::StoryFlow* flow = s ? text::ComposedFlow(db, story) : nullptr;
+        const int32 k = s ? text::ThreadIndexOf(db, *s, column) : -1;
+        if (!flow || k < 0 || k >= static_cast<int32>(flow->fRanges.size())) return std::make_pair(0, 0);
+        return flow->fRanges[static_cast<size_t>(k)];
     };
 });
 }  // namespace

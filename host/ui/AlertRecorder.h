@@ -18,6 +18,9 @@ public:
     static const std::vector<AlertRecord>& Alerts();
     // The button that answers the next alert (used once, in order of registration).
     static void AnswerNext(int16 button);
+    static int32 PendingAnswers();
+    static void ForgetAnswers();
+    // Forgets the record and the registered answers.
     static void Clear();
 };
 }  // namespace host

@@ -43,6 +43,8 @@ int16 CAlert::ModalAlert(const PMString& message, const PMString& button1, const
 namespace host {
 const std::vector<AlertRecord>& AlertRecorder::Alerts() { return Records(); }
 void AlertRecorder::AnswerNext(int16 button) { Answers().push_back(button); }
+int32 AlertRecorder::PendingAnswers() { return static_cast<int32>(Answers().size()); }
+void AlertRecorder::ForgetAnswers() { Answers().clear(); }
 void AlertRecorder::Clear() {
     Records().clear();
     Answers().clear();

@@ -65,6 +65,8 @@ PMString SDKFileSaveChooser::GetPath() const {
 namespace host {
 void SaveChooserDriver::ChooseNext(const IDFile& file) { Answers().push_back(file); }
 void SaveChooserDriver::CancelNext() { Answers().push_back(std::nullopt); }
+int32 SaveChooserDriver::PendingAnswers() { return static_cast<int32>(Answers().size()); }
+void SaveChooserDriver::ForgetAnswers() { Answers().clear(); }
 const std::vector<SaveChooserRecord>& SaveChooserDriver::Shown() { return Records(); }
 void SaveChooserDriver::Clear() {
     Records().clear();

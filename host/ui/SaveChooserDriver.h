@@ -18,6 +18,8 @@ public:
     // How the user answers the next save dialog (used once, in order of registration).
     static void ChooseNext(const IDFile& file);
     static void CancelNext();
+    static int32 PendingAnswers();
+    static void ForgetAnswers();
     static const std::vector<SaveChooserRecord>& Shown();
     // Forgets the record and the registered answers (also when the host shuts down).
     static void Clear();

@@ -6,16 +6,16 @@
 // its own, beside this header (the bundle TarnwickSwitch).
 #include "object/IPMUnknown.h"
 #include "base/HostTypes.h"
+#include "TWTGID.h"
 
 class IDocument;
 
-// Its ID, on the utilities object; the labelling plug-in's own ID table
-// names the same number IID_ITWTGLABELLINGUTILS.
-constexpr PMIID IID_ITWTGLABELLINGUTILS_OUTSIDE = 0x5E2AC;
-
 class ITWTGLabellingUtils : public IPMUnknown {
 public:
-    enum { kDefaultIID = IID_ITWTGLABELLINGUTILS_OUTSIDE };
+    // Its ID on the utilities object is in the labelling plug-in's range and
+    // taken from its ID table, so the ID the plug-in asks for and the
+    // interface it casts to cannot part.
+    enum { kDefaultIID = IID_ITWTGLABELLINGUTILS };
     // enable 1: labelling on, then a labelling run; 0: labelling off.
     // kSuccess, or kFailure when there is no document, the labelling-state
     // command or its change record cannot be had, or the command failed.

@@ -122,23 +122,64 @@ bool ActionRunner::SwitchLabellingOn(IDocument* doc, std::string* error) {
     return true;
 }
 
+namespace {
+bool IsAnswer(Kind k) { return k == Kind::kDialog || k == Kind::kAlert || k == Kind::kSaveDialog; }
+
+// Why an answer went unused: what did not happen, where, and what that means.
+std::string Unused(const JobAction& answer, const JobAction* next) {
+    std::string what = answer.kind == Kind::kDialog ? "no dialog opened"
+                       : answer.kind == Kind::kAlert ? "no alert was shown"
+                                                     : "no save dialog opened";
+    what += next ? " in the action after it (" + next->place + ", " + next->word + ")" : " after it: no action follows it";
+    if (answer.kind == Kind::kSaveDialog)
+        what += answer.text.empty() ? ", so none was cancelled" : ", so nothing was saved to \"" + answer.text + "\"";
+    return what;
+}
+
+// The answers of one kind still waiting in the host's queue: the last
+// `pending` of those registered, as the queue hands them out in order.
+const JobAction* FirstUnused(const std::vector<const JobAction*>& registered, int32 pending) {
+    if (pending <= 0 || registered.empty()) return nullptr;
+    size_t used = registered.size() > static_cast<size_t>(pending) ? registered.size() - static_cast<size_t>(pending) : 0;
+    return registered[used];
+}
+}  // namespace
+
 bool ActionRunner::Run(const std::vector<JobAction>& actions, std::string* error) {
+    // The answers registered since the last action that is not one: that
+    // action must use every one of them, so none is left for a dialog of the
+    // job's own or a later action's.
+    std::vector<const JobAction*> dialogs, alerts, saves;
+    auto unused = [&]() -> const JobAction* {
+        const JobAction* found[] = {FirstUnused(dialogs, ui::PendingDialogAnswers()),
+                                    FirstUnused(alerts, ui::PendingAlertAnswers()),
+                                    FirstUnused(saves, ui::PendingSaveAnswers())};
+        // All point into `actions`, so the lowest address is the earliest in the file.
+        const JobAction* first = nullptr;
+        for (const JobAction* f : found)
+            if (f && (!first || f < first)) first = f;
+        return first;
+    };
+    auto stop = [&](std::string message) {
+        ui::ForgetAnswers();
+        *error = std::move(message);
+        return false;
+    };
     for (const JobAction& a : actions) {
         std::string why;
         bool done = Do(a, &why);
-        if (!fDialogFault->empty()) {
-            *error = fFile + ": at " + fDialogPlace + ": " + *fDialogFault;
-            return false;
+        if (!fDialogFault->empty()) return stop(fFile + ": at " + fDialogPlace + ": " + *fDialogFault);
+        if (!done) return stop(fFile + ": at " + a.place + " (" + a.word + "): " + why);
+        if (IsAnswer(a.kind)) {
+            (a.kind == Kind::kDialog ? dialogs : a.kind == Kind::kAlert ? alerts : saves).push_back(&a);
+            continue;
         }
-        if (!done) {
-            *error = fFile + ": at " + a.place + " (" + a.word + "): " + why;
-            return false;
-        }
+        if (const JobAction* left = unused())
+            return stop(fFile + ": at " + left->place + " (" + left->word + "): " + Unused(*left, &a));
+        dialogs.clear(), alerts.clear(), saves.clear();
     }
-    if (ui::PendingDialogAnswers() > 0) {
-        *error = fFile + ": at " + fDialogPlace + " (dialog): no dialog opened after it";
-        return false;
-    }
+    if (const JobAction* left = unused())
+        return stop(fFile + ": at " + left->place + " (" + left->word + "): " + Unused(*left, nullptr));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "document/IDocument.h"
 #include "ids/HostClassIDs.h"
 #include "layout/IHierarchy.h"
+#include "layout/IMasterSpreadList.h"
 #include "layout/ISpread.h"
 #include "layout/ISpreadList.h"
 #include "layout/ITextFrame.h"
@@ -20,19 +21,20 @@
 namespace {
 void Walk(IDataBase* db, UID uid, int32 depth, const std::function<void(UID, int32)>& visit);
 
-// The frames anchored in the story a text column shows, in text order: no
-// children list names them. A story threaded through several frames gives
-// them after its first frame only.
+// The frames anchored in the text a column shows, in text order: no
+// children list names them. The last frame of a thread also gives those
+// anchored in the text past it (overset), which no frame shows.
 void WalkInlines(IDataBase* db, UID column, int32 depth, const std::function<void(UID, int32)>& visit) {
     InterfacePtr<ITextFrame> tf(db, column, UseDefaultIID());
     UID story = tf ? tf->GetTextModelUID() : kInvalidUID;
     InterfacePtr<IFrameList> frames(db, story, UseDefaultIID());
-    if (!frames || frames->GetFrameCount() == 0 || frames->GetNthFrameUID(0) != tf->GetFrameUID()) return;
     InterfacePtr<IItemStrand> strand(db, story, UseDefaultIID());
     InterfacePtr<ITextModel> model(db, story, UseDefaultIID());
-    if (!strand || !model) return;
+    if (!frames || !strand || !model || frames->GetFrameCount() == 0) return;
+    const bool last = frames->GetNthFrameUID(frames->GetFrameCount() - 1) == tf->GetFrameUID();
+    const int32 end = last ? model->TotalLength() : tf->TextStart() + tf->TextSpan();
     OwnedItemDataList owned;
-    strand->CollectOwnedItems(0, model->TotalLength(), &owned);
+    if (end > tf->TextStart()) strand->CollectOwnedItems(tf->TextStart(), end - tf->TextStart(), &owned);
     for (const OwnedItemData& o : owned)
         if (o.fClassID == kInlineBoss) Walk(db, o.fUID, depth, visit);
 }
@@ -62,16 +64,51 @@ UID LabelOf(IDataBase* db, UID frame) {
 }
 }  // namespace
 
+// Whether an item hangs in overset text: in an inline graphic whose anchor
+// lies outside the text its column shows.
+bool InOversetText(IDataBase* db, UID item) {
+    for (int32 guard = 0; item != kInvalidUID && guard < 1000; ++guard) {
+        InterfacePtr<IHierarchy> h(db, item, UseDefaultIID());
+        if (!h) return false;
+        const UID parent = h->GetParentUID();
+        if (db->GetClass(item) == kInlineBoss) {
+            InterfacePtr<ITextFrame> column(db, parent, UseDefaultIID());
+            InterfacePtr<IItemStrand> strand(db, column ? column->GetTextModelUID() : kInvalidUID, UseDefaultIID());
+            InterfacePtr<ITextModel> model(strand, UseDefaultIID());
+            if (column && strand && model) {
+                OwnedItemDataList owned;
+                strand->CollectOwnedItems(0, model->TotalLength(), &owned);
+                for (const OwnedItemData& o : owned)
+                    if (o.fUID == item && (o.fAt < column->TextStart() || o.fAt >= column->TextStart() + column->TextSpan()))
+                        return true;
+            }
+        }
+        item = parent;
+    }
+    return false;
+}
+
 void ForEachItem(IDataBase* db, UID spreadLayer, const std::function<void(UID item, int32 depth)>& visit) {
     Walk(db, spreadLayer, 0, visit);
+}
+
+void ForEachItemIn(IDataBase* db, UID item, const std::function<void(UID item, int32 depth)>& visit) {
+    visit(item, 0);
+    Walk(db, item, 1, visit);
+    WalkInlines(db, item, 1, visit);
 }
 
 std::vector<LinkedImage> LinkedImages(IDocument* doc) {
     std::vector<LinkedImage> out;
     IDataBase* db = doc ? doc->GetDocumentDataBase() : nullptr;
     InterfacePtr<ISpreadList> spreads(doc, UseDefaultIID());
-    for (int32 s = 0; spreads && s < spreads->GetSpreadCount(); ++s) {
-        InterfacePtr<ISpread> spread(db, spreads->GetNthSpreadUID(s), UseDefaultIID());
+    InterfacePtr<IMasterSpreadList> masters(doc, UseDefaultIID());
+    const int32 spreadCount = spreads ? spreads->GetSpreadCount() : 0;
+    const int32 masterCount = masters ? masters->GetMasterSpreadCount() : 0;
+    for (int32 s = 0; s < spreadCount + masterCount; ++s) {
+        const bool master = s >= spreadCount;
+        const UID spreadUID = master ? masters->GetNthMasterSpreadUID(s - spreadCount) : spreads->GetNthSpreadUID(s);
+        InterfacePtr<ISpread> spread(db, spreadUID, UseDefaultIID());
         for (int32 l = 0; spread && l < spread->GetNumLayers(); ++l) {
             ForEachItem(db, spread->GetNthLayerUID(l), [&](UID item, int32) {
                 InterfacePtr<IGraphicFrameData> frame(db, item, UseDefaultIID());
@@ -85,6 +122,8 @@ std::vector<LinkedImage> LinkedImages(IDocument* doc) {
                 li.image = image;
                 li.file = link->GetFullName() ? link->GetFullName()->GetUTF8String() : std::string();
                 li.label = LabelOf(db, item);
+                li.master = master ? spreadUID : kInvalidUID;
+                li.overset = InOversetText(db, item);
                 out.push_back(li);
             });
         }

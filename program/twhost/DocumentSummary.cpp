@@ -1,5 +1,7 @@
 #include "DocumentSummary.h"
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
 
 #include "DocumentItems.h"
@@ -84,13 +86,6 @@ std::string LinkedFile(IDataBase* db, UID frame) {
     return link->GetFullName()->GetUTF8String();
 }
 
-// The item and everything in it, parents first.
-void WithChildren(IDataBase* db, UID item, const std::function<void(UID)>& visit) {
-    visit(item);
-    InterfacePtr<IHierarchy> h(db, item, UseDefaultIID());
-    for (int32 i = 0; h && i < h->GetChildCount(); ++i) WithChildren(db, h->GetChildUID(i), visit);
-}
-
 bool LabelHidden(IDataBase* db, UID frame) {
     InterfacePtr<ITWTGLabelInfo> facts(db, frame, IID_ITWTGLABELINFO);
     return facts && facts->GetNoLabel();
@@ -115,49 +110,37 @@ LabellingSummary SummarizeLabelling(IDocument* doc) {
     LabellingSummary s;
     if (!doc) return s;
     IDataBase* db = doc->GetDocumentDataBase();
+    InterfacePtr<ITWTGPrefs> prefs(doc->GetDocWorkSpace(), IID_ITWTGPREFS);
+    const bool omitted = prefs && prefs->GetOmitMasterPages();
     for (const LinkedImage& li : LinkedImages(doc)) {
         ++s.linked;
-        if (LabelHidden(db, li.frame)) {
-            ++s.hiddenLabels;
-        } else {
-            ++s.pageRows;
-            InterfacePtr<IHierarchy> h(db, li.frame, UseDefaultIID());
-            InterfacePtr<ISpreadLayer> layer(db, h ? h->GetLayerUID() : kInvalidUID, UseDefaultIID());
-            if (layer && !layer->IsVisible()) ++s.hiddenLayerRows;
+        if (li.master == kInvalidUID && !li.overset) {
+            if (LabelHidden(db, li.frame)) {
+                ++s.hiddenLabels;
+            } else {
+                ++s.pageRows;
+                InterfacePtr<IHierarchy> h(db, li.frame, UseDefaultIID());
+                InterfacePtr<ISpreadLayer> layer(db, h ? h->GetLayerUID() : kInvalidUID, UseDefaultIID());
+                if (layer && !layer->IsVisible()) ++s.hiddenLayerRows;
+            }
         }
         if (li.label != kInvalidUID) {
             ++s.labelled;
             continue;
         }
-        s.unlabelled.push_back({BaseName(li.file), WhyUnlabelled(db, li.frame)});
-    }
-    InterfacePtr<ITWTGPrefs> prefs(doc->GetDocWorkSpace(), IID_ITWTGPREFS);
-    bool omitted = prefs && prefs->GetOmitMasterPages();
-    InterfacePtr<IMasterSpreadList> masters(doc, UseDefaultIID());
-    for (int32 m = 0; masters && m < masters->GetMasterSpreadCount(); ++m) {
-        UID uid = masters->GetNthMasterSpreadUID(m);
-        InterfacePtr<ISpread> spread(db, uid, UseDefaultIID());
-        InterfacePtr<IMasterSpread> master(db, uid, UseDefaultIID());
-        std::string name = master ? master->GetName().GetUTF8String() : std::string();
-        for (int32 l = 0; spread && l < spread->GetNumLayers(); ++l) {
-            ForEachItem(db, spread->GetNthLayerUID(l), [&](UID item, int32) {
-                std::string file = LinkedFile(db, item);
-                if (file.empty()) return;
-                ++s.linked;
-                InterfacePtr<ITWTGLabelInfo> facts(db, item, IID_ITWTGLABELINFO);
-                UID label = facts ? facts->GetLabelUID() : kInvalidUID;
-                if (label != kInvalidUID && db->IsValidUID(label)) {
-                    ++s.labelled;
-                    return;
-                }
-                s.unlabelled.push_back({BaseName(file), omitted ? "it is on the master " + host::QuotedForMessage(name) +
-                                                                      ", and master pages are left unlabelled "
-                                                                      "(menu \"Leave master pages unlabelled\")"
-                                                                : WhyUnlabelled(db, item)});
-            });
+        std::string why;
+        if (li.master != kInvalidUID && omitted) {
+            InterfacePtr<IMasterSpread> master(db, li.master, UseDefaultIID());
+            why = "it is on the master " + host::QuotedForMessage(master ? master->GetName().GetUTF8String() : std::string()) +
+                  ", and master pages are left unlabelled (menu \"Leave master pages unlabelled\")";
+        } else if (li.overset) {
+            why = "it is anchored in overset text, past the last frame of its story, so no page shows it";
+        } else {
+            why = WhyUnlabelled(db, li.frame);
         }
+        s.unlabelled.push_back({BaseName(li.file), why});
     }
-    // Each page reports the images of its master page.
+    // Each page reports the images of its master page that the page shows.
     InterfacePtr<ISpreadList> spreads(doc, UseDefaultIID());
     for (int32 n = 0; spreads && n < spreads->GetSpreadCount(); ++n) {
         InterfacePtr<ISpread> spread(db, spreads->GetNthSpreadUID(n), UseDefaultIID());
@@ -168,26 +151,62 @@ LabellingSummary SummarizeLabelling(IDocument* doc) {
             UIDList items(db);
             master->GetItemsOnPage(based->GetMasterSpreadPageIndex(), &items, kFalse, kFalse);
             for (int32 i = 0; i < items.Length(); ++i)
-                WithChildren(db, items[i], [&](UID item) {
-                    if (!LinkedFile(db, item).empty() && !LabelHidden(db, item)) ++s.masterRows;
+                ForEachItemIn(db, items[i], [&](UID item, int32) {
+                    if (!LinkedFile(db, item).empty() && !LabelHidden(db, item) && !InOversetText(db, item)) ++s.masterRows;
                 });
         }
     }
     return s;
 }
 
-std::string ReportRowsText(const LabellingSummary& s, int rows) {
-    std::string text = std::to_string(rows) + " row(s)";
-    if (s.pageRows + s.masterRows != rows) {
-        // Not as the document shows it (a report of fewer columns, say): the rule only.
-        return text + ": one for each image on the pages and one for each master-page image on every page based "
-                      "on it; an image whose label the user hid has none";
+namespace {
+// The rows of a written report: its first line holds the captions, then
+// each row is followed by an empty line (a report of no columns has empty
+// rows). The number of rows, and of them those that name a master page,
+// when the report has the master column.
+struct WrittenRows {
+    int rows = 0;
+    int masterRows = -1;  // -1: the report has no master column
+};
+WrittenRows CountRows(const std::string& path) {
+    WrittenRows w;
+    std::ifstream in(path, std::ios::binary);
+    std::string header, line;
+    if (!std::getline(in, header)) return w;
+    auto fields = [](const std::string& text) {
+        std::vector<std::string> out;
+        size_t from = 0;
+        for (size_t tab = text.find('\t'); tab != std::string::npos; from = tab + 1, tab = text.find('\t', from))
+            out.push_back(text.substr(from, tab - from));
+        return out;
+    };
+    const std::vector<std::string> captions = fields(header);
+    const auto master = std::find(captions.begin(), captions.end(), "master");
+    if (master != captions.end()) w.masterRows = 0;
+    for (bool row = true; std::getline(in, line); row = !row) {
+        if (!row) continue;
+        ++w.rows;
+        const std::vector<std::string> values = fields(line);
+        const size_t at = static_cast<size_t>(master - captions.begin());
+        if (w.masterRows >= 0 && at < values.size() && !values[at].empty()) ++w.masterRows;
     }
-    text += ": " + std::to_string(s.pageRows) + " for the images on the pages";
-    if (s.hiddenLayerRows > 0) text += " (" + std::to_string(s.hiddenLayerRows) + " of them on hidden layers)";
-    if (s.masterRows > 0)
-        text += ", " + std::to_string(s.masterRows) + " for master-page images, once on every page based on them";
-    if (s.hiddenLabels > 0)
+    return w;
+}
+}  // namespace
+
+std::string ReportRowsText(const LabellingSummary& s, const std::string& reportFile) {
+    const WrittenRows w = CountRows(reportFile);
+    std::string text = std::to_string(w.rows) + " row(s)";
+    if (w.masterRows < 0 || w.rows == 0) return text;
+    const int pageRows = w.rows - w.masterRows;
+    text += ": " + std::to_string(pageRows) + " for the images on the pages";
+    // What the document tells of the rows, only where the rows bear it out.
+    const bool asTheDocumentSays = pageRows == s.pageRows && w.masterRows == s.masterRows;
+    if (asTheDocumentSays && s.hiddenLayerRows > 0)
+        text += " (" + std::to_string(s.hiddenLayerRows) + " of them on hidden layers)";
+    if (w.masterRows > 0)
+        text += ", " + std::to_string(w.masterRows) + " for master-page images, once on every page based on them";
+    if (asTheDocumentSays && s.hiddenLabels > 0)
         text += "; " + std::to_string(s.hiddenLabels) + " image(s) whose label the user hid have none";
     return text;
 }

@@ -2,9 +2,10 @@
 // The labelling job of the host program: opens a document, switches its
 // labelling on through the plug-in's panel, carries out a file of user
 // actions (ActionsFile.h), saves the document, writes the report and draws
-// every spread as SVG. Every output is staged first and put in place only
-// when the whole job succeeded, as one set (PendingFiles.h), so a job that
-// stops leaves nothing behind.
+// every spread as SVG. Every output is checked against the inputs and the
+// other outputs before any work (OutputConflicts.h), staged, and put in
+// place only when the whole job succeeded, as one set (PendingFiles.h), so
+// a job that stops leaves nothing behind.
 #include <string>
 
 namespace CLI {

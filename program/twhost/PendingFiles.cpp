@@ -1,40 +1,59 @@
 #include "PendingFiles.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <linux/fs.h>
+#include <iterator>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
+
+#include "MountSafeFiles.h"
+#include "StageNames.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// The hidden names of a job's stage: ".<name>.twhost-<pid>-XXXXXX".
-std::string StagePrefix(const fs::path& target) { return "." + target.filename().string() + ".twhost-"; }
+constexpr char kMovesFile[] = "moves";
 
 std::string Reason(int error) { return std::strerror(error); }
 std::string Reason(const std::error_code& ec) { return ec.message(); }
 
-// Removes what killed jobs staged for the target: entries beside it of its
-// stage prefix whose process is gone.
-void RemoveStaleStages(const fs::path& target) {
-    std::string prefix = StagePrefix(target);
+fs::path Absolute(const std::string& path) {
     std::error_code ec;
-    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
-        char* rest = nullptr;
-        long pid = std::strtol(name.c_str() + prefix.size(), &rest, 10);
-        if (pid <= 0 || !rest || *rest != '-' || pid == ::getpid()) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        std::error_code rm;
-        fs::remove_all(it->path(), rm);
+    fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    if (ec) p = fs::absolute(path, ec).lexically_normal();
+    if (p.has_filename() == false && p.has_parent_path()) p = p.parent_path();
+    return p;
+}
+
+// The path below the folder ("" when it is not below it).
+std::string Below(const fs::path& folder, const fs::path& path) {
+    fs::path rel = path.lexically_relative(folder);
+    if (rel.empty() || rel == "." || *rel.begin() == "..") return std::string();
+    return rel.string();
+}
+
+// The stages that killed jobs left in the folder: a job that had begun to
+// put its outputs in place is completed; then the stage goes, with the
+// stages of that job's outputs elsewhere that it names.
+void CleanUpAbandoned(const fs::path& folder, const std::string& lead) {
+    for (const std::string& stage : AbandonedStages(folder.string(), lead)) {
+        std::vector<OutputMove> moves;
+        if (ReadMoves(stage + "/" + kMovesFile, &moves)) {
+            FinishMoves(moves);
+            std::string owner = StageOwner(fs::path(stage).filename().string(), lead);
+            for (const OutputMove& m : moves) {
+                fs::path beside = fs::path(m.from).parent_path();
+                if (!Below(stage, m.from).empty()) continue;
+                std::string theirs = StageLead(fs::path(m.to).filename().string());
+                if (StageOwner(beside.filename().string(), theirs) != owner) continue;
+                for (const std::string& s : AbandonedStages(beside.parent_path().string(), theirs))
+                    if (s == beside.string()) RemoveOnItsMount(s);
+            }
+        }
+        RemoveOnItsMount(stage);
     }
 }
 
@@ -70,19 +89,34 @@ bool MakeEmptyFile(const std::string& path, std::string* error) {
     return true;
 }
 
-fs::path Absolute(const std::string& path) {
-    std::error_code ec;
-    fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
-    if (ec) p = fs::absolute(path, ec).lexically_normal();
-    if (p.has_filename() == false && p.has_parent_path()) p = p.parent_path();
-    return p;
+// A target the job may replace: nothing there yet, or a file (a folder there
+// is an error, never removed).
+bool CheckTarget(const fs::path& target, const std::string& shownAs, std::string* error) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0) return true;
+    if (S_ISDIR(st.st_mode)) *error = shownAs + ": is a folder, not a file";
+    else if (!S_ISREG(st.st_mode)) *error = shownAs + ": is not a regular file";
+    return S_ISREG(st.st_mode);
 }
 
-// The path below the folder ("" when it is not below it).
-std::string Below(const fs::path& folder, const fs::path& path) {
-    fs::path rel = path.lexically_relative(folder);
-    if (rel.empty() || rel == "." || *rel.begin() == "..") return std::string();
-    return rel.string();
+// On the way from the output folder to a target below it, every entry that
+// is there is a folder; `onOutputMount` tells whether they all lie on the
+// output folder's own mount.
+bool CheckWayBelow(const fs::path& out, const std::string& rel, std::string* error, bool* onOutputMount = nullptr) {
+    if (onOutputMount) *onOutputMount = true;
+    fs::path p = out;
+    fs::path r(rel);
+    for (auto it = r.begin(); it != r.end() && std::next(it) != r.end(); ++it) {
+        p /= *it;
+        struct stat st {};
+        if (::stat(p.c_str(), &st) != 0) return true;
+        if (!S_ISDIR(st.st_mode)) {
+            *error = p.string() + ": cannot be written (" + Reason(ENOTDIR) + ")";
+            return false;
+        }
+        if (onOutputMount && IsMountPoint(p.string())) *onOutputMount = false;
+    }
+    return true;
 }
 
 // Everything of the old output folder that the new one does not replace,
@@ -93,7 +127,7 @@ bool CarryOver(const fs::path& from, const fs::path& to, const std::vector<std::
         std::string rel = it->path().lexically_relative(from).string();
         bool skip = false;
         for (const std::string& r : replaced)
-            skip = skip || rel == r || r.compare(0, rel.size() + 1, rel + "/") == 0 || rel.compare(0, r.size() + 1, r + "/") == 0;
+            skip = skip || rel == r || r.compare(0, rel.size() + 1, rel + "/") == 0;
         fs::path dest = to / rel;
         std::error_code e;
         if (skip) {
@@ -125,12 +159,24 @@ bool CarryOver(const fs::path& from, const fs::path& to, const std::vector<std::
 }
 
 // Whether the process's working folder lies in the folder: swapping it away
-// would leave the process in a removed folder.
+// would leave the process, and the user's shell, in a removed folder.
 bool HoldsWorkingFolder(const fs::path& folder) {
     std::error_code ec;
     fs::path cwd = fs::current_path(ec);
     return !ec && (cwd == folder || !Below(folder, cwd).empty());
 }
+
+// Whether the output folder can be swapped with a stage beside it.
+bool Swappable(const fs::path& out) {
+    return !HoldsWorkingFolder(out) && !IsMountPoint(out.string()) && !HoldsAnotherMount(out.string());
+}
+
+bool IsFolder(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool Unsupported(int error) { return error == EINVAL || error == ENOSYS || error == ENOTSUP; }
 }  // namespace
 
 bool PendingFiles::Begin(const std::string& outDir, std::string* error) {
@@ -145,20 +191,28 @@ bool PendingFiles::Begin(const std::string& outDir, std::string* error) {
         *error = out.string() + ": cannot be written (" + Reason(ENOTDIR) + ")";
         return false;
     }
-    if (!MakeFolders(parent, &fMadeFolders, error)) return Discard(), false;
-    RemoveStaleStages(out);
-    std::string pattern = (parent / (StagePrefix(out) + std::to_string(::getpid()) + "-XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (!::mkdtemp(name.data())) {
-        *error = parent.string() + ": cannot be written (" + Reason(errno) + ")";
+    bool exists = IsFolder(out);
+    if (!exists && !MakeFolders(parent, &fMadeFolders, error)) return Discard(), false;
+    std::string lead = StageLead(out.filename().string());
+    CleanUpAbandoned(parent, lead);
+    if (exists) CleanUpAbandoned(out, StageLead(std::string()));
+    int besideError = 0;
+    if (!exists || Swappable(out)) {
+        fWork = MakeStageFolder(parent.string(), lead);
+        besideError = errno;
+    }
+    fBeside = !fWork.empty();
+    // A folder whose parent the user cannot write, or whose name leaves no
+    // room for the stage's, is staged inside.
+    if (fWork.empty() && exists) fWork = MakeStageFolder(out.string(), StageLead(std::string()));
+    if (fWork.empty()) {
+        *error = (exists ? out : parent).string() + ": cannot be written (" + Reason(exists ? errno : besideError) + ")";
         return Discard(), false;
     }
     fOut = out.string();
-    fWork = name.data();
     fStage = fWork + "/out";
     if (!fs::create_directory(fStage, ec)) {
-        *error = parent.string() + ": cannot be written (" + Reason(ec) + ")";
+        *error = fs::path(fWork).parent_path().string() + ": cannot be written (" + Reason(ec) + ")";
         return Discard(), false;
     }
     // The new output folder gets the usual permissions, not mkdtemp's private ones.
@@ -170,8 +224,11 @@ bool PendingFiles::Begin(const std::string& outDir, std::string* error) {
 
 std::string PendingFiles::Stage(const std::string& target, std::string* error) {
     fs::path t = Absolute(target);
+    if (!CheckTarget(t, target, error)) return std::string();
     std::string rel = fOut.empty() ? std::string() : Below(fOut, t);
-    if (!rel.empty()) {
+    bool onOutputMount = false;
+    if (!rel.empty() && !CheckWayBelow(fOut, rel, error, &onOutputMount)) return std::string();
+    if (!rel.empty() && onOutputMount) {
         fs::path staged = fs::path(fStage) / rel;
         std::error_code ec;
         fs::create_directories(staged.parent_path(), ec);
@@ -184,22 +241,18 @@ std::string PendingFiles::Stage(const std::string& target, std::string* error) {
         return staged.string();
     }
     if (!MakeFolders(t.parent_path(), &fMadeFolders, error)) return std::string();
-    RemoveStaleStages(t);
-    std::string pattern = (t.parent_path() / (StagePrefix(t) + std::to_string(::getpid()) + "-XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) {
+    std::string lead = StageLead(t.filename().string());
+    CleanUpAbandoned(t.parent_path(), lead);
+    std::string folder = MakeStageFolder(t.parent_path().string(), lead);
+    if (folder.empty()) {
         *error = t.parent_path().string() + ": cannot be written (" + Reason(errno) + ")";
         return std::string();
     }
-    // mkstemp makes the file private; the outputs get the usual permissions.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    ::close(fd);
-    fOutside.emplace_back(name.data(), t.string());
-    return name.data();
+    std::string file = folder + "/" + t.filename().string();
+    fOutside.push_back({folder, std::string(), t.string()});
+    if (!MakeEmptyFile(file, error)) return std::string();
+    fOutside.back().file = file;
+    return file;
 }
 
 std::string PendingFiles::WorkFolder(const std::string& name, std::string* error) {
@@ -212,71 +265,94 @@ std::string PendingFiles::WorkFolder(const std::string& name, std::string* error
     return folder.string();
 }
 
+bool PendingFiles::CheckTargets(std::string* error) const {
+    for (const std::string& rel : fInside)
+        if (!CheckTarget(fs::path(fOut) / rel, (fs::path(fOut) / rel).string(), error) || !CheckWayBelow(fOut, rel, error)) return false;
+    for (const Outside& o : fOutside) {
+        if (!CheckTarget(o.target, o.target, error)) return false;
+        if (!IsFolder(fs::path(o.target).parent_path())) {
+            *error = fs::path(o.target).parent_path().string() + ": cannot be written (" + Reason(ENOTDIR) + ")";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PendingFiles::InsideMoves(std::vector<OutputMove>* moves, std::string* error) const {
+    // Each output goes where it belongs; a folder the output folder lacks
+    // comes over whole, with the outputs in it.
+    std::vector<std::string> moved;
+    for (const std::string& rel : fInside) {
+        fs::path part;
+        for (const fs::path& piece : fs::path(rel)) {
+            part /= piece;
+            if (!fs::exists(fs::path(fOut) / part) || part == rel) break;
+        }
+        if (std::find(moved.begin(), moved.end(), part.string()) != moved.end()) continue;
+        moved.push_back(part.string());
+        fs::path to = fs::path(fOut) / part;
+        OutputMove m;
+        if (!PlanMove((fs::path(fStage) / part).string(), to.string(), &m)) {
+            *error = (fs::path(fStage) / part).string() + ": cannot be written (" + Reason(ENOENT) + ")";
+            return false;
+        }
+        if (!OnSameMount(fStage, to.parent_path().string())) {
+            *error = to.string() + ": cannot be written (" + Reason(EXDEV) + ")";
+            return false;
+        }
+        moves->push_back(m);
+    }
+    return true;
+}
+
 bool PendingFiles::Commit(std::string* error) {
-    std::error_code ec;
+    // Everything that can fail comes before the first output is replaced.
+    if (!CheckTargets(error)) return false;
+    std::vector<OutputMove> moves;
+    bool swap = false;
     if (!fStage.empty()) {
-        bool exists = fs::exists(fOut, ec);
-        if (exists && !fs::is_directory(fOut, ec)) {
+        std::error_code ec;
+        if (fs::exists(fOut, ec) && !fs::is_directory(fOut, ec)) {
             *error = fOut + ": cannot be written (" + Reason(ENOTDIR) + ")";
             return false;
         }
-        if (!exists) {
-            if (std::rename(fStage.c_str(), fOut.c_str()) != 0) {
-                *error = fOut + ": cannot be written (" + Reason(errno) + ")";
-                return false;
-            }
-        } else {
-            // The folder is swapped unless it holds the working folder, or
-            // its file system cannot exchange names: then the files are
-            // renamed into it one by one.
-            bool swapped = false;
-            if (!HoldsWorkingFolder(fOut)) {
-                if (!CarryOver(fOut, fStage, fInside, error)) return false;
-                swapped = ::syscall(SYS_renameat2, AT_FDCWD, fStage.c_str(), AT_FDCWD, fOut.c_str(), RENAME_EXCHANGE) == 0;
-                if (!swapped && errno != EINVAL && errno != ENOSYS) {
-                    *error = fOut + ": cannot be written (" + Reason(errno) + ")";
-                    return false;
-                }
-            }
-            for (size_t i = 0; !swapped && i < fInside.size(); ++i) {
-                fs::path to = fs::path(fOut) / fInside[i];
-                fs::create_directories(to.parent_path(), ec);
-                if (std::rename((fs::path(fStage) / fInside[i]).c_str(), to.c_str()) != 0) {
-                    *error = to.string() + ": cannot be written (" + Reason(errno) + ")";
-                    return false;
-                }
-            }
-        }
+        bool exists = IsFolder(fOut);
+        swap = fBeside && (!exists || Swappable(fOut));
+        if (swap && exists && !CarryOver(fOut, fStage, fInside, error)) return false;
+        OutputMove whole;
+        if (swap && PlanMove(fStage, fOut, &whole)) moves.push_back(whole);
+        else if (!InsideMoves(&moves, error)) return false;
     }
-    for (size_t i = 0; i < fOutside.size(); ++i) {
-        if (std::rename(fOutside[i].first.c_str(), fOutside[i].second.c_str()) != 0) {
-            *error = fOutside[i].second + ": cannot be written (" + Reason(errno) + ")";
-            fOutside.erase(fOutside.begin(), fOutside.begin() + static_cast<std::ptrdiff_t>(i));
-            return false;
-        }
+    for (const Outside& o : fOutside) {
+        OutputMove m;
+        if (PlanMove(o.file, o.target, &m)) moves.push_back(m);
     }
-    fOutside.clear();
+    std::string journal = fWork.empty() ? std::string() : fWork + "/" + kMovesFile;
+    if (!journal.empty() && !WriteMoves(journal, moves, error)) return false;
+    int firstError = 0;
+    if (!ApplyMoves(moves, error, &firstError)) {
+        // A file system that cannot exchange a folder's names: the outputs
+        // go into the old folder one by one.
+        if (!swap || !Unsupported(firstError)) return false;
+        std::vector<OutputMove> each;
+        if (!InsideMoves(&each, error)) return false;
+        moves.erase(moves.begin());
+        each.insert(each.end(), moves.begin(), moves.end());
+        if (!WriteMoves(journal, each, error) || !ApplyMoves(each, error)) return false;
+    }
     fMadeFolders.clear();
-    fInside.clear();
     Discard();
     return true;
 }
 
-std::vector<std::pair<std::string, std::string>> PendingFiles::Files() const {
-    std::vector<std::pair<std::string, std::string>> files = fOutside;
-    for (const std::string& rel : fInside)
-        files.emplace_back((fs::path(fStage) / rel).string(), (fs::path(fOut) / rel).string());
-    return files;
-}
-
 void PendingFiles::Discard() {
-    std::error_code ec;
-    for (const auto& f : fOutside) fs::remove(f.first, ec);
+    for (const Outside& o : fOutside) RemoveOnItsMount(o.folder);
     fOutside.clear();
-    if (!fWork.empty()) fs::remove_all(fWork, ec);
+    if (!fWork.empty()) RemoveOnItsMount(fWork);
     fWork.clear();
     fStage.clear();
     fInside.clear();
+    std::error_code ec;
     for (auto it = fMadeFolders.rbegin(); it != fMadeFolders.rend(); ++it) fs::remove(*it, ec);  // only when empty
     fMadeFolders.clear();
 }

@@ -28,6 +28,7 @@
 #include "links/IImageDataAccess.h"
 #include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
+#include "streams/ReplacingFile.h"
 #include "text/IComposedText.h"
 #include "text/IFrameList.h"
 #include "text/IItemStrand.h"
@@ -35,18 +36,24 @@
 #include "text/ITextAccess.h"
 #include "text/ITextModel.h"
 #include "text/TextAttrValue.h"
+#include "text/StoryImpl.h"
 #include "text/TextComposer.h"
 #include "text/WideString.h"
 
 namespace {
 // Room around the slug, so the pasteboard shows.
 constexpr double kPasteboardMargin = 36;
+// Guides: thin and light, so that no guide reads as a bar of a barcode beside them.
+constexpr double kGuideWidth = 0.25;
+const char* const kPageEdge = "#b4b4b4";
+const char* const kBleedGuide = "#eba4a4";
+const char* const kSlugGuide = "#9cbcec";
 constexpr uint32 kParagraphEnd = 0x0D;
 constexpr uint32 kAnchorChar = 0xFFFC;
 
-std::string Num(double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.3f", v);
+std::string Num(double v, int decimals = 3) {
+    char b[48];
+    std::snprintf(b, sizeof b, "%.*f", decimals, v);
     std::string s = b;
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
@@ -67,9 +74,11 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
+// A turn's sines and cosines to a millionth, so that a turned frame's scale
+// and size read from the picture are the document's to a hundredth.
 std::string Matrix(const PMMatrix& m) {
-    return "matrix(" + Num(m.A()) + " " + Num(m.B()) + " " + Num(m.C()) + " " + Num(m.D()) + " " + Num(m.Tx()) + " " +
-           Num(m.Ty()) + ")";
+    return "matrix(" + Num(m.A(), 6) + " " + Num(m.B(), 6) + " " + Num(m.C(), 6) + " " + Num(m.D(), 6) + " " +
+           Num(m.Tx()) + " " + Num(m.Ty()) + ")";
 }
 
 std::string RectAttrs(const PMRect& r) {
@@ -109,7 +118,7 @@ public:
             const std::map<UID, std::string>& imageNames, bool collecting)
         : fDB(doc->GetDocumentDataBase()),
           fDoc(doc),
-          fOut(out),
+          fTarget(out),
           fImages(images),
           fCollecting(collecting),
           fLabels(labels),
@@ -129,30 +138,37 @@ public:
             setup->GetSlug(&sl, &st, &sr, &sb);
         }
         PMRect pages = spread->GetPagesBounds();
-        PMRect view(pages.Left() - sl - kPasteboardMargin, pages.Top() - st - kPasteboardMargin,
-                    pages.Right() + sr + kPasteboardMargin, pages.Bottom() + sb + kPasteboardMargin);
-        fOut << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-             << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
-             << Num(view.Width()) << "pt\" height=\"" << Num(view.Height()) << "pt\" viewBox=\"" << Num(view.Left())
-             << " " << Num(view.Top()) << " " << Num(view.Width()) << " " << Num(view.Height()) << "\">\n"
-             << "<rect class=\"pasteboard\" " << RectAttrs(view) << " fill=\"#dcdcdc\"/>\n";
+        PMRect slug(pages.Left() - sl, pages.Top() - st, pages.Right() + sr, pages.Bottom() + sb);
+        PMRect bleed(pages.Left() - bl, pages.Top() - bt, pages.Right() + br, pages.Bottom() + bb);
+        // The pages and their slug with some pasteboard round them, grown to
+        // take in whatever the spread holds: a label may lie anywhere on it.
+        fView = PMRect(slug.Left() - kPasteboardMargin, slug.Top() - kPasteboardMargin, slug.Right() + kPasteboardMargin,
+                       slug.Bottom() + kPasteboardMargin);
+        InterfacePtr<IGeometry> spreadGeometry(spread, UseDefaultIID());
+        fSpreadBox = spreadGeometry ? ::PasteboardBounds(spreadGeometry) : fView;
+
+        // The pages, then the guides as a layout program's screen shows
+        // them: thin, light and beneath every item, bleed and slug round the
+        // spread's pages, so that none touches what is on the page.
+        fOut.str(std::string());
+        std::ostringstream names;
         for (int32 p = 0; p < spread->GetNumPages(); ++p) {
             InterfacePtr<IGeometry> page(fDB, spread->GetNthPageUID(p), UseDefaultIID());
             if (!page) continue;
             PMRect box = ::PasteboardBounds(page);
-            PMRect bleed(box.Left() - bl, box.Top() - bt, box.Right() + br, box.Bottom() + bb);
-            PMRect slug(box.Left() - sl, box.Top() - st, box.Right() + sr, box.Bottom() + sb);
             InterfacePtr<IPage> pageData(page, UseDefaultIID());
             std::string name = pageData ? pageData->GetName().GetUTF8String() : std::string();
-            fOut << "<rect class=\"slug\" " << RectAttrs(slug)
-                 << " fill=\"none\" stroke=\"#3c78d8\" stroke-width=\"0.5\" stroke-dasharray=\"4 2\"/>\n"
-                 << "<rect class=\"bleed\" " << RectAttrs(bleed)
-                 << " fill=\"none\" stroke=\"#e06666\" stroke-width=\"0.5\" stroke-dasharray=\"2 2\"/>\n"
-                 << "<rect class=\"page\" " << RectAttrs(box) << " fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"0.5\"/>\n"
-                 << "<text class=\"page-name\" x=\"" << Num(box.Left() + box.Width() / 2) << "\" y=\""
-                 << Num(slug.Bottom() + 14) << "\" font-family=\"sans-serif\" font-size=\"10\" text-anchor=\"middle\">"
-                 << Escape(name) << "</text>\n";
+            fOut << "<rect class=\"page\" " << RectAttrs(box) << " fill=\"#ffffff\" stroke=\"" << kPageEdge
+                 << "\" stroke-width=\"" << Num(kGuideWidth) << "\"/>\n";
+            names << "<text class=\"page-name\" x=\"" << Num(box.Left() + box.Width() / 2) << "\" y=\""
+                  << Num(slug.Bottom() + 14) << "\" font-family=\"sans-serif\" font-size=\"10\" text-anchor=\"middle\">"
+                  << Escape(name) << "</text>\n";
         }
+        fOut << "<rect class=\"slug\" " << RectAttrs(slug) << " fill=\"none\" stroke=\"" << kSlugGuide
+             << "\" stroke-width=\"" << Num(kGuideWidth) << "\" stroke-dasharray=\"4 2\"/>\n"
+             << "<rect class=\"bleed\" " << RectAttrs(bleed) << " fill=\"none\" stroke=\"" << kBleedGuide
+             << "\" stroke-width=\"" << Num(kGuideWidth) << "\" stroke-dasharray=\"2 2\"/>\n"
+             << names.str();
         for (int32 p = 0; p < spread->GetNumPages(); ++p) MasterItems(spread->GetNthPageUID(p));
         for (int32 l = 0; l < spread->GetNumLayers(); ++l) {
             InterfacePtr<ISpreadLayer> layer(fDB, spread->GetNthLayerUID(l), UseDefaultIID());
@@ -160,7 +176,12 @@ public:
             InterfacePtr<IHierarchy> h(layer, UseDefaultIID());
             for (int32 i = 0; h && i < h->GetChildCount(); ++i) Item(h->GetChildUID(i));
         }
-        fOut << "</svg>\n";
+        fTarget << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
+             << Num(fView.Width()) << "pt\" height=\"" << Num(fView.Height()) << "pt\" viewBox=\"" << Num(fView.Left())
+             << " " << Num(fView.Top()) << " " << Num(fView.Width()) << " " << Num(fView.Height()) << "\">\n"
+             << "<rect class=\"pasteboard\" " << RectAttrs(fView) << " fill=\"#dcdcdc\"/>\n"
+             << fOut.str() << "</svg>\n";
         return true;
     }
 
@@ -180,11 +201,13 @@ private:
         ms->GetItemsOnPage(index, &items);
         fOut << "<g class=\"master\" transform=\"translate(" << Num(to.Left() - from.Left()) << " "
              << Num(to.Top() - from.Top()) << ")\">\n";
+        fShift = PMMatrix(1, 0, 0, 1, to.Left() - from.Left(), to.Top() - from.Top());
         for (int32 i = 0; i < items.Length(); ++i) {
             InterfacePtr<IHierarchy> h(fDB, items[i], UseDefaultIID());
             InterfacePtr<ISpreadLayer> layer(fDB, h ? h->GetLayerUID() : kInvalidUID, UseDefaultIID());
             if (layer && layer->IsVisible()) Item(items[i]);
         }
+        fShift = PMMatrix();
         fOut << "</g>\n";
     }
 
@@ -216,6 +239,9 @@ private:
         std::string fill = attrs ? Rgb(fDB, attrs->GetFillColor()) : "none";
         std::string stroke = attrs ? Rgb(fDB, attrs->GetStrokeColor()) : "none";
         double weight = attrs ? attrs->GetStrokeWeight() : 0;
+        PMRect stroked = box;
+        if (stroke != "none" && weight > 0) stroked.Inset(-weight / 2, -weight / 2);
+        Take(m.TransformRect(stroked));
         auto label = fLabels.find(uid);
         bool isLabel = label != fLabels.end();
         // The label being drawn names the graphics inline in it.
@@ -250,18 +276,15 @@ private:
         fInLabel = outerLabel;
     }
 
-    // The inline graphics of the story a column shows, drawn once, with its
-    // first frame (whose inner-to-pasteboard matrix is `frameMatrix`).
+    // The inline graphics in the text the column shows, in the group of its
+    // frame (whose inner-to-pasteboard matrix is `frameMatrix`): each frame of
+    // a thread draws those of its own lines; overset ones are drawn nowhere.
     void InlineFrames(UID column, const PMMatrix& frameMatrix) {
         InterfacePtr<ITextFrame> tf(fDB, column, UseDefaultIID());
-        UID story = tf ? tf->GetTextModelUID() : kInvalidUID;
-        InterfacePtr<IFrameList> frames(fDB, story, UseDefaultIID());
-        InterfacePtr<IItemStrand> owned(fDB, story, UseDefaultIID());
-        InterfacePtr<ITextModel> model(fDB, story, UseDefaultIID());
-        if (!frames || !owned || !model || frames->GetFrameCount() == 0 || frames->GetNthFrameUID(0) != tf->GetFrameUID())
-            return;
+        InterfacePtr<IItemStrand> owned(fDB, tf ? tf->GetTextModelUID() : kInvalidUID, UseDefaultIID());
+        if (!owned || tf->TextSpan() <= 0) return;
         OwnedItemDataList items;
-        owned->CollectOwnedItems(0, model->TotalLength(), &items);
+        owned->CollectOwnedItems(tf->TextStart(), tf->TextSpan(), &items);
         for (const OwnedItemData& o : items) {
             InterfacePtr<IHierarchy> anchor(fDB, o.fUID, UseDefaultIID());
             for (int32 c = 0; anchor && c < anchor->GetChildCount(); ++c) Item(anchor->GetChildUID(c), &frameMatrix);
@@ -323,25 +346,29 @@ private:
                         ib * inner.Tx() + id * inner.Ty() + ity);
     }
 
-    // The story's lines as the stand-in composed them, from the column's top left.
+    // The lines the column shows of its story, as the stand-in composed
+    // them, each at its place below the column's top.
     void Text(UID column, const PMMatrix& frameMatrix) {
         InterfacePtr<ITextFrame> tf(fDB, column, UseDefaultIID());
         InterfacePtr<IGeometry> colGeo(tf, UseDefaultIID());
         if (!tf || !colGeo) return;
         UID story = tf->GetTextModelUID();
-        InterfacePtr<IComposedText> composed(fDB, story, UseDefaultIID());
         InterfacePtr<ITextAccess> access(fDB, story, UseDefaultIID());
         InterfacePtr<IStoryAttributes> attrs(fDB, story, UseDefaultIID());
         InterfacePtr<IItemStrand> owned(fDB, story, UseDefaultIID());
-        if (!composed || !access) return;
-        // Only the first frame of a threaded story shows its lines here.
+        const host::text::StoryImpl* storyData = host::text::StoryOf(fDB, story);
+        const host::text::StoryFlow* flow = storyData ? host::text::ComposedFlow(fDB, story) : nullptr;
+        const int32 frame = storyData ? host::text::ThreadIndexOf(fDB, *storyData, column) : -1;
+        if (!access || !flow || frame < 0) return;
         PMRect col = tf->GetColumnBounds();
-        PMMatrix rel = Relative(frameMatrix, ::InnerToPasteboardMatrix(colGeo));
-        std::unique_ptr<ComposedLineIterator> lines = composed->NewLineIterator();
-        if (!lines) return;
+        const PMMatrix colMatrix = ::InnerToPasteboardMatrix(colGeo);
+        PMMatrix rel = Relative(frameMatrix, colMatrix);
         fOut << "<g class=\"text\" transform=\"" << Matrix(rel) << "\">\n";
-        double y = col.Top();
-        for (const ComposedLine* line = lines->GetFirstLine(); line; line = lines->GetNextLine()) {
+        for (const host::text::FlowedLine& flowed : flow->fLines) {
+            if (flowed.fFrame != frame) continue;
+            const ComposedLine* line = &flowed.fLine;
+            const double y = col.Top() + flowed.fTop;
+            Take(colMatrix.TransformRect(PMRect(col.Left(), y, col.Left() + std::max(line->GetWidth(), 1.0), y + line->GetHeight())));
             int32 start = line->GetTextStart();
             double size = host::text::kDefaultPointSize;
             std::string color = "#000000";
@@ -375,14 +402,25 @@ private:
                 from = i + 1;
             }
             piece(chars.Length());
-            y += height;
         }
         fOut << "</g>\n";
     }
 
+    // Grows the view to take in the part of `r` (in pasteboard coordinates,
+    // before the move onto the page of a master page's items) that lies on
+    // the spread.
+    void Take(const PMRect& r) {
+        PMRect inside;
+        if (Intersect(inside, fShift.TransformRect(r), fSpreadBox)) fView = Union(fView, inside);
+    }
+
     IDataBase* fDB;
     IDocument* fDoc;
-    std::ostream& fOut;
+    std::ostream& fTarget;
+    std::ostringstream fOut;  // the picture's body: its size is known once every item is in it
+    PMRect fView;             // what the picture shows
+    PMRect fSpreadBox;        // the spread's bounds: nothing is placed beyond them
+    PMMatrix fShift;          // onto the page, for the items of its master page
     PictureImages& fImages;
     bool fCollecting;
     std::vector<std::string> fFiles;  // the linked files seen, when collecting
@@ -440,10 +478,12 @@ bool SpreadPictures::Write(int32_t spread, const std::string& path, std::string*
         *error = "no spread " + std::to_string(spread + 1) + " to draw";
         return false;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << svg.str();
-    if (!out.flush()) {
-        *error = path + ": cannot be written";
+    // The system's reason goes into the message ("No space left on device").
+    host::ReplacingFile out(path);
+    std::string text = svg.str(), reason;
+    out.Write(reinterpret_cast<const uchar*>(text.data()), text.size());
+    if (!out.Commit(&reason)) {
+        *error = path + ": cannot be written (" + reason + ")";
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "UIScript.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -9,6 +11,7 @@
 #include "document/DocumentManager.h"
 #include "document/IDocument.h"
 #include "files/InputFile.h"
+#include "streams/BufferStream.h"
 #include "ui/dialogs/DialogHost.h"
 #include "ui/driver/UIDriver.h"
 #include "ui/driver/WidgetLookup.h"
@@ -130,7 +133,7 @@ public:
                 continue;
             }
             std::string why;
-            if (!Command(cmd, args, &why)) return Fail(lines[i], why.empty() ? "unknown command or arguments" : why);
+            if (!Step(cmd, args, &why)) return Fail(lines[i], why.empty() ? "unknown command or arguments" : why);
             if (!fDialogFault->empty()) {
                 *fError = *fDialogFault;
                 fDialogFault->clear();
@@ -145,6 +148,30 @@ private:
         auto [cmd, args] = Split(line);
         if (fError) *fError = fPlace + ": " + host::QuotedForMessage(cmd + (args.empty() ? "" : " " + args)) + ": " + why;
         return false;
+    }
+
+    // A command, whose answer is printed only when it did all it meant to:
+    // a file the plug-ins could not write during it (their preferences)
+    // fails it with that file's message.
+    bool Step(const std::string& cmd, const std::string& args, std::string* why) {
+        size_t lost = host::LostWritesSoFar().size();
+        char* text = nullptr;
+        size_t size = 0;
+        FILE* answer = ::open_memstream(&text, &size);
+        if (!answer) return Command(cmd, args, why);
+        FILE* out = fOut;
+        fOut = answer;
+        bool done = Command(cmd, args, why);
+        fOut = out;
+        std::fclose(answer);
+        std::string printed(text ? text : "", size);
+        std::free(text);
+        if (done && host::LostWritesSoFar().size() > lost) {
+            *why = host::LostWritesSoFar().back();
+            return false;
+        }
+        std::fputs(printed.c_str(), fOut);
+        return done;
     }
 
     // The widget a command names; false with why.

@@ -48,8 +48,9 @@ const CLI::Validator kNotAFile(
 // Starts the host with the plug-ins and prints what they installed; false when it cannot start.
 bool StartHost(const Options& o, bool quiet, std::vector<std::string>* messages) {
     host::Host& h = host::Host::Get();
-    if (h.Start(o.host) != kSuccess) {
-        std::fprintf(stderr, "twhost: the host could not start\n");
+    std::string why;
+    if (h.Start(o.host, &why) != kSuccess) {
+        std::fprintf(stderr, "twhost: the host could not start: %s\n", why.c_str());
         return false;
     }
     std::vector<std::string> loadMessages;
@@ -117,8 +118,12 @@ int RunSession(const Options& o) {
     }
     // The preferences the front document's labels follow, after what the user did.
     if (o.prefs && host::FrontDocument()) PrintDocumentPrefs(host::FrontDocument(), stdout);
-    // A file the plug-ins could not write (their preferences) fails the run.
+    // A file the plug-ins could not write (their preferences) fails the run,
+    // told once however often it was tried.
     for (const std::string& lost : host::TakeLostWrites()) {
+        if (std::any_of(messages.begin(), messages.end(),
+                        [&lost](const std::string& m) { return m.find(lost) != std::string::npos; }))
+            continue;
         std::fprintf(stderr, "twhost: %s\n", lost.c_str());
         messages.push_back(lost);
     }

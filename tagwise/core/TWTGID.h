@@ -58,6 +58,7 @@ constexpr PMIID IID_ITWTGSUITE = kTWTGPrefix + 7;
 constexpr PMIID IID_ITWTGPANELOBSERVER = kTWTGPrefix + 8;
 constexpr PMIID IID_ITWTGPANELSELECTIONOBSERVER = kTWTGPrefix + 9;
 constexpr PMIID IID_ITWTGPANELREFRESH = kTWTGPrefix + 10;
+// The labelling switch's interface (outside/switch), which takes its ID from here.
 constexpr PMIID IID_ITWTGLABELLINGUTILS = kTWTGPrefix + 12;
 
 // Command classes and the panel refresh message.

@@ -1,13 +1,13 @@
 #include "TWTGRapporter.h"
 
 #include <cmath>
-#include <set>
 
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
 #include "TWTGImageGeometry.h"
 #include "TWTGLinkTime.h"
 #include "TWTGRapportColumns.h"
+#include "TWTGShownInlines.h"
 #include "TWTGStringKeys.h"
 #include "TWTGTrace.h"
 #include "TWTGUtils.h"
@@ -30,8 +30,6 @@
 #include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
 #include "object/UIDList.h"
-#include "text/IItemStrand.h"
-#include "text/ITextModel.h"
 
 namespace {
 const char* const kFile = "TWTGRapporter";
@@ -200,25 +198,20 @@ ErrorCode TWTGRapporter::getLabelInfo(IDataBase* db, IHierarchy* item, PMString&
         getLabelInfo(db, item, linkRef, report, pageName, isMaster, masterName);
     }
 
-    // Graphics anchored inline in the item's texts, each story once.
-    std::set<UID> storiesDone;
+    // Graphics anchored inline in the text the item's text frames show: each
+    // frame of a threaded story reports the graphics of its own lines, on its
+    // own page; overset text is on no page and has no rows.
     UIDList columns(db);
     item->GetDescendents(&columns, IID_ITEXTFRAME, 0);
     for (int32 i = 0; i < columns.Length(); ++i) {
         InterfacePtr<ITextFrame> column(db, columns[i], UseDefaultIID());
-        UID story = column ? column->GetTextModelUID() : kInvalidUID;
-        if (!storiesDone.insert(story).second) continue;
-        InterfacePtr<ITextModel> model(db, story, UseDefaultIID());
-        InterfacePtr<IItemStrand> strand(
-            model ? static_cast<IItemStrand*>(model->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND)) : nullptr);
-        if (!strand) {
+        OwnedItemDataList shown;
+        if (!column) continue;
+        if (!twtg::CollectShownInlines(db, column, &shown)) {
             TW_FAIL(kFile);
             return kSuccess;
         }
-        OwnedItemDataList owned;
-        strand->CollectOwnedItems(0, model->TotalLength(), &owned);
-        for (const OwnedItemData& o : owned) {
-            if (o.fClassID != kInlineBoss) continue;
+        for (const OwnedItemData& o : shown) {
             InterfacePtr<IHierarchy> inlineItem(db, o.fUID, UseDefaultIID());
             if (!inlineItem) {
                 TW_FAIL(kFile);

@@ -85,10 +85,6 @@ PMString ResolutionText(IDataLinkReference* image, const PMMatrix& matrix) {
         return PMString();
     const PMReal xPpi = PMReal(xFixed) / 65536.0;
     const PMReal yPpi = PMReal(yFixed) / 65536.0;
-    const int16 actualX = static_cast<int16>(WholePpi(xPpi));
-    const int16 actualY = static_cast<int16>(WholePpi(yPpi));
-
-
     // A zero scale has no effective resolution: that number is left out.
     auto appendEffective = [](PMString& text, PMReal ppi, PMReal scale) {
         if (Positive(scale) < kTolerance) return;
@@ -99,9 +95,11 @@ PMString ResolutionText(IDataLinkReference* image, const PMMatrix& matrix) {
     text.Append("x");
     appendEffective(text, yPpi, matrix.GetYScale());
     text.Append(" (");
-    text.AppendNumber(int32(actualX));
+    // The file's own resolution as the report writes it: its 16.16 fact
+    // reaches 32768 when rounded, which 16 bits would wrap.
+    text.AppendNumber(WholePpi(xPpi));
     text.Append("x");
-    text.AppendNumber(int32(actualY));
+    text.AppendNumber(WholePpi(yPpi));
     text.Append(")");
     return text;
 }

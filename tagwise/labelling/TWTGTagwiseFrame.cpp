@@ -150,7 +150,7 @@ ErrorCode TWTGTagwise::drawBorder(const UIDRef& frame, int16 noStroke) {
     }
     // The stroke colour is applied even when the stroke has no weight.
     attrs->ApplyAttribute(attrUtils->CreateStrokeRenderingAttribute(CreateColor(1, 0)));
-    PMReal weight = noStroke ? PMReal(0.0) : LengthOrNone(prefs->GetStrokeWeight());
+    const PMReal weight = noStroke ? PMReal(0.0) : StrokeAllowance(prefs);
     attrs->ApplyAttribute(attrUtils->CreateStrokeWeightAttribute(weight));
     CmdUtils::ProcessCommand(cmd);
     return kSuccess;

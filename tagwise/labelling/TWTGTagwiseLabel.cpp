@@ -531,7 +531,8 @@ PMPoint TWTGTagwise::undisplacedLabelOrigin(ITWTGPrefs* prefs, ITWTGLabelInfo* f
     // Placement of a moved label starts from its own reference; so does the drag.
     int16 position = prefs->GetRelativeTo();
     if (facts && facts->GetMoveLabelRelativeTo() != -1) position = facts->GetMoveLabelRelativeTo();
-    const PMReal stroke = prefs->GetUseNoStrokeColor() ? PMReal(0.0) : prefs->GetStrokeWeight();
+    // The stroke placement allowed for: the drag is measured from where placement put the label.
+    const PMReal stroke = StrokeAllowance(prefs);
     const PMRect rect = CalcLabelRect(position, corner(own.Left(), own.Top()), corner(own.Right(), own.Top()),
                                       corner(own.Left(), own.Bottom()), corner(own.Right(), own.Bottom()), PMPoint(0, 0),
                                       oldLabelBox.Width() - 2.0 * stroke, oldLabelBox.Height() - 2.0 * stroke, stroke);

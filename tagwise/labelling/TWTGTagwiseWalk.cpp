@@ -13,11 +13,10 @@
 #include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
 #include "object/UIDList.h"
-#include "text/IItemStrand.h"
-#include "text/ITextModel.h"
 #include "ITWTGDocPrefs.h"
 #include "ITWTGLabelInfo.h"
 #include "TWTGID.h"
+#include "TWTGShownInlines.h"
 #include "TWTGStringKeys.h"
 #include "TWTGTrace.h"
 #include "TWTGUtils.h"
@@ -67,29 +66,21 @@ int32 TWTGTagwise::walk(IDataBase* db, IHierarchy* item, ISpread* spread, bool16
         if (r != 0) return r;
     }
 
-    // Inline graphics anchored in the stories of the item's text frames. A
-    // story threaded through several frames is handled once per call.
+    // Inline graphics anchored in the text the item's text frames show. Each
+    // frame of a threaded story shows its own part of it, so a graphic is met
+    // once, from the frame (and the spread) that shows it; one in overset
+    // text is on no page and gets no label.
     UIDList textFrames(db);
     item->GetDescendents(&textFrames, IID_ITEXTFRAME, 0);
-    UIDList handledStories(db);
     for (int32 i = 0; i < textFrames.Length(); ++i) {
         InterfacePtr<ITextFrame> textFrame(db, textFrames[i], UseDefaultIID());
         if (!textFrame) continue;
-        UID storyUID = textFrame->GetTextModelUID();
-        if (handledStories.Contains(storyUID)) continue;
-        handledStories.Append(storyUID);
-        InterfacePtr<ITextModel> story(db, storyUID, UseDefaultIID());
-        if (!story) continue;
-        InterfacePtr<IItemStrand> strand(
-            static_cast<IItemStrand*>(story->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND)));
-        if (!strand) {
+        OwnedItemDataList shown;
+        if (!twtg::CollectShownInlines(db, textFrame, &shown)) {
             TW_FAIL(kFile);
             break;
         }
-        OwnedItemDataList owned;
-        strand->CollectOwnedItems(0, story->TotalLength(), &owned);
-        for (const OwnedItemData& data : owned) {
-            if (data.fClassID != kInlineBoss) continue;
+        for (const OwnedItemData& data : shown) {
             InterfacePtr<IHierarchy> inlineItem(db, data.fUID, UseDefaultIID());
             if (!inlineItem) {
                 TW_FAIL(kFile);

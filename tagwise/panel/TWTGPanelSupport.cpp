@@ -61,8 +61,8 @@ bool EditPrefs(IDocument* document, const std::function<void(ITWTGPrefs* record)
         return false;
     }
     setters(record.get());
-    CmdUtils::ProcessCommand(cmd);
-    return true;
+    // A refused edit changed nothing, so there is nothing to relabel.
+    return CmdUtils::ProcessCommand(cmd) == kSuccess;
 }
 
 }  // namespace twtg

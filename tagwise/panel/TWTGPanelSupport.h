@@ -40,8 +40,9 @@ private:
 };
 
 // A set-preferences command for the document (nil: the application
-// preferences), the setters called on its change record, processed. False,
-// after a failure trace, when the command or its record cannot be had.
+// preferences), the setters called on its change record, processed. False
+// when the command failed, and, after a failure trace, when the command or
+// its record cannot be had.
 bool EditPrefs(IDocument* document, const std::function<void(ITWTGPrefs* record)>& setters);
 
 // Relabels the front document with the force given, when its labelling is

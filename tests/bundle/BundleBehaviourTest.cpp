@@ -6,10 +6,13 @@
 
 #include "DocumentFixtures.h"
 #include "HostFixture.h"
+#include "ITWTGDocPrefs.h"
+#include "ITWTGLabellingUtils.h"
 #include "ITWTGPrefs.h"
 #include "TWTGID.h"
 #include "application/ISession.h"
 #include "application/IWorkspace.h"
+#include "application/UtilsBoss.h"
 #include "commands/CmdUtils.h"
 #include "commands/CommandProcessor.h"
 #include "object/InterfacePtr.h"
@@ -61,5 +64,18 @@ TEST_F(BundleBehaviourTest, ADocumentsPreferencesChangeByCommandUndoAndSurviveSa
     IDocument* reopened = host::DocumentManager::Get().Open(path, &error);
     ASSERT_NE(reopened, nullptr) << error;
     EXPECT_FALSE(DocPrefs(reopened)->GetShowScale());
+}
+
+TEST_F(BundleBehaviourTest, TheLabellingSwitchFromItsBundleAnswersAtTheIDItsInterfaceNames) {
+    // The other maker's resource file adds the switch where its header says,
+    // which is the ID the labelling plug-in asks for.
+    InterfacePtr<ITWTGLabellingUtils> labelling(QueryUtils<ITWTGLabellingUtils>());
+    ASSERT_TRUE(labelling);
+    IDocument* doc = twtest::NewDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(labelling->SwitchLabelling(doc, kTrue), kSuccess);
+    InterfacePtr<ITWTGDocPrefs> state(doc->GetDocWorkSpace(), IID_ITWTGDOCPREFS);
+    ASSERT_TRUE(state);
+    EXPECT_TRUE(state->GetEnabled());
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ids/HostClassIDs.h"
 #include "layout/IHierarchy.h"
 #include "links/ILinksManager.h"
+#include "ui/driver/UIDriver.h"
 
 #include <fstream>
 
@@ -82,10 +83,19 @@ TEST_F(ActionRunnerTest, AnActionThatCannotBeCarriedOutNamesItsPlace) {
         {R"([{"redo": 1}])", "a.json: at /actions/0 (redo): nothing to redo (step 1)"},
         {R"([{"script": "Nope"}])", "a.json: at /actions/0 (script): the script event 0x4E6F7065 failed or has no provider"},
         {R"([{"dialog": [], "end": "ok"}])", "a.json: at /actions/0 (dialog): no dialog opened after it"},
+        // Every answer belongs to the action after it, which must use it.
+        {R"([{"alert": 2}, {"saveDialog": null}, {"click": "Last modified"}])",
+         "a.json: at /actions/0 (alert): no alert was shown in the action after it (/actions/2, click)"},
+        {R"([{"dialog": [], "end": "ok"}, {"saveDialog": null}, {"click": "Report..."}, {"saveDialog": "r.txt"}])",
+         "a.json: at /actions/3 (saveDialog): no save dialog opened after it: no action follows it, so nothing was "
+         "saved to \"r.txt\""},
     };
     for (const Case& c : cases) {
         std::string error = Run(c.actions);
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.actions << "\n  gave: " << error;
+        // None is left for a dialog of the job's own.
+        EXPECT_EQ(host::ui::PendingDialogAnswers() + host::ui::PendingAlertAnswers() + host::ui::PendingSaveAnswers(), 0)
+            << c.actions;
     }
 }
 }  // namespace
@@ -148,28 +158,23 @@ TEST_F(NamedItemsTest, ANameThatIsNotATextOrIsGivenTwiceNamesItsPlace) {
 }  // namespace
 
 namespace {
-class InlineImageTest : public twtest::HostFixture {};
+class InlineImageTest : public twtest::SampleJobFixture {
+protected:
+    std::string Folder() const override { return "tests/fixtures/geometry"; }
+    std::string File() const override { return "geometry.json"; }
+};
 
 // An image anchored in text: listed, counted and named like any other, its
 // label at it where the text shows it.
 TEST_F(InlineImageTest, IsListedNamedAndLabelledWhereTheTextShowsIt) {
-    std::string error;
-    IDocument* doc = host::LoadDocumentJson(std::string(TW_SOURCE_DIR) + "/tests/fixtures/geometry/geometry.json", &error);
-    ASSERT_NE(doc, nullptr) << error;
-    ASSERT_TRUE(ActionRunner::SwitchLabellingOn(doc, &error)) << error;
-    IDataBase* db = doc->GetDocumentDataBase();
-    std::vector<LinkedImage> images = LinkedImages(doc);
+    IDataBase* db = fDoc->GetDocumentDataBase();
+    std::vector<LinkedImage> images = LinkedImages(fDoc);
     EXPECT_EQ(images.size(), 6u);
-    EXPECT_EQ(LabelFrames(doc).size(), images.size()) << "every image, the inline one too, has its label";
+    EXPECT_EQ(LabelFrames(fDoc).size(), images.size()) << "every image, the inline one too, has its label";
 
-    auto box = [&](UID uid) {
-        InterfacePtr<IGeometry> g(db, uid, UseDefaultIID());
-        return g ? PasteboardBounds(g) : PMRect();
-    };
-    UID frame = kInvalidUID, label = kInvalidUID;
+    UID frame = kInvalidUID;
     std::string why;
-    ASSERT_TRUE(FindNamedItem(doc, "120004-inline.png", &frame, &why)) << why;
-    ASSERT_TRUE(FindNamedItem(doc, "label of 120004-inline.png", &label, &why)) << why;
+    ASSERT_TRUE(FindNamedItem(fDoc, "120004-inline.png", &frame, &why)) << why;
     // Up from the frame: its anchor, the column, the text frame.
     UID up = frame;
     for (int i = 0; i < 3; ++i) {
@@ -178,11 +183,13 @@ TEST_F(InlineImageTest, IsListedNamedAndLabelledWhereTheTextShowsIt) {
     }
     ASSERT_EQ(db->GetClass(up), kSplineItemBoss);
     // After "Inline image: ", 14 characters of 12 pt Arial at 6 pt each, and the column's inset of 2 pt.
-    const PMRect text = box(up), image = box(frame);
+    InterfacePtr<IGeometry> g(db, up, UseDefaultIID());
+    ASSERT_TRUE(g);
+    const PMRect text = PasteboardBounds(g), image = Box("120004-inline.png");
     EXPECT_NEAR(image.Left() - text.Left(), 2 + 14 * 6, 1e-6);
     EXPECT_NEAR(image.Top() - text.Top(), 2, 1e-6);
     // Inside its frame's top-left corner, as the position setting says.
-    EXPECT_NEAR(box(label).Left(), image.Left(), 1e-6);
-    EXPECT_NEAR(box(label).Top(), image.Top(), 1e-6);
+    EXPECT_NEAR(Box("label of 120004-inline.png").Left(), image.Left(), 1e-6);
+    EXPECT_NEAR(Box("label of 120004-inline.png").Top(), image.Top(), 1e-6);
 }
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "ActionRunner.h"
 #include "HostFixture.h"
@@ -16,7 +18,7 @@
 namespace {
 struct Written {
     const char* file;
-    int density;
+    double density;
     const char* units;
 };
 // GIF has no density of its own: it reads at the default 72.
@@ -26,12 +28,39 @@ const Written kFiles[] = {{"a.jpg", 150, "PixelsPerInch"}, {"b.png", 300, "Pixel
 
 class ImageDensityTest : public twtest::HostFixture {
 protected:
-    std::string Convert(const std::string& name, int density, const std::string& units, const std::string& size = "90x60") {
+    std::string Convert(const std::string& name, double density, const std::string& units, const std::string& size = "90x60") {
         std::string path = fTemp + "/" + name;
         std::string cmd = "convert -size " + size + " gradient:red-blue -units " + units + " -density " +
                           std::to_string(density) + " '" + path + "' 2>/dev/null";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
         return path;
+    }
+    // The files written side by side on one page, labelled, and the picture
+    // of the spread as text.
+    std::string LabelledPicture(const std::vector<Written>& files) {
+        nlohmann::json items = nlohmann::json::array();
+        int x = 20;
+        for (const Written& w : files) {
+            Convert(w.file, w.density, w.units);
+            items.push_back({{"type", "frame"}, {"bounds", {x, 20, x + 100, 120}}, {"image", {{"file", w.file}}}});
+            x += 110;
+        }
+        nlohmann::json doc = {{"name", "Densities"}, {"pageSize", {600, 400}}, {"spreads", {{{"pages", {nlohmann::json::object()}}, {"items", items}}}}};
+        std::string error;
+        IDocument* d = host::BuildDocumentJson(doc, "densities.json", fTemp, &error);
+        EXPECT_NE(d, nullptr) << error;
+        if (!d) return std::string();
+        EXPECT_TRUE(ActionRunner::SwitchLabellingOn(d, &error)) << error;
+        std::string svg = fTemp + "/densities.svg";
+        EXPECT_TRUE(WriteSpreadPicture(d, 0, svg, &error)) << error;
+        std::stringstream text;
+        text << std::ifstream(svg).rdbuf();
+        return text.str();
+    }
+    static int Count(const std::string& text, const std::string& part) {
+        int n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
     }
 };
 
@@ -75,32 +104,23 @@ TEST_F(ImageDensityTest, APathIsOnlyAFileAndOtherFormatsGiveNoFacts) {
 }
 
 TEST_F(ImageDensityTest, LabelsShowTheDensityOfEachFile) {
-    nlohmann::json items = nlohmann::json::array();
-    int x = 20;
-    for (const Written& w : kFiles) {
-        Convert(w.file, w.density, w.units);
-        items.push_back({{"type", "frame"}, {"bounds", {x, 20, x + 100, 120}}, {"image", {{"file", w.file}}}});
-        x += 110;
-    }
-    nlohmann::json doc = {{"name", "Densities"}, {"pageSize", {600, 400}}, {"spreads", {{{"pages", {nlohmann::json::object()}}, {"items", items}}}}};
-    std::string error;
-    IDocument* d = host::BuildDocumentJson(doc, "densities.json", fTemp, &error);
-    ASSERT_NE(d, nullptr) << error;
-    ASSERT_TRUE(ActionRunner::SwitchLabellingOn(d, &error)) << error;
-    std::string svg = fTemp + "/densities.svg";
-    ASSERT_TRUE(WriteSpreadPicture(d, 0, svg, &error)) << error;
-    std::stringstream text;
-    text << std::ifstream(svg).rdbuf();
+    const std::string text = LabelledPicture(std::vector<Written>(std::begin(kFiles), std::end(kFiles)));
     // The label's resolution line: effective, then the file's own in brackets
     // (whole numbers: 118 pixels a centimetre shows as 300).
-    auto count = [&text](const std::string& own) {
-        int n = 0;
-        for (size_t at = text.str().find(own); at != std::string::npos; at = text.str().find(own, at + 1)) ++n;
-        return n;
-    };
+    auto count = [&text](const std::string& own) { return Count(text, own); };
     EXPECT_EQ(count("(150x150)"), 1);
     EXPECT_EQ(count("(300x300)"), 2);
     EXPECT_EQ(count("(200x200)"), 1);
     EXPECT_EQ(count("(96x96)"), 1);
+}
+
+TEST_F(ImageDensityTest, AFileBeyondWhatTheHostsFactHoldsReadsAsItsLargest) {
+    // 32767.6 ppi rounds past 16 bits; 40000 ppi is past the host's 16.16
+    // fact too: both read as the largest number that fact holds, never wrapped.
+    const std::string text =
+        LabelledPicture({{"dense.tif", 32767.6, "PixelsPerInch"}, {"denser.tif", 40000, "PixelsPerInch"}});
+    EXPECT_EQ(Count(text, "Ppi: 32768x32768 (32768x32768)"), 2);
+    EXPECT_EQ(Count(text, "Ppi: -"), 0);
+    EXPECT_EQ(Count(text, "(-"), 0);
 }
 }  // namespace

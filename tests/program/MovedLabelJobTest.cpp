@@ -2,6 +2,7 @@
 // document: whatever the user changes before the next run, a new position
 // setting or a resized frame, the label keeps its offset from the corner of
 // its image it is anchored to.
+#include "ITWTGPrefs.h"
 #include "SampleJobFixture.h"
 
 namespace {
@@ -31,5 +32,25 @@ TEST_F(MovedLabelJob, ALabelMovedByHandKeepsItsOffsetFromItsAnchorCorner) {
               "");
     EXPECT_NEAR(Box("label of chair.png").Left(), placed.Left() - 30, 1e-6);
     EXPECT_NEAR(Box("label of chair.png").Top(), placed.Top() - 20, 1e-6);
+}
+
+TEST_F(MovedLabelJob, ADamagedStrokeSettingDoesNotMoveALabelMovedByHand) {
+    // A document whose labels have a stroke with a damaged weight (no form
+    // takes a negative one): they are made without a stroke.
+    InterfacePtr<ITWTGPrefs> prefs(fDoc->GetDocWorkSpace(), IID_ITWTGPREFS);
+    ASSERT_TRUE(prefs);
+    prefs->SetUseNoStrokeColor(kFalse);
+    prefs->SetStrokeWeight(-5);
+    ASSERT_EQ(Run(R"([{"choose": "0x5E2A0 + 10", "index": 3}])"), "");
+    const PMRect placed = Box("label of chair.png");
+
+    // Dragged by hand, then relabelled: it stays where it was dropped.
+    ASSERT_EQ(Run(R"([{"select": "chair.png"}, {"click": "0x9A700 + 91"}, {"select": []},
+                      {"move": "label of chair.png", "by": [-30, -20]},
+                      {"choose": "0x5E2A0 + 10", "index": 0}])"),
+              "");
+    EXPECT_NEAR(Box("label of chair.png").Left(), placed.Left() - 30, 1e-6);
+    EXPECT_NEAR(Box("label of chair.png").Top(), placed.Top() - 20, 1e-6);
+    EXPECT_NEAR(Box("label of chair.png").Width(), placed.Width(), 1e-6);
 }
 }  // namespace

@@ -53,6 +53,58 @@ TEST_F(SpreadPictureTest, AMissingImageIsACrossedBoxWithItsNameAndTheRendererRea
     EXPECT_EQ(err.str(), "");
 }
 
+// The page's edge, the bleed and the slug are drawn as a layout program's
+// screen shows them: beneath every item, thin and light, so that none reads
+// as a bar beside a barcode. The picture takes in what lies on the spread
+// (its pages and 144 points round them), beyond the slug too, and no more.
+TEST_F(SpreadPictureTest, GuidesLieBeneathTheItemsThinAndLightAndThePictureHoldsWhatTheSpreadHolds) {
+    nlohmann::json doc = {
+        {"name", "Guides"},
+        {"pageSize", {300, 200}},
+        {"bleed", {9, 9, 9, 9}},
+        {"slug", {18, 18, 18, 18}},
+        {"spreads",
+         {{{"pages", {nlohmann::json::object()}},
+           {"items",
+            {{{"type", "frame"}, {"bounds", {0.5, 20, 100, 80}}},
+             {{"type", "frame"}, {"bounds", {380, 20, 420, 60}}},      // beyond the slug and 36 points
+             {{"type", "frame"}, {"bounds", {-400, 100, -380, 120}}}}}}}}};  // beyond the spread: cut off
+    std::string error;
+    IDocument* d = host::BuildDocumentJson(doc, "guides.json", fTemp, &error);
+    ASSERT_NE(d, nullptr) << error;
+    std::string svg = fTemp + "/g.svg";
+    ASSERT_TRUE(WriteSpreadPicture(d, 0, svg, &error)) << error;
+    std::stringstream in;
+    in << std::ifstream(svg).rdbuf();
+    const std::string text = in.str();
+    const size_t firstItem = text.find("<g id=\"item");
+    ASSERT_NE(firstItem, std::string::npos);
+    int guides = 0;
+    for (const char* cls : {"page", "bleed", "slug"}) {
+        const std::string tag = std::string("<rect class=\"") + cls + "\"";
+        for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1), ++guides) {
+            EXPECT_LT(at, firstItem) << cls << " beneath the items";
+            const std::string rect = text.substr(at, text.find('>', at) - at);
+            const size_t w = rect.find("stroke-width=\""), c = rect.find("stroke=\"#");
+            ASSERT_NE(w, std::string::npos) << rect;
+            ASSERT_NE(c, std::string::npos) << rect;
+            EXPECT_LE(std::stod(rect.substr(w + 14)), 0.25) << rect;
+            const unsigned rgb = static_cast<unsigned>(std::stoul(rect.substr(c + 9, 6), nullptr, 16));
+            const double light = (0.3 * (rgb >> 16) + 0.59 * ((rgb >> 8) & 0xFF) + 0.11 * (rgb & 0xFF)) / 255;
+            EXPECT_GE(light, 0.7) << rect;
+        }
+    }
+    EXPECT_EQ(guides, 3);
+    // The view: from the slug's left less 36 to the far frame's right; the
+    // page lies at 0..300 and the spread reaches 144 points beyond it.
+    const size_t view = text.find("viewBox=\"");
+    std::istringstream box(text.substr(view + 9));
+    double x = 0, y = 0, w = 0, h = 0;
+    box >> x >> y >> w >> h;
+    EXPECT_DOUBLE_EQ(x, -18 - 36);
+    EXPECT_DOUBLE_EQ(x + w, 420);
+}
+
 std::vector<unsigned char> Unbase64(const std::string& text) {
     static const std::string k = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::vector<unsigned char> out;

@@ -2,10 +2,13 @@
 """The labelling job's outputs as a user and a script reading them meet them:
 the same job on the same input writes the same bytes; the outputs change as
 one set, even when the job is killed at any moment (a child process and
-SIGKILL, at many points); a job that fails makes no output folder; and no run
+SIGKILL, at many points), and when the output folder is the working folder,
+whose outputs are renamed in one by one, the next job over it completes a
+killed job's set first; a job that fails makes no output folder; and no run
 leaves anything behind: not in the temporary folder, not beside the outputs,
-and not what a killed run left, once the next run is over. A preferences
-file that cannot be written fails the host program with one message.
+and not what a killed run left, once the next run is over, while what only
+looks like a killed job's stage stays. A preferences file that cannot be
+written fails the host program with one message.
 
 usage: check_job_outputs.py TWHOST SOURCE_DIR WORK_DIR
 Every run has its own temporary folder (TMPDIR) inside WORK_DIR."""
@@ -22,6 +25,9 @@ from twhost_checks import check, failures
 
 KILLS = 24          # kill points of the kill test
 KILL_SECONDS = 90   # and its time at most
+IN_PLACE_KILLS = 16         # kill points of the kill test in the working folder
+IN_PLACE_SECONDS = 75       # and its time at most
+SLOW_RENAME_MS = "40"       # each rename of that test waits so long first
 
 
 class Runner:
@@ -40,18 +46,22 @@ class Runner:
         return a
 
     def run(self, args, **kw):
-        return subprocess.run(args, capture_output=True, text=True, env=self.env, **kw)
+        kw.setdefault("env", self.env)
+        return subprocess.run(args, capture_output=True, text=True, **kw)
 
     def job(self, out, actions=True, extra=()):
         return self.run(self.args(out, actions, extra))
 
 
-def snapshot(folder):
+def snapshot(folder, hidden_too=True):
     """Every file below the folder with its bytes (None when there is no folder)."""
     if not os.path.isdir(folder):
         return None
     files = {}
-    for root, _, names in os.walk(folder):
+    for root, folders, names in os.walk(folder):
+        if not hidden_too and root == folder:
+            folders[:] = [n for n in folders if not n.startswith(".")]
+            names = [n for n in names if not n.startswith(".")]
         for n in names:
             p = os.path.join(root, n)
             with open(p, "rb") as f:
@@ -135,15 +145,53 @@ def outputs_outside_the_folder(r):
     nothing_left(r, "outputs outside the output folder")
 
 
+def kill_once_staged(r, out):
+    """Kills a job over the output folder as soon as its stage is made; the
+    names of the stages it leaves beside the folder."""
+    parent, lead = os.path.dirname(out), "." + os.path.basename(out) + ".twhost-"
+    p = subprocess.Popen(r.args(out), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=r.env)
+    deadline = time.monotonic() + 60
+    while p.poll() is None and time.monotonic() < deadline and not any(n.startswith(lead) for n in os.listdir(parent)):
+        time.sleep(0.002)
+    p.send_signal(signal.SIGKILL)
+    p.wait()
+    return [n for n in os.listdir(parent) if n.startswith(lead)]
+
+
 def killed_runs_are_cleaned(r):
     out = os.path.join(r.work, "cleaned")
+    left = kill_once_staged(r, out)
+    check(len(left) == 1, f"a job killed once staged leaves its stage ({left})")
+    # "<pid>-<machine>-XXXXXX": what only looks like a killed job's stage is
+    # left as it is: a link, a file, another user's folder, one of another machine.
+    parts = left[0].split(".twhost-")[-1].split("-") if left else []
+    machine = parts[1] if len(parts) == 3 else "00000000"
     pid = dead_pid()
-    # What a killed job, a killed host and a killed save leave.
-    stage = os.path.join(r.work, f".cleaned.twhost-{pid}-AbCdEf")
-    os.makedirs(os.path.join(stage, "out"))
+    lead = os.path.join(r.work, f".cleaned.twhost-{pid}-")
+    linked = os.path.join(r.work, "linked")
+    os.makedirs(linked)
+    open(os.path.join(linked, "kept.txt"), "w").close()
+    look_alikes = [f"{lead}{machine}-Link01", f"{lead}{machine}-File01", f"{lead}0badf00d-Mach01"]
+    os.symlink(linked, look_alikes[0])
+    open(look_alikes[1], "w").close()
+    os.makedirs(os.path.join(look_alikes[2], "out"))
+    if os.geteuid() == 0:
+        look_alikes.append(f"{lead}{machine}-User01")
+        os.makedirs(os.path.join(look_alikes[-1], "out"))
+        os.chown(look_alikes[-1], 65534, 65534)
+    # What a killed host and a killed save leave.
     os.makedirs(os.path.join(r.tmp, f"twhost-{pid}-XyZ123", "Recovery"))
     res = r.job(out)
     check(res.returncode == 0, f"the job succeeds ({res.stderr.strip()})")
+    check(not any(os.path.exists(os.path.join(r.work, n)) for n in left), "the next job removes a killed job's stage")
+    check(all(os.path.lexists(p) for p in look_alikes) and os.path.isfile(os.path.join(linked, "kept.txt")),
+          f"what only looks like a killed job's stage stays ({[p for p in look_alikes if not os.path.lexists(p)]})")
+    for p in look_alikes:
+        if os.path.isdir(p) and not os.path.islink(p):
+            shutil.rmtree(p)
+        elif os.path.lexists(p):
+            os.remove(p)
+    shutil.rmtree(linked)
     nothing_left(r, "a run after killed ones")
     saved = os.path.join(out, "again.twdoc")
     killed_save = f"{saved}.tmp{pid}"
@@ -202,6 +250,77 @@ def kill_test(r):
     check(seen["A"] > 0 and seen["B"] > 0, f"kills fell before and after the outputs changed ({seen})")
 
 
+def kill_test_in_place(r):
+    """The kill test with the working folder as the output folder (--out .):
+    its outputs are renamed in one by one, and a preloaded library makes
+    each rename slow. Some kills fall at any moment, the others just after
+    the first output was replaced. After each, a mixed set is left only with
+    the killed job's stage in the folder, and the next job over the folder,
+    even one that fails, finds the whole old set or the whole new one and
+    leaves nothing of the killed job."""
+    shim = os.environ.get("TW_SLOW_RENAME", "")
+    if not os.path.isfile(shim):
+        print("skipped: the kill test in the working folder needs the slow-rename library (TW_SLOW_RENAME)")
+        return
+    here, ref_a, ref_b = (os.path.join(r.work, n) for n in ("here", "here-ref-a", "here-ref-b"))
+    os.makedirs(here)
+    bad = os.path.join(r.work, "here-bad-actions.json")
+    with open(bad, "w") as f:
+        f.write('{ "actions": [ { "delete": "nothing.png" } ] }')
+
+    def job(actions):
+        a = [r.twhost, "label", os.path.join(r.catalogue, "catalogue.json"), "--out", ".", "--report",
+             "catalogue-report.txt", "--progress", "never"]
+        return a + (["--actions", actions] if actions else [])
+
+    asan = (r.env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0").lstrip(":")
+    slow = dict(r.env, LD_PRELOAD=shim, TW_SLOW_RENAME_MS=SLOW_RENAME_MS, ASAN_OPTIONS=asan)
+    r.job(ref_a)
+    r.job(ref_b, actions=False)
+    set_a, set_b = snapshot(ref_a), snapshot(ref_b)
+    with_actions = job(os.path.join(r.catalogue, "actions.json"))
+    r.run(with_actions, cwd=here)
+    check(snapshot(here) == set_a, "the job in the working folder writes the same set")
+    start = time.monotonic()
+    r.run(job(None), cwd=here, env=slow)
+    length = time.monotonic() - start
+    r.run(with_actions, cwd=here)
+    rng = random.Random(23)
+    seen = {"A": 0, "B": 0, "mixed": 0}
+    deadline = time.monotonic() + IN_PLACE_SECONDS
+    for i in range(IN_PLACE_KILLS):
+        if time.monotonic() > deadline:
+            break
+        old = {n: os.stat(os.path.join(here, n)).st_ino for n in set_a}
+        p = subprocess.Popen(job(None), cwd=here, env=slow, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if i % 3 == 0:
+            time.sleep(length * 1.2 * rng.random())
+        else:
+            # Just after the first output is replaced.
+            while p.poll() is None and all(os.path.exists(os.path.join(here, n)) and
+                                           os.stat(os.path.join(here, n)).st_ino == ino for n, ino in old.items()):
+                time.sleep(0.001)
+            time.sleep(rng.random() * 3 * int(SLOW_RENAME_MS) / 1000)
+        p.send_signal(signal.SIGKILL)
+        p.wait()
+        now = snapshot(here, hidden_too=False)
+        which = "A" if now == set_a else "B" if now == set_b else "mixed"
+        seen[which] += 1
+        check(which != "mixed" or hidden(here), f"kill {i}: a mixed set is left without the killed job's stage "
+              f"({sorted(k for k in now if now[k] not in (set_a.get(k), set_b.get(k)))})")
+        res = r.run(job(bad), cwd=here)
+        after = snapshot(here, hidden_too=False)
+        check(res.returncode == 1 and after in (set_a, set_b) and hidden(here) == [],
+              f"kill {i} ({which}): the next job, which fails, leaves a whole set and nothing hidden "
+              f"({hidden(here)}, {res.stderr.strip()})")
+        check(which != "mixed" or after == set_b, f"kill {i}: the next job completes the killed job's set")
+        print(f"kill {i} in the working folder: {which}, then {'A' if after == set_a else 'B' if after == set_b else '?'}")
+        res = r.run(with_actions, cwd=here)
+        check(res.returncode == 0 and snapshot(here) == set_a, f"the run after kill {i} succeeds ({res.stderr.strip()})")
+        nothing_left(r, f"the run after kill {i} in the working folder")
+    print(f"kill test in the working folder: {seen}")
+
+
 def lost_preferences_write(r):
     def size_limited():
         signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
@@ -225,7 +344,7 @@ def lost_preferences_write(r):
 
 
 def main():
-    twhost, source, work = sys.argv[1:4]
+    twhost, source, work = (os.path.abspath(a) for a in sys.argv[1:4])
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     r = Runner(twhost, source, work)
@@ -235,7 +354,7 @@ def main():
         return 77
     shutil.rmtree(os.path.join(work, "probe"))
     for test in (same_job_same_bytes, failed_jobs_make_no_folder, outputs_outside_the_folder, killed_runs_are_cleaned,
-                 lost_preferences_write, kill_test):
+                 lost_preferences_write, kill_test, kill_test_in_place):
         test(r)
     nothing_left(r, "every run")
     if not failures:

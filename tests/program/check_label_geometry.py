@@ -2,7 +2,12 @@
 """Runs the host program's labelling job on tests/fixtures/geometry (frames
 scaled 50 % and 200 %, a turned frame, a group scaled 150 %, an image inline
 in text and a grouped image, each given a comment where the user gives one)
-and holds every label against the picture the host program draws:
+and on tests/fixtures/production (facing spreads on two masters, a story
+threaded over three frames on two spreads with an image inline in the second
+and the third, a master-page image labelled and selected by name, a nested
+scaled group, a mirrored and turned frame near the spread's edge, a label
+next to a page edge), and holds every label against the picture the host
+program draws:
 
 - the label's scale and size lines are the scale and size of the image as
   the SVG draws it (its matrix composed from the page down), and its
@@ -11,7 +16,11 @@ and holds every label against the picture the host program draws:
   setting asks;
 - the report's size, scale, resolution and comment columns say the same;
 - every label's barcode decodes from the page rendered at 300 dpi
-  (rsvg-convert, then zbarimg) to the digits of its image's file name.
+  (rsvg-convert, then zbarimg) to the digits of its image's file name;
+- the picture holds every label whole;
+- on the production document, the report has one row for each placed image,
+  on the page that shows it, and each frame of the thread draws only the
+  lines that fit in it.
 
 usage: check_label_geometry.py TWHOST SOURCE_DIR WORK_DIR
 Exits 77 (skipped) when the plug-in in this build has no panel to drive."""
@@ -27,7 +36,17 @@ from twhost_checks import apply, check, compose, failures, parse_transform
 
 SVG = "{http://www.w3.org/2000/svg}"
 DPI = 300
-COMMENTS = {"120003-grouped.png": "In the group", "120004-inline.png": "In the text"}
+FIXTURES = [
+    {"name": "geometry", "spreads": 2,
+     "comments": {"120003-grouped.png": "In the group", "120004-inline.png": "In the text"}},
+    {"name": "production", "spreads": 3,
+     "comments": {"130001-logo.png": "On every left page", "130004-inline-b.png": "In the third frame"},
+     # Page, master and file of every row: each placed image once where a page shows it.
+     "rows": [("1", "", "130002-cover.png"), ("2", "A-Master", "130001-logo.png"), ("2", "", "130003-inline-a.png"),
+              ("2", "", "130005-überblick.png"), ("3", "", "130004-inline-b.png"),
+              ("4", "A-Master", "130001-logo.png"), ("4", "", "130006-edge.png"), ("5", "", "130007-mirror.png")],
+     "summary": "Labels: 7 created, 0 kept, 0 removed"},
+]
 
 
 def rect_of(g):
@@ -35,11 +54,18 @@ def rect_of(g):
     return tuple(float(r.get(k)) for k in ("x", "y", "width", "height"))
 
 
-def walk(node, m, frames, labels):
-    """Collects image frames and labels with the matrix that places them."""
+def walk(node, m, frames, labels, texts=None):
+    """Collects image frames and labels with the matrix that places them, and
+    the text frames with the lines they draw."""
     for child in node:
         here = compose(parse_transform(child.get("transform")), m)
         cls, name = child.get("class"), child.get("data-image")
+        if texts is not None and child.tag == SVG + "g" and cls == "frame":
+            for text in child.findall(f"./{SVG}g[@class='text']"):
+                lines = compose(parse_transform(text.get("transform")), here)
+                texts.append({"id": child.get("id"), "matrix": here, "rect": rect_of(child),
+                              "baselines": [apply(lines, float(t.get("x")), float(t.get("y")))
+                                            for t in text.iter(SVG + "text")]})
         if child.tag == SVG + "g" and name and cls in ("frame", "inline"):
             image = child.find(f"./{SVG}g/{SVG}image")
             if image is not None:
@@ -50,7 +76,7 @@ def walk(node, m, frames, labels):
             lines = ["".join(t.itertext()) for t in child.iter(SVG + "text")]
             barcodes = [g for g in child.iter(SVG + "g") if g.get("class") == "inline"]
             labels[name] = {"matrix": here, "rect": rect_of(child), "lines": lines, "barcodes": len(barcodes)}
-        walk(child, here, frames, labels)
+        walk(child, here, frames, labels, texts)
 
 
 def line(lines, prefix):
@@ -77,7 +103,7 @@ def read_report(path):
     return {r[head.index("File name")]: dict(zip(head, r)) for r in rows[1:]}
 
 
-def check_label(name, frame, label, facts, row):
+def check_label(name, frame, label, facts, row, comments):
     lines = label["lines"]
     m = frame["image"]
     sx, sy = math.hypot(m[0], m[1]), math.hypot(m[2], m[3])
@@ -103,7 +129,7 @@ def check_label(name, frame, label, facts, row):
     check(abs(at[0] - corner[0]) < 0.5 and abs(at[1] - corner[1]) < 0.5,
           f"{name}: the label's left-top {at} is at its frame's bottom-left {corner}")
 
-    comment = COMMENTS.get(name, "")
+    comment = comments.get(name, "")
     check(line(lines, "Comment: ") == (f"Comment: {comment}" if comment else ""),
           f"{name}: the label's comment line {line(lines, 'Comment: ')!r} (given {comment!r})")
     if not check(row is not None, f"{name}: the report has its row"):
@@ -114,6 +140,33 @@ def check_label(name, frame, label, facts, row):
     check(numbers(row["Effective ppi x"] + " " + row["Effective ppi y"]) == list(effective),
           f"{name}: the report's effective ppi {row['Effective ppi x']} {row['Effective ppi y']}")
     check(row["Comment"] == comment, f"{name}: the report's comment {row['Comment']!r}")
+
+
+def inside(m, rect, view):
+    """Whether the rectangle under the matrix lies within the view box."""
+    x, y, w, h = rect
+    corners = [apply(m, x + dx, y + dy) for dx in (0, w) for dy in (0, h)]
+    vx, vy, vw, vh = view
+    return all(vx - 0.01 <= cx <= vx + vw + 0.01 and vy - 0.01 <= cy <= vy + vh + 0.01 for cx, cy in corners)
+
+
+def check_held(svg, labels, texts):
+    """Every label whole in the picture; every text frame's lines within it."""
+    view = tuple(float(v) for v in ET.parse(svg).getroot().get("viewBox").split())
+    for name, label in labels.items():
+        check(inside(label["matrix"], label["rect"], view), f"{svg}: the picture holds the label of {name} ({view})")
+    for t in texts:
+        x, y, w, h = t["rect"]
+        inv = invert(t["matrix"])
+        for bx, by in t["baselines"]:
+            lx, ly = apply(inv, bx, by)
+            check(y <= ly <= y + h, f"{svg}: {t['id']} draws a line (baseline {ly:.1f}) within its frame ({y}, {y + h})")
+
+
+def invert(m):
+    a, b, c, d, e, f = m
+    det = a * d - b * c
+    return (d / det, -b / det, -c / det, a / det, (c * f - d * e) / det, (b * e - a * f) / det)
 
 
 def check_barcodes(svg, labels):
@@ -132,40 +185,59 @@ def check_barcodes(svg, labels):
         check(any(d.startswith(digits) for d in decoded), f"{svg}: the barcode of {name} decodes to {digits} ({decoded})")
 
 
-def main():
-    twhost, source, work = sys.argv[1:4]
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
-    fixture = os.path.join(source, "tests", "fixtures", "geometry")
-    out = os.path.join(work, "out")
+def run_fixture(twhost, source, work, fixture):
+    name = fixture["name"]
+    folder = os.path.join(source, "tests", "fixtures", name)
+    out = os.path.join(work, name)
     report = os.path.join(out, "report.txt")
-    r = subprocess.run([twhost, "label", os.path.join(fixture, "geometry.json"), "--actions",
-                        os.path.join(fixture, "actions.json"), "--out", out, "--report", report, "--progress", "never"],
+    r = subprocess.run([twhost, "label", os.path.join(folder, name + ".json"), "--actions",
+                        os.path.join(folder, "actions.json"), "--out", out, "--report", report, "--progress", "never"],
                        capture_output=True, text=True)
     if r.returncode != 0 and "not in this build" in r.stderr:
         print("skipped:", r.stderr.strip())
         return 77
     print(r.stdout)
-    if not check(r.returncode == 0, f"the job succeeds ({r.stderr.strip()})"):
+    if not check(r.returncode == 0, f"{name}: the job succeeds ({r.stderr.strip()})"):
         return 1
-    images = sorted(os.listdir(os.path.join(fixture, "images")))
+    images = sorted(os.listdir(os.path.join(folder, "images")))
     counted = re.search(r"(\d+) linked image\(s\), (\d+) labelled", r.stdout)
     check(counted is not None and counted.groups() == (str(len(images)),) * 2,
-          f"the summary counts every image, the inline one too ({r.stdout.splitlines()[0]})")
+          f"{name}: the summary counts every image, the inline one too ({r.stdout.splitlines()[0]})")
+    if "summary" in fixture:
+        check(fixture["summary"] in r.stdout, f"{name}: {fixture['summary']!r} in the summary")
 
     rows = read_report(report)
+    if "rows" in fixture:
+        with open(report, encoding="utf-8") as f:
+            table = [line.rstrip("\n").split("\t") for line in f if line.strip()]
+        written = [tuple(row[:3]) for row in table[1:]]
+        check(written == fixture["rows"], f"{name}: one row for each placed image, on its page ({written})")
+        check(f"({len(written)} row(s): " in r.stdout, f"{name}: the summary counts the rows written ({r.stdout})")
     frames, labels = {}, {}
-    for n in (1, 2):
-        svg = os.path.join(out, f"geometry-spread-{n}.svg")
-        spread_frames, spread_labels = {}, {}
-        walk(ET.parse(svg).getroot(), (1, 0, 0, 1, 0, 0), spread_frames, spread_labels)
+    for n in range(1, fixture["spreads"] + 1):
+        svg = os.path.join(out, f"{name}-spread-{n}.svg")
+        spread_frames, spread_labels, texts = {}, {}, []
+        walk(ET.parse(svg).getroot(), (1, 0, 0, 1, 0, 0), spread_frames, spread_labels, texts)
         check_barcodes(svg, spread_labels)
+        check_held(svg, spread_labels, texts)
         frames.update(spread_frames)
         labels.update(spread_labels)
-    for name in images:
-        if not check(name in frames and name in labels, f"{name}: the picture draws its frame and its label"):
+    for image in images:
+        if not check(image in frames and image in labels, f"{image}: the picture draws its frame and its label"):
             continue
-        check_label(name, frames[name], labels[name], file_facts(os.path.join(fixture, "images", name)), rows.get(name))
+        check_label(image, frames[image], labels[image], file_facts(os.path.join(folder, "images", image)),
+                    rows.get(image), fixture["comments"])
+    return 0
+
+
+def main():
+    twhost, source, work = sys.argv[1:4]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    for fixture in FIXTURES:
+        status = run_fixture(twhost, source, work, fixture)
+        if status:
+            return status
     return 1 if failures else 0
 
 

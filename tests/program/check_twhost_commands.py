@@ -99,6 +99,13 @@ def main():
         check(r.returncode == 0 and "Usage" in r.stdout, f"twhost {' '.join(args)} answers")
     r = run(twhost, ["widgets", "--document", os.path.join(work, "nothing.json")])
     check(r.returncode != 0 and r.stdout == "" and "nothing.json" in r.stderr, "a document that is not there")
+    # A recovery folder that cannot be made stops the start, naming the folder and why.
+    blocker = os.path.join(work, "a file")
+    open(blocker, "w").close()
+    recovery = os.path.join(blocker, "Recovery")
+    r = run(twhost, ["--recovery", recovery, "--prefs"])
+    check(r.returncode != 0 and r.stdout == "" and f"{recovery}: the recovery folder cannot be made: Not a directory"
+          in r.stderr, f"a recovery folder that cannot be made ({r.stderr.strip()})")
 
     # The summary adds up: every linked image is labelled or says why not.
     out = os.path.join(work, "out")

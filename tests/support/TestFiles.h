@@ -10,6 +10,11 @@ using Bytes = std::vector<unsigned char>;
 std::string FixturePath(const std::string& name);
 // The small catalogue document of the tests (a JSON description with its images beside it).
 std::string SmallCatalogue();
+// A copy of a folder of the checkout ("examples/catalogue"), kept under its
+// own name in a fresh temporary folder whose path is long and holds spaces
+// and non-ASCII letters, as a user's may; the copy's path. A test on the
+// copy shows what holds wherever the project is cloned.
+std::string CopyToDeepFolder(const std::string& checkoutFolder);
 
 // The whole file; empty when it cannot be read.
 Bytes ReadBytes(const std::string& path);

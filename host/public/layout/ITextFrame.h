@@ -19,6 +19,13 @@ public:
     virtual PMRect GetColumnBounds() const = 0;
     // Width available to a line: the frame's width less its left and right insets.
     virtual PMReal GetColumnWidth() const = 0;
+    // The part of the story this column shows, composing first when needed:
+    // its first position and the number of characters from there. A frame
+    // of a thread shows the lines that fit in it; one the text does not
+    // reach shows none (a span of 0), and text past the last frame of the
+    // thread (overset) shows in no frame.
+    virtual int32 TextStart() const = 0;
+    virtual int32 TextSpan() const = 0;
 
 protected:
     ~ITextFrame() = default;

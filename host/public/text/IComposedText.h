@@ -56,8 +56,9 @@ inline const ComposedLine* ComposedLineIterator::GetNextLine() {
 class IComposedText : public IPMUnknown {
 public:
     enum { kDefaultIID = IID_ICOMPOSEDTEXT };
-    // A new iterator over the story's lines (composing first when needed);
-    // nil when the story has no frame.
+    // A new iterator over the story's lines that its frames show, in text
+    // order across the frames of a thread (composing first when needed; text
+    // past the last frame has none); nil when the story has no frame.
     virtual std::unique_ptr<ComposedLineIterator> NewLineIterator() const = 0;
 
 protected:

@@ -217,9 +217,17 @@ bool CloseDialog() {
 }
 
 void AnswerNextAlert(int16 button) { AlertRecorder::AnswerNext(button); }
+int32 PendingAlertAnswers() { return AlertRecorder::PendingAnswers(); }
 
 void AnswerNextSave(const std::string& path) { SaveChooserDriver::ChooseNext(IDFile(path)); }
 void CancelNextSave() { SaveChooserDriver::CancelNext(); }
+int32 PendingSaveAnswers() { return SaveChooserDriver::PendingAnswers(); }
+
+void ForgetAnswers() {
+    Answers().clear();
+    AlertRecorder::ForgetAnswers();
+    SaveChooserDriver::ForgetAnswers();
+}
 
 void BringToFront(IDocument* doc) { SetFrontDocument(doc); }
 

@@ -99,11 +99,17 @@ void SetBaseValidationResult(WidgetID widget);
 // The button (1 to 3) that answers the next alert; alerts are recorded
 // (host::AlertRecorder, ui/CAlert.h).
 void AnswerNextAlert(int16 button);
+int32 PendingAlertAnswers();
 
 // How the user answers the next save dialog: the file chosen, or cancelled
 // (SDKFileSaveChooser.h records every save dialog shown).
 void AnswerNextSave(const std::string& path);
 void CancelNextSave();
+int32 PendingSaveAnswers();
+
+// Drops every dialog, alert and save answer not used yet, so none is taken
+// by a dialog it was not meant for.
+void ForgetAnswers();
 
 // Brings a document to the front (nil: none); the document list notifies.
 void BringToFront(IDocument* doc);

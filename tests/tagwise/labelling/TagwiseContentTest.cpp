@@ -167,6 +167,8 @@ TEST_F(TagwiseContent, ResolutionRoundsAndKeepsLargeEffectiveValues) {
         {300, 300, PMMatrix(-0.5, 0, 0, -0.25, 40, 60), u"Ppi: 600x1200 (300x300)\rScale: 50% x 25%"},
         // Beyond 32 bits: the largest number, not a wrapped one.
         {2400, 2400, PMMatrix(1e-7, 0, 0, 1e-7, 40, 60), u"Ppi: 2147483647x2147483647 (2400x2400)\rScale: 0% x 0%"},
+        // The file's own resolution past 16 bits when rounded, as the report reads it.
+        {32767.5, 32767.9999, PMMatrix(1, 0, 0, 1, 40, 60), u"Ppi: 32768x32768 (32768x32768)\rScale: 100% x 100%"},
         // A zero scale has no effective value.
         {300, 300, PMMatrix(0, 0, 0, 0.5, 40, 60), u"Ppi: x600 (300x300)\rScale: 0% x 50%"},
     };

@@ -3,6 +3,7 @@
 // drop-downs; the document the edit goes to, the relabelling, and one undo
 // step per edit.
 #include <cmath>
+#include <functional>
 
 #include "PanelTestSupport.h"
 
@@ -204,6 +205,38 @@ TEST_F(PanelMessages, DropDownsStoreTheChoiceAndNothingChosenIsHandled) {
     EXPECT_EQ(Prefs(fDoc)->GetRelativeTo(), -1);
     EXPECT_EQ(OpenSequences(), 0);
     EXPECT_EQ(host::TWAdminRecorder::Touches(), 0);
+}
+
+TEST_F(PanelMessages, AnEditWhoseCommandFailsStoresNothingAndRelabelsNothing) {
+    const struct {
+        const char* what;
+        std::function<bool()> edit;
+    } cases[] = {
+        {"check box", [] { return ui::Click(kTWTGShowPathWidgetID); }},
+        {"paired box", [] { return ui::Click(kTWTGUseMarginWidgetID); }},
+        {"number field", [] { return ui::Type(kTWTGMaxCharsWidgetID, "12"); }},
+        {"position", [] { return ui::Choose(kTWTGRelativeToWidgetID, 4); }},
+        {"layer", [] { return ui::Choose(kTWTGLayerWidgetID, 3); }},
+        {"reset", [] { return ui::Click(kTWTGResetPrefsWidgetID); }},
+    };
+    Change(nullptr, [](ITWTGPrefs* p) { p->SetMaxChars(61); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool16 path = Prefs(fDoc)->GetShowPath(), margin = Prefs(fDoc)->GetUseMargin();
+        const int32 maxChars = Prefs(fDoc)->GetMaxChars(), position = Prefs(fDoc)->GetRelativeTo();
+        const PMString layer = Prefs(fDoc)->getLayerName();
+        StartRecording();
+        host::CommandProcessor::Get().FailNextProcess(kTWTGSetPrefsCmdBoss, kFailure, false);
+        ASSERT_TRUE(c.edit());
+        EXPECT_EQ(Prefs(fDoc)->GetShowPath(), path);
+        EXPECT_EQ(Prefs(fDoc)->GetUseMargin(), margin);
+        EXPECT_EQ(Prefs(fDoc)->GetMaxChars(), maxChars);
+        EXPECT_EQ(Prefs(fDoc)->GetRelativeTo(), position);
+        EXPECT_EQ(Prefs(fDoc)->getLayerName(), layer);
+        EXPECT_EQ(Runs(), 0) << "relabelled after the edit failed";
+        EXPECT_EQ(OpenSequences(), 0);
+        host::CommandProcessor::Get().ClearFaults();
+    }
 }
 
 TEST_F(PanelMessages, MessagesFromUnknownWidgetsTouchTheTraceSinkAndChangeNothing) {
