@@ -11,7 +11,8 @@ that each works or is refused with one message, in bounded time and memory:
   short line;
 - images the image library cannot read (15000 x 15000 pixels under the
   system's policy, a damaged file, a device) are drawn as crossed boxes
-  with a warning that says why, and no fact that was not read is shown;
+  with a warning that says why, and no fact that was not read is shown:
+  an EPS box of 10^9 points is not its size, a device linked is missing;
 - a description of 22 million empty pages, inside the byte limit, is
   refused before it costs memory.
 
@@ -193,7 +194,9 @@ def check_unreadable_images(twhost, work):
         good = f.read()
     with open(os.path.join(folder, "damaged.png"), "wb") as f:
         f.write(good[:40] + b"\xff" * 60)
-    files = ["huge.png", "damaged.png", "/dev/zero"]
+    with open(os.path.join(folder, "vast.eps"), "w") as f:
+        f.write("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 1000000000 1000000000\n0 0 72 72 rectfill\n")
+    files = ["huge.png", "damaged.png", "/dev/zero", "vast.eps"]
     items = ", ".join(f'{{"type": "frame", "bounds": [36, {36 + 200 * n}, 236, {186 + 200 * n}], '
                       f'"image": {{"file": "{name}"}}}}' for n, name in enumerate(files))
     with open(os.path.join(folder, "doc.json"), "w") as f:
@@ -211,10 +214,15 @@ def check_unreadable_images(twhost, work):
               f"{name}: a warning names it and says why it is not drawn\n{r[2]}")
     rows = report_rows(os.path.join(folder, "out", "report.txt"))
     check(rows.get("huge.png", {}).get("Actual ppi x") == "300", f"huge.png: its facts are read ({rows.get('huge.png')})")
-    for name in ("damaged.png", "zero"):
+    for name in ("damaged.png", "zero", "vast.eps"):
         row = rows.get(name, {})
         check(row and row.get("Actual ppi x") == "" and row.get("Effective ppi x") == "",
               f"{name}: no resolution is shown as read from it ({row})")
+    # A box no page could hold is not the graphic's size: it is placed at its frame's.
+    vast = rows.get("vast.eps", {})
+    check(vast.get("Size x") == "200 pt" and vast.get("Size y") == "150 pt", f"vast.eps: the frame's size ({vast})")
+    check(rows.get("zero", {}).get("Link status", "").startswith("MISSING"),
+          f"/dev/zero: a device is no file a link can show ({rows.get('zero')})")
 
 
 def check_limits(twhost, work):
