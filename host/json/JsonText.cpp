@@ -126,7 +126,6 @@ size_t RepeatedKey(const std::string& text, std::string* key) {
 }
 }  // namespace
 
-
 bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* message,
                    size_t maxNesting) {
     const TooMuch scan = Scan(text, maxNesting);
