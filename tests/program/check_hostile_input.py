@@ -399,7 +399,12 @@ def check_hard_to_stage_folders(twhost, source, work):
         os.makedirs(own_tmp)
         os.chmod(own_tmp, 0o1777)
         os.chown(out, 65534, 65534)
-        probe = run(twhost, ["--help"], as_other_user)
+        # The checkout may lie where that user cannot reach it (a folder of
+        # mode 700 on the way): then the case cannot be tried here.
+        try:
+            probe = run(twhost, ["--document", catalogue], as_other_user)
+        except OSError:
+            probe = None
         if probe and probe.returncode == 0:
             cases.append(("a parent the user cannot write", out, as_other_user, dict(os.environ, TMPDIR=own_tmp)))
         else:
