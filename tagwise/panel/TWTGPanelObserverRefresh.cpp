@@ -6,6 +6,7 @@
 
 #include "ITWTGDocPrefs.h"
 #include "ITWTGPrefs.h"
+#include "TWTGFrontDocument.h"
 #include "TWTGID.h"
 #include "TWTGPanelIDs.h"
 #include "TWTGPanelSupport.h"
@@ -239,7 +240,7 @@ void TWTGPanelObserver::Initialise() {
         TW_FAIL(kFile);
         return;
     }
-    IDocument* front = twtg::PanelFrontDocument();
+    IDocument* front = twtg::FrontDocument();
     InterfacePtr<ITWTGPrefs> prefs(TWTGUtils::QueryPrefs(front));
     if (!prefs) {
         TW_FAIL(kFile);
@@ -275,7 +276,7 @@ void TWTGPanelObserver::updatePanel() {
         TW_FAIL(kFile);
         return;
     }
-    IDocument* front = twtg::PanelFrontDocument();
+    IDocument* front = twtg::FrontDocument();
     InterfacePtr<ITWTGDocPrefs> state(TWTGUtils::QueryDocPrefs(front));
     if (!state) {
         TW_FAIL(kFile);
@@ -308,7 +309,7 @@ void TWTGPanelObserver::updatePanel() {
 }
 
 void TWTGPanelObserver::updateLayersBox() {
-    IDocument* front = twtg::PanelFrontDocument();
+    IDocument* front = twtg::FrontDocument();
     InterfacePtr<IPanelControlData> panel(QueryPanelData());
     IControlView* view = panel ? panel->FindWidget(kTWTGLayerWidgetID, 9999) : nullptr;
     InterfacePtr<IStringListControlData> list(view, UseDefaultIID());

@@ -2,6 +2,7 @@
 
 #include "ITWTGDocPrefs.h"
 #include "ITWTGPrefs.h"
+#include "TWTGFrontDocument.h"
 #include "TWTGTagwise.h"
 #include "TWTGTrace.h"
 #include "TWTGUtils.h"
@@ -11,7 +12,6 @@
 #include "document/IDocument.h"
 #include "object/InterfacePtr.h"
 #include "ui/IControlView.h"
-#include "ui/ILayoutUIUtils.h"
 #include "ui/IPanelControlData.h"
 
 namespace {
@@ -20,13 +20,8 @@ const char* const kFile = "TWTGPanelSupport";
 
 namespace twtg {
 
-IDocument* PanelFrontDocument() {
-    InterfacePtr<ILayoutUIUtils> layoutUtils(QueryUtils<ILayoutUIUtils>());
-    return layoutUtils ? layoutUtils->GetFrontDocument() : nullptr;
-}
-
 void RelabelFrontDocument(int16 force) {
-    IDocument* front = PanelFrontDocument();
+    IDocument* front = FrontDocument();
     if (!front) return;
     InterfacePtr<ITWTGDocPrefs> state(TWTGUtils::QueryDocPrefs(front));
     if (!state) {
