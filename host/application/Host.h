@@ -1,6 +1,7 @@
 #pragma once
 // The running stand-in host: start-up, plug-in loading and shutdown.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include "base/HostTypes.h"
@@ -34,6 +35,7 @@ struct LoadedPlugIn {
 class Host {
 public:
     static Host& Get();
+    ~Host();
 
     // Makes the recovery and application-data folders, declares the host's
     // classes and makes the session. Fails, with a message saying why, when
@@ -66,19 +68,21 @@ public:
     // Closes the documents, unloads the plug-ins and drops every object.
     void Shutdown();
 
-    DataBase* SessionDataBase() const { return fSessionDB; }
+    DataBase* SessionDataBase() const { return fSessionDB.get(); }
     const HostOptions& Options() const { return fOptions; }
 
 private:
     // What loading a bundle and taking a linked plug-in share: the resource
     // file, the factories, the classes and strings.
+    // Drops the session database and every object in it.
+    void DropSessionDataBase();
     bool InstallPlugIn(const std::string& name, const std::string& image, const std::string& bundle,
                        const std::function<IPlugIn*()>& getPlugIn, void* handle, std::string* message);
 
     bool fRunning = false;
     HostOptions fOptions;
     std::string fTempFolder;  // made by Start when no folders were given; removed by Shutdown
-    DataBase* fSessionDB = nullptr;
+    std::unique_ptr<DataBase> fSessionDB;
     std::vector<LoadedPlugIn> fPlugIns;
 };
 }  // namespace host
