@@ -95,15 +95,12 @@ public:
     size_t UndoStateBytes() const { return fHistory.StateBytes(); }
 
     // --- state ---
-    // Commands whose Do is running now (0 at idle).
-    int32 ProcessingDepth() const { return static_cast<int32>(fFrames.size()); }
     // Sequences open now.
     int32 OpenSequenceCount() const { return static_cast<int32>(fSequences.size()); }
     bool IsIdle() const { return IsIdleNow(); }
 
     // Steps kept on the undo stack (UndoHistory::kDefaultLimit at start; 0: no limit).
     void SetUndoLimit(int32 steps) { fHistory.SetLimit(steps); }
-    int32 UndoLimit() const { return fHistory.Limit(); }
     // Closed sequences still kept (see UndoHistory::Retire).
     int32 RetiredSequenceCount() const { return fHistory.RetiredCount(); }
 

@@ -85,7 +85,6 @@ public:
     void SetCommittedBytes(UID uid, ImplementationID impl, StateBytes bytes);
     // The committed bytes, shared; nil when there are none.
     StateBytes CommittedState(UID uid, ImplementationID impl) const;
-    void ForgetCommitted(UID uid);
     // The persistent implementations of an object, in slot order.
     std::vector<ImplementationID> PersistentImplementations(Boss* boss) const;
 
