@@ -17,7 +17,6 @@
 
 namespace {
 const char* const kFile = "TWTGDialogSupport";
-constexpr int32 kWholeTree = 9999;
 
 ISubject* QueryWidgetSubject(const IPanelControlData* panel, WidgetID widget) {
     IControlView* view = twtg::FindDialogWidget(panel, widget);

@@ -171,7 +171,7 @@ IPanelControlData* TWTGPanelObserver::QueryPanelData() const {
 
 void TWTGPanelObserver::AttachWidget(IPanelControlData* const& panel, const WidgetID& widgetID,
                                      const PMIID& protocol) {
-    InterfacePtr<ISubject> subject(panel ? panel->FindWidget(widgetID, 9999) : nullptr, UseDefaultIID());
+    InterfacePtr<ISubject> subject(panel ? panel->FindWidget(widgetID, kWholeTree) : nullptr, UseDefaultIID());
     if (!subject) {
         TW_FAIL(kFile);
         return;
@@ -181,7 +181,7 @@ void TWTGPanelObserver::AttachWidget(IPanelControlData* const& panel, const Widg
 
 void TWTGPanelObserver::DetachWidget(IPanelControlData* const& panel, const WidgetID& widgetID,
                                      const PMIID& protocol) {
-    InterfacePtr<ISubject> subject(panel ? panel->FindWidget(widgetID, 9999) : nullptr, UseDefaultIID());
+    InterfacePtr<ISubject> subject(panel ? panel->FindWidget(widgetID, kWholeTree) : nullptr, UseDefaultIID());
     if (!subject) {
         TW_FAIL(kFile);
         return;
@@ -254,7 +254,7 @@ void TWTGPanelObserver::Initialise() {
     PMPoint displacement;
     for (const FillRow& row : kFillRows) {
         if (row.fForm == Fill::kDisplacementX) displacement = prefs->GetDisPlacement();
-        IControlView* view = panel->FindWidget(row.fWidget, 9999);
+        IControlView* view = panel->FindWidget(row.fWidget, kWholeTree);
         if (!FillControl(view, row, prefs, displacement)) {
             TW_FAIL(kFile);
             return;
@@ -272,7 +272,7 @@ void TWTGPanelObserver::Initialise() {
 
 void TWTGPanelObserver::updatePanel() {
     InterfacePtr<IPanelControlData> panel(QueryPanelData());
-    if (!panel || !panel->FindWidget(kTWTGLabellingToggleWidgetID, 9999)) {
+    if (!panel || !panel->FindWidget(kTWTGLabellingToggleWidgetID, kWholeTree)) {
         TW_FAIL(kFile);
         return;
     }
@@ -296,7 +296,7 @@ void TWTGPanelObserver::updatePanel() {
         {kTWTGOptionsGroupWidgetID, open && labelling},
     };
     for (const Row& row : rows) {
-        IControlView* view = panel->FindWidget(row.fWidget, 9999);
+        IControlView* view = panel->FindWidget(row.fWidget, kWholeTree);
         if (!view) {
             TW_FAIL(kFile);
             return;
@@ -311,7 +311,7 @@ void TWTGPanelObserver::updatePanel() {
 void TWTGPanelObserver::updateLayersBox() {
     IDocument* front = twtg::FrontDocument();
     InterfacePtr<IPanelControlData> panel(QueryPanelData());
-    IControlView* view = panel ? panel->FindWidget(kTWTGLayerWidgetID, 9999) : nullptr;
+    IControlView* view = panel ? panel->FindWidget(kTWTGLayerWidgetID, kWholeTree) : nullptr;
     InterfacePtr<IStringListControlData> list(view, UseDefaultIID());
     InterfacePtr<IDropDownListController> choice(view, UseDefaultIID());
     if (!list || !choice) {

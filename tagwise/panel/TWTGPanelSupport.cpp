@@ -34,7 +34,7 @@ void RelabelFrontDocument(int16 force) {
 }
 
 IControlView* FindPanelWidget(const IPanelControlData* panel, WidgetID widget) {
-    return panel ? panel->FindWidget(widget, 9999) : nullptr;
+    return panel ? panel->FindWidget(widget, kWholeTree) : nullptr;
 }
 
 WidgetID PanelSenderWidget(ISubject* subject) {

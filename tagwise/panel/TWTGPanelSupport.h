@@ -15,8 +15,8 @@ class ITWTGPrefs;
 
 namespace twtg {
 
-// The widget anywhere in the panel (depth 9999), not referenced; nil for a
-// nil panel or a missing widget.
+// The widget anywhere in the panel, not referenced; nil for a nil panel or a
+// missing widget.
 IControlView* FindPanelWidget(const IPanelControlData* panel, WidgetID widget);
 
 // The widget ID of a message's sender; kInvalidWidgetID when it has no view.
