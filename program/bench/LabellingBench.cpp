@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "BenchImages.h"
-#include "BenchPlugIn.h"
 #include "JobFigures.h"
 #include "ITWTGDocPrefs.h"
 #include "ITWTGLabelInfo.h"
@@ -25,6 +24,7 @@
 #include "TWTGID.h"
 #include "TWTGUtils.h"
 #include "application/Host.h"
+#include "application/PlugIn.h"
 #include "commands/CmdUtils.h"
 #include "commands/CommandProcessor.h"
 #include "commands/ICommand.h"
@@ -78,7 +78,9 @@ void StartHostWithPlugIn() {
     if (started && host::Host::Get().IsRunning()) return;
     if (host::Host::Get().IsRunning()) host::Host::Get().Shutdown();
     host::Host::Get().Start();
-    static BenchPlugIn linked;
+    // The plug-in's code is linked in: the glue's plug-in object hands the
+    // host its factories, and the process holds one copy of the plug-in.
+    static PlugIn linked;
     std::string message;
     if (!host::Host::Get().LoadLinkedPlugIn(std::string(TW_BENCH_PLUGIN_DIR) + "/Tagwise.framework", &linked, &message))
         std::fprintf(stderr, "%s\n", message.c_str());
