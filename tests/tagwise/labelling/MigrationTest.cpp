@@ -35,11 +35,6 @@ protected:
         host::CommandProcessor::Get().ClearFaults();
         HostFixture::TearDown();
     }
-    // A fresh host and fixture document for the next case of a table.
-    void Restart() {
-        TearDown();
-        SetUp();
-    }
     // Facts on an item through the label-facts command.
     void PutFacts(UID item, UID label, UID story, const char* comment, int16 relativeTo) {
         InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(::GetDataBase(fDoc), item)));
