@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/PMMatrix.h"
 #include "commands/CmdUtils.h"
@@ -48,6 +49,21 @@ bool16 Differs(const PMReal& a, const PMReal& b) { return std::fabs(a - b) >= kT
 bool16 BoxesDiffer(const PMRect& a, const PMRect& b) {
     return Differs(a.Left(), b.Left()) || Differs(a.Top(), b.Top()) || Differs(a.Right(), b.Right()) ||
            Differs(a.Bottom(), b.Bottom());
+}
+
+// One label-facts command on the holder, its change record filled by `fill`:
+// the command's status, or none (after a failure trace) when no command
+// could be had.
+template <typename Fill>
+std::optional<ErrorCode> RecordFacts(IDataBase* db, const UID& holder, Fill fill) {
+    InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, holder)));
+    InterfacePtr<ITWTGLabelInfo> change(cmd, UseDefaultIID());
+    if (!cmd || !change) {
+        TW_FAIL(kFile);
+        return std::nullopt;
+    }
+    fill(change.get());
+    return CmdUtils::ProcessCommand(cmd);
 }
 
 PMString Translated(const char* key) {
@@ -226,15 +242,10 @@ int32 TWTGTagwise::buildNewLabel(IDataBase* db, IPMUnknown const* frame, ISpread
 }
 
 void TWTGTagwise::hideLabelDeletedByHand(IDataBase* db, const UID& holder) {
-    InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, holder)));
-    InterfacePtr<ITWTGLabelInfo> change(cmd, UseDefaultIID());
-    if (!cmd || !change) {
-        TW_FAIL(kFile);
-        return;
-    }
-    change->SetLabelUID(kInvalidUID, kInvalidUID);
-    change->SetNoLabel(kTrue);
-    CmdUtils::ProcessCommand(cmd);
+    RecordFacts(db, holder, [](ITWTGLabelInfo* change) {
+        change->SetLabelUID(kInvalidUID, kInvalidUID);
+        change->SetNoLabel(kTrue);
+    });
 }
 
 bool16 TWTGTagwise::recordUserMove(IDataBase* db, const UID& oldLabel, const LabelEntry& entry) {
@@ -255,38 +266,29 @@ bool16 TWTGTagwise::recordUserMove(IDataBase* db, const UID& oldLabel, const Lab
             undisplacedLabelOrigin(entry.fPrefs, facts, entry.fFrameGeometry, facts->GetOldBBox(), oldLabelBox);
         vector = PMPoint(labelNow.X() - origin.X(), labelNow.Y() - origin.Y());
     }
-    InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, entry.fHolder)));
-    InterfacePtr<ITWTGLabelInfo> change(cmd, UseDefaultIID());
-    if (!cmd || !change) {
-        TW_FAIL(kFile);
-        return kFalse;
-    }
-    change->SetMoveLabelRelative(kTrue);
-    change->SetMoveLabelRelativeVector(vector);
-    CmdUtils::ProcessCommand(cmd);
-    return kTrue;
+    const std::optional<ErrorCode> recorded = RecordFacts(db, entry.fHolder, [&vector](ITWTGLabelInfo* change) {
+        change->SetMoveLabelRelative(kTrue);
+        change->SetMoveLabelRelativeVector(vector);
+    });
+    // Only a missing command stops the label; one that ran and failed does not.
+    return recorded ? kTrue : kFalse;
 }
 
 bool16 TWTGTagwise::recordNewLabel(IDataBase* db, const LabelEntry& entry, const UIDRef& labelFrame, const UID& story,
                                    IGeometry* labelGeometry, ErrorCode& failure) {
-    failure = kSuccess;
-    InterfacePtr<ICommand> record(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, entry.fHolder)));
-    InterfacePtr<ITWTGLabelInfo> change(record, UseDefaultIID());
-    if (!record || !change) {
-        TW_FAIL(kFile);
-        return kFalse;
-    }
-    change->SetLabelUID(labelFrame.GetUID(), story);
-    change->SetOldBBox(PasteboardBox(entry.fFrameGeometry));
-    change->SetOldLabelBBox(PasteboardBox(labelGeometry));
-    change->SetUnlocked(kFalse);
-    // A comment belongs to the image it was written for; a frame that had no
-    // image name yet keeps its comment for this image.
-    const PMString storedName = entry.fFacts->GetImageName();
-    change->SetImageName(entry.fBaseName);
-    if (!storedName.IsEmpty() && storedName != entry.fBaseName) change->SetComment(PMString());
-    failure = CmdUtils::ProcessCommand(record);
-    return failure == kSuccess ? kTrue : kFalse;
+    const std::optional<ErrorCode> recorded = RecordFacts(db, entry.fHolder, [&](ITWTGLabelInfo* change) {
+        change->SetLabelUID(labelFrame.GetUID(), story);
+        change->SetOldBBox(PasteboardBox(entry.fFrameGeometry));
+        change->SetOldLabelBBox(PasteboardBox(labelGeometry));
+        change->SetUnlocked(kFalse);
+        // A comment belongs to the image it was written for; a frame that had
+        // no image name yet keeps its comment for this image.
+        const PMString storedName = entry.fFacts->GetImageName();
+        change->SetImageName(entry.fBaseName);
+        if (!storedName.IsEmpty() && storedName != entry.fBaseName) change->SetComment(PMString());
+    });
+    failure = recorded.value_or(kSuccess);
+    return recorded && *recorded == kSuccess ? kTrue : kFalse;
 }
 
 bool16 TWTGTagwise::hasLabelChanged(IPMUnknown const* frame, IDataLinkReference* image, PMString const& text) {
@@ -421,14 +423,8 @@ bool16 TWTGTagwise::labelClaimedElsewhere(const UID& label, const UID& holder) {
 }
 
 ErrorCode TWTGTagwise::clearLabelUIDs(IDataBase* db, const UID& holder) {
-    InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, holder)));
-    InterfacePtr<ITWTGLabelInfo> change(cmd, UseDefaultIID());
-    if (!cmd || !change) {
-        TW_FAIL(kFile);
-        return kFailure;
-    }
-    change->SetLabelUID(kInvalidUID, kInvalidUID);
-    return CmdUtils::ProcessCommand(cmd);
+    return RecordFacts(db, holder, [](ITWTGLabelInfo* change) { change->SetLabelUID(kInvalidUID, kInvalidUID); })
+        .value_or(kFailure);
 }
 
 int32 TWTGTagwise::abandonLabel(IDataBase* db, const UID& holder, const UIDRef& newFrame, int32 status,
