@@ -162,7 +162,10 @@ def check_long_names(twhost, source, work):
     refused(r, "a widget name of 1 MB", 'no widget "Check digitxxx')
     if r:
         check(r[3] < 1.5, f"a widget name of 1 MB is refused at once ({r[3]:.2f} s)")
-        check(all(len(l) < 300 for l in messages(r[2])), f"its message is one short line ({len(r[2])} bytes)")
+        # The message names the actions file, whose path follows where the
+        # checkout lies; what it quotes of the name is what must stay short.
+        check(all(len(l.replace(path, "")) < 300 for l in messages(r[2])),
+              f"its message is one short line ({len(r[2])} bytes)")
 
 
 def write_png(path, width, height):
