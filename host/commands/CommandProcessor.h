@@ -70,9 +70,9 @@ public:
 
     // --- used by CmdUtils / ErrorUtils ---
     ICommand* CreateCommand(ClassID cls);
-    ErrorCode ProcessCommand(ICommand* cmd);
+    [[nodiscard]] ErrorCode ProcessCommand(ICommand* cmd);
     ICommandSequence* BeginSequence();
-    ErrorCode EndSequence(ICommandSequence* seq);
+    [[nodiscard]] ErrorCode EndSequence(ICommandSequence* seq);
     void AbortSequence(ICommandSequence* seq);
     void SetGlobalErrorCode(ErrorCode code, const PMString* s1 = nullptr);
     ErrorCode GetGlobalErrorCode() const { return fGlobalError; }
@@ -82,8 +82,8 @@ public:
     bool CanRedo() const;
     // Take back / repeat the last top-level step. kFailure when there is none,
     // or while a command or sequence is open.
-    ErrorCode Undo();
-    ErrorCode Redo();
+    [[nodiscard]] ErrorCode Undo();
+    [[nodiscard]] ErrorCode Redo();
     int32 UndoDepth() const;
     int32 RedoDepth() const;
     // Names of the steps (the sequence's display name, or the single command's name).

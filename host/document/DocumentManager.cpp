@@ -136,9 +136,9 @@ bool DocumentManager::SaveAs(IDocument* doc, const std::string& path, std::strin
     doc->SetName(PMString(path.substr(path.find_last_of('/') + 1)));
     BufferStream* w = BufferStream::NewFileWriter(writeTo.empty() ? path : writeTo);
     if (!w) return FailWith(error, path + ": cannot be written");
-    db->Write(w);
+    const bool written = db->Write(w) == kSuccess;
     w->Close();
-    bool ok = w->GetStreamState() != kStreamStateFailure;
+    bool ok = written && w->GetStreamState() != kStreamStateFailure;
     std::string reason = w->FailureReason();
     w->Release();
     if (!ok) return FailWith(error, path + ": cannot be written" + (reason.empty() ? std::string() : " (" + reason + ")"));

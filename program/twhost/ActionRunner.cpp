@@ -251,7 +251,8 @@ bool ActionRunner::Do(const JobAction& a, std::string* why) {
                     std::string w;
                     if (!Control(s, &w)) {
                         *fault = "in the dialog, at " + s.place + " (" + s.word + "): " + w;
-                        ui::PressCancel();
+                        // The fault is told; a dialog Cancel leaves open is closed after the answer.
+                        (void)ui::PressCancel();
                         return;
                     }
                 }

@@ -126,7 +126,8 @@ public:
                     std::string error;
                     if (!Runner(out, &error, fault).Run(*block, *blockPlaces, 0, block->size())) {
                         *fault = "in the dialog, " + error;
-                        ui::PressCancel();
+                        // The fault is told; a dialog Cancel leaves open is closed after the answer.
+                        (void)ui::PressCancel();
                     }
                 });
                 std::fprintf(fOut, "dialog: answer registered (%zu lines)\n", block->size());

@@ -160,7 +160,7 @@ void TWTGDocObserver::LabelLayerGoing(ICommand* deleteLayer) {
         }
         record->SetSmartDisable();
         record->SetEnabled(kFalse);
-        CmdUtils::ProcessCommand(cmd);
+        (void)CmdUtils::ProcessCommand(cmd);  // its outcome is read back below
         if (docPrefs->GetEnabled()) {
             TW_FAIL(kFile);
             SetEnabled(kTrue);

@@ -45,7 +45,7 @@ WidgetID PanelSenderWidget(ISubject* subject) {
 PanelStep::PanelStep() : fSequence(CmdUtils::BeginCommandSequence()) {}
 
 PanelStep::~PanelStep() {
-    if (fSequence) CmdUtils::EndCommandSequence(fSequence);
+    if (fSequence) (void)CmdUtils::EndCommandSequence(fSequence);  // fails only for a sequence not open
 }
 
 bool EditPrefs(IDocument* document, const std::function<void(ITWTGPrefs* record)>& setters) {

@@ -144,7 +144,7 @@ TEST_F(SubjectObserverTest, AnObserverMayProcessCommandsInsideANotification) {
     // All of it is one undo step.
     EXPECT_EQ(CommandProcessor::Get().UndoDepth(), 1);
     r.fHook = nullptr;
-    CommandProcessor::Get().Undo();
+    EXPECT_EQ(CommandProcessor::Get().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 1);
     EXPECT_EQ(ValueOf(*fDB, b), 1);
     EXPECT_EQ(r.fSeen.size(), 4u);

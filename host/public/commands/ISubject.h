@@ -18,7 +18,7 @@ class ISubject : public IPMUnknown {
 public:
     enum { kDefaultIID = IID_ISUBJECT };
     // kTrue when attached now; kFalse for nil or a duplicate.
-    virtual bool16 AttachObserver(IPMUnknown* observer, const PMIID& protocol,
+    [[nodiscard]] virtual bool16 AttachObserver(IPMUnknown* observer, const PMIID& protocol,
                                   const PMIID& observerIID = IID_IOBSERVER) = 0;
     virtual void DetachObserver(IPMUnknown* observer, const PMIID& protocol,
                                 const PMIID& observerIID = IID_IOBSERVER) = 0;

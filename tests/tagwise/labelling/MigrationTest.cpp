@@ -153,7 +153,7 @@ TEST_F(MigrationTest, OtherVersionsMigrateNothing) {
         if (version == -1) {
             InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPrefsCmd(fDoc));
             InterfacePtr<ITWTGPrefs>(cmd, IID_ITWTGPREFS)->resetDataVersion();
-            CmdUtils::ProcessCommand(cmd);
+            EXPECT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
         } else {
             SetDataVersion(fDoc, version);
         }
