@@ -180,9 +180,8 @@ IDocument* DocumentManager::Open(const std::string& path, std::string* error, st
         FailWith(error, path + ": the file is empty, not a document");
         return nullptr;
     }
-    std::vector<uchar> bytes;
-    if (!ReadInputFile(path, kSavedDocumentInput, &bytes, error)) return nullptr;
-    BufferStream* r = BufferStream::NewReader(std::move(bytes));
+    BufferStream* r = BufferStream::NewInputFileReader(path, kSavedDocumentInput, error);
+    if (!r) return nullptr;
     IDocument* doc = OpenStream(r, path.substr(path.find_last_of('/') + 1), path, error, warning);
     r->Release();
     return doc;
@@ -205,7 +204,7 @@ IDocument* DocumentManager::OpenStream(IPMStream* r, const std::string& name, co
     const std::string& shownAs = file.empty() ? name : file;
     auto db = std::make_unique<DataBase>(name);
     std::string problem;
-    ErrorCode e = db->Read(r, &problem);
+    ErrorCode e = db->Read(r, &problem, kMaxSavedRecords);
     IDocument* doc = db->GetClass(db->GetRootUID()) == kDocBoss
                          ? static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT))
                          : nullptr;

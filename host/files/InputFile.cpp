@@ -7,11 +7,9 @@
 #include <unistd.h>
 
 namespace host {
-namespace {
-// Reads into any byte container; the size is checked on the open file, so
-// that what is checked is what is read.
-template <class Bytes>
-bool ReadInto(const std::string& path, const InputKind& kind, Bytes* out, std::string* message) {
+
+bool OpenInputFile(const std::string& path, const InputKind& kind, int* descriptor, uint64* bytes,
+                   std::string* message) {
     auto refuse = [&](const std::string& why) { return host::FailWith(message, path + ": " + why); };
     if (path.empty()) return refuse("cannot be read");
     // Non-blocking, so that opening a FIFO with no writer returns at once.
@@ -40,6 +38,20 @@ bool ReadInto(const std::string& path, const InputKind& kind, Bytes* out, std::s
         return refuse("is " + std::to_string(size) + " bytes, more than the " + std::to_string(kind.fMaxBytes) +
                       " bytes " + kind.fName + " may have");
     }
+    *descriptor = fd;
+    *bytes = size;
+    return true;
+}
+
+namespace {
+// Reads into any byte container; the size is checked on the open file, so
+// that what is checked is what is read.
+template <class Bytes>
+bool ReadInto(const std::string& path, const InputKind& kind, Bytes* out, std::string* message) {
+    auto refuse = [&](const std::string& why) { return host::FailWith(message, path + ": " + why); };
+    int fd = -1;
+    uint64 size = 0;
+    if (!OpenInputFile(path, kind, &fd, &size, message)) return false;
     out->clear();
     out->reserve(static_cast<size_t>(size));
     char buf[65536];

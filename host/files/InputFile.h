@@ -30,6 +30,23 @@ constexpr InputKind kResourceFileInput{"a resource file", 16 * kMiB};
 // hundred bytes) and the session data.
 constexpr InputKind kStreamInput{"a file read as a stream", 16 * kMiB};
 
+// The most objects a document read from a file may hold, checked before a
+// record is read or as the description is built: what a document costs in
+// memory goes with its objects more than with its bytes (a saved frame is
+// some 360 bytes and takes some 2.3 KB, a page described as "{}" makes an
+// object of 1.3 KB). With the byte limits above, the largest of either
+// opens within 2 GB (1.6 GB). A saved document may hold three times as
+// many objects as a description makes, so that the largest description,
+// labelled (with barcodes) and saved, opens again.
+constexpr uint32 kMaxDescribedObjects = 200000;
+constexpr uint32 kMaxSavedRecords = 600000;
+
+// The regular file at `path` opened for reading after the checks that
+// ReadInputFile makes: its descriptor (closed on exec) and its size, or
+// false with the message.
+bool OpenInputFile(const std::string& path, const InputKind& kind, int* descriptor, uint64* bytes,
+                   std::string* message);
+
 // The bytes of the regular file at `path`; false with the message when it is
 // missing or unreadable ("cannot be read"), a folder, not a regular file, or
 // larger than the kind allows.

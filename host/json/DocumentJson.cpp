@@ -2,6 +2,7 @@
 #include "json/DocumentJson.h"
 
 #include "base/Failure.h"
+#include "base/MessageText.h"
 #include "files/InputFile.h"
 #include "json/JsonText.h"
 
@@ -25,6 +26,7 @@
 #include "layout/ITransform.h"
 #include "layout/LayoutBuilder.h"
 #include "layout/StoryHooks.h"
+#include "object/DataBase.h"
 #include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
 #include "text/InlineGraphics.h"
@@ -87,9 +89,17 @@ private:
     static void Expect(bool ok, const std::string& place, const std::string& what) {
         if (!ok) throw Refusal{place, what};
     }
+    // After each thing built that makes objects: the description stops at
+    // the first place past the limit, before it costs more.
+    void Counted(const std::string& place) const {
+        Expect(static_cast<DataBase*>(fDB)->ObjectCount() <= kMaxDescribedObjects, place,
+               "the document holds more than the " + std::to_string(kMaxDescribedObjects) +
+                   " objects a description may make (each frame, image, link, story, page, spread and "
+                   "layer of a spread is one)");
+    }
     static void Keys(const json& o, const std::string& place, const std::set<std::string>& allowed) {
         for (auto it = o.begin(); it != o.end(); ++it)
-            Expect(allowed.count(it.key()) != 0, place.empty() ? "/" : place, "unknown key \"" + it.key() + "\"");
+            Expect(allowed.count(it.key()) != 0, place.empty() ? "/" : place, "unknown key " + QuotedForMessage(it.key()));
     }
     static std::string String(const json& v, const std::string& place) {
         Expect(v.is_string(), place, "expected a text");
@@ -130,12 +140,13 @@ private:
             Expect(l.contains("name"), place, "a layer needs a name");
             std::string name = String(l["name"], place + "/name");
             Expect(!name.empty(), place + "/name", "a layer name cannot be empty");
-            Expect(!fLayers.count(name), place + "/name", "a second layer named \"" + name + "\"");
+            Expect(!fLayers.count(name), place + "/name", "a second layer named " + QuotedForMessage(name));
             layout::LayerOptions o;
             if (l.contains("visible")) o.visible = Bool(l["visible"], place + "/visible");
             if (l.contains("locked")) o.locked = Bool(l["locked"], place + "/locked");
             fLayers[name] = layout::NewLayer(fDoc, PMString(name), o);
             fTopLayer = name;
+            Counted(place);
         }
     }
 
@@ -146,10 +157,11 @@ private:
         if (master) {
             Expect(s.contains("name"), place, "a master spread needs a name");
             name = String(s["name"], place + "/name");
-            Expect(!fMasters.count(name), place + "/name", "a second master spread named \"" + name + "\"");
+            Expect(!fMasters.count(name), place + "/name", "a second master spread named " + QuotedForMessage(name));
         }
         UID spread = layout::NewSpread(fDoc, master, PMString(name));
         if (master) fMasters[name] = spread;
+        Counted(place);
         Expect(s.contains("pages") && s["pages"].is_array() && !s["pages"].empty(), place + "/pages",
                "expected an array of at least one page");
         for (size_t i = 0; i < s["pages"].size(); ++i) Page(s["pages"][i], place + "/pages/" + std::to_string(i), spread, master, name, i);
@@ -164,6 +176,7 @@ private:
                                               : master ? masterName.substr(0, 1) : std::to_string(++fPageNumber);
         if (!master && p.contains("name")) ++fPageNumber;
         UID page = layout::NewPage(fDB, spread, size.first, size.second, PMString(name));
+        Counted(place);
         if (master) {
             Expect(!p.contains("master"), place + "/master", "a master page cannot have a master");
             return;
@@ -171,13 +184,13 @@ private:
         if (p.contains("master")) {
             std::string m = String(p["master"], place + "/master");
             auto it = fMasters.find(m);
-            Expect(it != fMasters.end(), place + "/master", "no master spread named \"" + m + "\"");
+            Expect(it != fMasters.end(), place + "/master", "no master spread named " + QuotedForMessage(m));
             int32 mp = 0;
             if (p.contains("masterPage")) {
                 double v = Number(p["masterPage"], place + "/masterPage");
                 InterfacePtr<ISpread> ms(fDB, it->second, UseDefaultIID());
                 Expect(v >= 0 && v == std::floor(v) && ms && v < ms->GetNumPages(), place + "/masterPage",
-                       "no such page in master spread \"" + m + "\"");
+                       "no such page in master spread " + QuotedForMessage(m));
                 mp = static_cast<int32>(v);
             }
             layout::ApplyMaster(fDB, page, it->second, mp);
@@ -214,7 +227,7 @@ private:
         Expect(it.contains("type"), place, "an item needs a type");
         std::string type = String(it["type"], place + "/type");
         Expect(type == "frame" || type == "text" || type == "group", place + "/type",
-               "unknown item type \"" + type + "\" (frame, text or group)");
+               "unknown item type " + QuotedForMessage(type) + " (frame, text or group)");
         std::set<std::string> keys{"type", "layer", "bounds", "rotate", "scale", "locked", "wrap"};
         if (type == "frame") keys.insert("image");
         if (type == "text") keys.insert({"text", "story", "inlines"});
@@ -223,7 +236,7 @@ private:
         if (parent == kInvalidUID) {
             std::string layer = it.contains("layer") ? String(it["layer"], place + "/layer") : fTopLayer;
             auto l = fLayers.find(layer);
-            Expect(l != fLayers.end(), place + "/layer", "no layer named \"" + layer + "\"");
+            Expect(l != fLayers.end(), place + "/layer", "no layer named " + QuotedForMessage(layer));
             InterfacePtr<ISpread> s(fDB, spread, UseDefaultIID());
             parent = s ? s->GetLayerUID(l->second) : kInvalidUID;
         } else {
@@ -274,6 +287,7 @@ private:
             InterfacePtr<IStandOff> so(fDB, item, UseDefaultIID());
             if (so) so->SetMode(static_cast<IStandOff::mode>(static_cast<int>(w)));
         }
+        Counted(place);
         return item;
     }
 
@@ -318,7 +332,7 @@ private:
         Expect(!name.empty(), place + "/story", "the story name is empty");
         if (it.contains("text")) {
             Expect(fStoriesWithText.insert(name).second, place + "/text",
-                   "story \"" + name + "\" has its text given twice");
+                   "story " + QuotedForMessage(name) + " has its text given twice");
         }
         auto known = fStories.find(name);
         if (known == fStories.end()) {
@@ -326,7 +340,7 @@ private:
             return ownStory;
         }
         Expect(layout::ThreadTextFrame(fDB, known->second, frame), place + "/story",
-               "the frame cannot show story \"" + name + "\"");
+               "the frame cannot show story " + QuotedForMessage(name));
         return known->second;
     }
 
@@ -433,7 +447,10 @@ IDocument* LoadDocumentJson(const std::string& path, std::string* error) {
     // Links keep full paths, so a saved document finds its images from any folder.
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::absolute(std::filesystem::path(path), ec).parent_path();
-    return LoadDocumentJsonText(text, path, ec ? std::string() : folder.lexically_normal().string(), error);
+    json d;
+    if (!ParseDocumentJsonText(text, path, &d, error)) return nullptr;
+    std::string().swap(text);  // not held beside the document it describes
+    return BuildDocumentJson(d, path, ec ? std::string() : folder.lexically_normal().string(), error);
 }
 
 bool ParseDocumentJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* error) {

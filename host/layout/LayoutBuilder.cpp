@@ -273,6 +273,10 @@ UID NewImage(IDataBase* db, UID frame, const std::string& path, int32 pw, int32 
     ImageFileInfo info = path.empty() ? ImageFileInfo() : ReadImageFileInfo(path);
     if (pw <= 0) pw = info.pixelWidth;
     if (ph <= 0) ph = info.pixelHeight;
+    // A resolution neither given nor read (the file is missing or cannot
+    // be read) is not set, so that no label or report shows it as the
+    // file's; the image is placed as at 72 ppi.
+    const bool xKnown = xppi > 0 || info.ok, yKnown = yppi > 0 || info.ok;
     if (xppi <= 0) xppi = info.xResolution > 0 ? info.xResolution : 72;
     if (yppi <= 0) yppi = info.yResolution > 0 ? info.yResolution : 72;
     PMRect fr = fg->GetPathBoundingBox();
@@ -286,8 +290,8 @@ UID NewImage(IDataBase* db, UID frame, const std::string& path, int32 pw, int32 
     SetParent(db, img, frame);
     InterfacePtr<IImageAttributes> attrs(db, img, UseDefaultIID());
     if (attrs) {
-        attrs->SetTag(IImageAttributes::kPMTagXResolution, FixedPpi(xppi));
-        attrs->SetTag(IImageAttributes::kPMTagYResolution, FixedPpi(yppi));
+        if (xKnown) attrs->SetTag(IImageAttributes::kPMTagXResolution, FixedPpi(xppi));
+        if (yKnown) attrs->SetTag(IImageAttributes::kPMTagYResolution, FixedPpi(yppi));
         if (pw > 0) attrs->SetTag(IImageAttributes::kPMTagPixelWidth, pw);
         if (ph > 0) attrs->SetTag(IImageAttributes::kPMTagPixelHeight, ph);
     }

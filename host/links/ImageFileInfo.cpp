@@ -55,6 +55,11 @@ const char* CoderOf(const std::vector<unsigned char>& b) {
 
 bool IsPostScript(const std::vector<unsigned char>& b) { return b.size() >= 4 && std::memcmp(b.data(), "%!PS", 4) == 0; }
 
+// A bounding box no page item could hold (a corner past this many points,
+// one of 10^9 points, not a number) is not a fact of the graphic: it is
+// not read, as the pictures do not draw it.
+constexpr double kMaxEpsCoordinate = 1e5;
+
 bool ReadEPS(const std::vector<unsigned char>& b, ImageFileInfo* info) {
     std::string text(b.begin(), b.end());
     size_t p = text.find("%%BoundingBox:");
@@ -62,6 +67,9 @@ bool ReadEPS(const std::vector<unsigned char>& b, ImageFileInfo* info) {
     std::istringstream in(text.substr(p + 14));
     double l, t, r, bt;
     if (!(in >> l >> t >> r >> bt)) return false;
+    for (double v : {l, t, r, bt})
+        if (!std::isfinite(v) || std::fabs(v) >= kMaxEpsCoordinate) return false;
+    if (r <= l || bt <= t) return false;
     info->widthPt = r - l;
     info->heightPt = bt - t;
     return true;
@@ -129,20 +137,22 @@ ImageFileInfo ReadImageFileInfoBytes(const std::vector<unsigned char>& b) {
 }
 
 uint64_t FileModTime(const std::string& path) {
-    struct stat st;
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) return 0;
-    return static_cast<uint64_t>(st.st_mtime);
+    uint64_t t = 0;
+    FileModTimeAndSize(path, &t, nullptr);
+    return t;
 }
 
 uint64_t FileSize(const std::string& path) {
-    struct stat st;
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) return 0;
-    return static_cast<uint64_t>(st.st_size);
+    uint64_t size = 0;
+    FileModTimeAndSize(path, nullptr, &size);
+    return size;
 }
 
 void FileModTimeAndSize(const std::string& path, uint64_t* modTime, uint64_t* size) {
     struct stat st;
-    const bool found = !path.empty() && ::stat(path.c_str(), &st) == 0;
+    // Only a regular file is a file a link can show: a device or a folder
+    // under the name counts as none.
+    const bool found = !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     if (modTime) *modTime = found ? static_cast<uint64_t>(st.st_mtime) : 0;
     if (size) *size = found ? static_cast<uint64_t>(st.st_size) : 0;
 }

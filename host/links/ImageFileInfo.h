@@ -20,7 +20,8 @@ struct ImageFileInfo {
 ImageFileInfo ReadImageFileInfo(const std::string& path);
 // The same from the bytes of a file (a file is read whole, up to 512 MiB).
 ImageFileInfo ReadImageFileInfoBytes(const std::vector<unsigned char>& head);
-// The file's modification time in seconds since 1970 and its size; 0 when absent.
+// The file's modification time in seconds since 1970 and its size; 0 when
+// absent or not a regular file (a device, a folder), which a link shows as missing.
 uint64_t FileModTime(const std::string& path);
 uint64_t FileSize(const std::string& path);
 // Both from one look at the file (either may be nil); both 0 when absent.

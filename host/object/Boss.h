@@ -29,8 +29,7 @@ public:
         PMIID fIID;
         ImplementationID fImplID;
         const FactoryEntry* fFactory;
-        void* fMemory;
-        IPMUnknown* fObject;
+        IPMUnknown* fObject;  // in the boss's block
     };
 
     IPMUnknown* QueryInterface(PMIID iid) const override;
@@ -55,6 +54,7 @@ private:
     DataBase* fDB;
     UID fUID;
     std::vector<Slot> fSlots;
+    void* fBlock = nullptr;  // the memory of all its implementations
     mutable int32 fRefCount = 0;
     bool fOwnedByDB = false;  // the database keeps it alive
     bool fConstructed = false;

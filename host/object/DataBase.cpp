@@ -43,15 +43,15 @@ DataBase::DataBase(std::string name) : fName(std::move(name)) {}
 DataBase::~DataBase() {
     if (TheGoneListener()) TheGoneListener()(this);
     // Children first is not needed: objects refer to each other by UID only.
-    for (auto& e : fObjects) {
-        Boss* b = e.second;
+    ForEachObject([](UID, Boss* b) {
         b->fOwnedByDB = false;
         b->fDB = nullptr;
         if (b->fRefCount == 0) ObjectModel::Get().DestroyBoss(b);
         // A boss still referenced from outside goes when its last reference does.
-    }
-    fObjects.clear();
+    });
+    fHigh.clear();
     fDense.clear();
+    fCount = 0;
 }
 
 bool16 DataBase::IsValidUID(UID uid) const { return uid != kInvalidUID && FindBoss(uid) ? kTrue : kFalse; }
@@ -63,15 +63,27 @@ ClassID DataBase::GetClass(UID uid) const {
 
 Boss* DataBase::FindBoss(UID uid) const {
     if (uid < kDenseUIDs) return uid < fDense.size() ? fDense[uid] : nullptr;
-    auto it = fObjects.find(uid);
-    return it == fObjects.end() ? nullptr : it->second;
+    auto it = fHigh.find(uid);
+    return it == fHigh.end() ? nullptr : it->second;
 }
 
 void DataBase::Track(UID uid, Boss* b) {
-    fObjects[uid] = b;
-    if (uid >= kDenseUIDs) return;
+    ++fCount;
+    if (uid >= kDenseUIDs) {
+        fHigh[uid] = b;
+        return;
+    }
     if (uid >= fDense.size()) fDense.resize(static_cast<size_t>(uid) + 1, nullptr);
     fDense[uid] = b;
+}
+
+void DataBase::Untrack(UID uid) {
+    if (uid < kDenseUIDs) {
+        if (uid < fDense.size()) fDense[uid] = nullptr;
+    } else {
+        fHigh.erase(uid);
+    }
+    --fCount;
 }
 
 IPMUnknown* DataBase::Instantiate(UID uid, PMIID iid) const {
@@ -81,13 +93,13 @@ IPMUnknown* DataBase::Instantiate(UID uid, PMIID iid) const {
 
 std::vector<UID> DataBase::AllUIDs() const {
     std::vector<UID> out;
-    out.reserve(fObjects.size());
-    for (const auto& e : fObjects) out.push_back(e.first);
+    out.reserve(fCount);
+    ForEachObject([&out](UID uid, Boss*) { out.push_back(uid); });
     return out;
 }
 
 Boss* DataBase::CreateWithUID(UID uid, ClassID cls, std::string* error) {
-    if (uid == kInvalidUID || fObjects.count(uid)) {
+    if (uid == kInvalidUID || FindBoss(uid)) {
         FailWith(error, "UID in use");
         return nullptr;
     }
@@ -126,14 +138,11 @@ UID DataBase::NewUID(ClassID cls) {
 }
 
 void DataBase::DeleteUID(UID uid) {
-    auto it = fObjects.find(uid);
-    if (it == fObjects.end()) return;
+    if (!FindBoss(uid)) return;
     if (TheLifecycleListener()) TheLifecycleListener()(this, uid, false);
-    it = fObjects.find(uid);
-    if (it == fObjects.end()) return;
-    Boss* b = it->second;
-    fObjects.erase(it);
-    if (uid < fDense.size()) fDense[uid] = nullptr;
+    Boss* b = FindBoss(uid);
+    if (!b) return;
+    Untrack(uid);
     fCommitted.erase(uid);
     b->fOwnedByDB = false;
     b->fDB = nullptr;
@@ -142,12 +151,12 @@ void DataBase::DeleteUID(UID uid) {
     fModified = kTrue;
 }
 
-std::vector<uchar> DataBase::StreamImplementation(Boss* boss, ImplementationID impl) const {
+std::vector<uchar> DataBase::StreamImplementation(Boss* boss, ImplementationID impl, size_t expected) const {
     if (!boss) return {};
     if (impl == kInvalidImpl) return SnapshotObject(boss);
     for (const Boss::Slot& s : boss->Slots()) {
         if (s.fImplID == impl && s.fFactory->fStream && s.fObject) {
-            BufferStream* w = BufferStream::NewWriter();
+            BufferStream* w = BufferStream::NewWriter(expected);
             s.fFactory->fStream(s.fObject, w, impl);
             std::vector<uchar> out = w->TakeBytes();
             w->Release();
@@ -249,9 +258,25 @@ StateBytes DataBase::CommittedState(UID uid, ImplementationID impl) const {
     return b ? *b : nullptr;
 }
 
+namespace {
+size_t PersistentCount(const Boss* boss) {
+    return static_cast<size_t>(std::count_if(boss->Slots().begin(), boss->Slots().end(),
+                                             [](const Boss::Slot& s) { return s.fFactory->fStream && s.fObject; }));
+}
+
+// The committed bytes of a state that streams no bytes, which many do: one
+// vector shared by all of them (the incremental commit copies bytes that are
+// shared before it grows them).
+std::shared_ptr<std::vector<uchar>> Committed(std::vector<uchar> bytes) {
+    static const std::shared_ptr<std::vector<uchar>> empty = std::make_shared<std::vector<uchar>>();
+    return bytes.empty() ? empty : std::make_shared<std::vector<uchar>>(std::move(bytes));
+}
+}  // namespace
+
 void DataBase::CommitImplementation(Boss* boss, ImplementationID impl) {
     if (!boss || boss->GetDataBase() != this || FindBoss(boss->GetUID()) != boss) return;
     CommittedImpls& slots = fCommitted[boss->GetUID()];
+    if (slots.fImpls.empty()) slots.fImpls.reserve(PersistentCount(boss));
     for (const Boss::Slot& s : boss->Slots()) {
         if (!s.fFactory->fStream || !s.fObject) continue;
         if (impl != kInvalidImpl && s.fImplID != impl) continue;
@@ -262,8 +287,22 @@ void DataBase::CommitImplementation(Boss* boss, ImplementationID impl) {
             if (committed->use_count() > 1) *committed = std::make_shared<std::vector<uchar>>(**committed);
             if (growing->UpdateCommitted(**committed)) continue;
         }
-        slots.Get(s.fImplID) = std::make_shared<std::vector<uchar>>(StreamImplementation(boss, s.fImplID));
+        slots.Get(s.fImplID) = Committed(StreamImplementation(boss, s.fImplID));
         if (growing) growing->CommittedWhole();
+    }
+}
+
+void DataBase::CommitRead(Boss* boss, const std::vector<std::pair<ImplementationID, size_t>>& sizes) {
+    CommittedImpls& slots = fCommitted[boss->GetUID()];
+    slots.fImpls.clear();
+    slots.fImpls.reserve(PersistentCount(boss));
+    for (const Boss::Slot& s : boss->Slots()) {
+        if (!s.fFactory->fStream || !s.fObject) continue;
+        size_t expected = 0;
+        for (const auto& e : sizes)
+            if (e.first == s.fImplID) expected = e.second;
+        slots.fImpls.emplace_back(s.fImplID, Committed(StreamImplementation(boss, s.fImplID, expected)));
+        if (auto* growing = dynamic_cast<IncrementalCommit*>(s.fObject)) growing->CommittedWhole();
     }
 }
 
@@ -298,18 +337,18 @@ ErrorCode DataBase::Write(IPMStream* s) const {
     std::memcpy(magic, kMagic, 4);
     s->XferByte(magic, 4);
     int32 format = kFormat, root = static_cast<int32>(fRoot), next = static_cast<int32>(fNextUID);
-    int32 count = static_cast<int32>(fObjects.size());
+    int32 count = static_cast<int32>(fCount);
     s->XferInt32(format);
     s->XferInt32(root);
     s->XferInt32(next);
     s->XferInt32(count);
-    for (const auto& e : fObjects) {
-        int32 uid = static_cast<int32>(e.first), cls = static_cast<int32>(e.second->GetClass());
+    ForEachObject([&](UID id, Boss* b) {
+        int32 uid = static_cast<int32>(id), cls = static_cast<int32>(b->GetClass());
         s->XferInt32(uid);
         s->XferInt32(cls);
-        std::vector<uchar> rec = SnapshotObject(e.second);
+        std::vector<uchar> rec = SnapshotObject(b);
         s->XferByte(rec.data(), static_cast<int32>(rec.size()));
-    }
+    });
     return s->GetStreamState() == kStreamStateFailure ? kFailure : kSuccess;
 }
 
@@ -335,7 +374,7 @@ bool RestoresWithin(Boss* boss, ImplementationID impl, const std::vector<uchar>&
 bool IsHeldOnce(ClassID cls) { return cls == kDocBoss || cls == kDocWorkSpaceBoss || cls == kWorkspaceBoss || cls == kSessionBoss; }
 }  // namespace
 
-ErrorCode DataBase::Read(IPMStream* s, std::string* error) {
+ErrorCode DataBase::Read(IPMStream* s, std::string* error, uint32 maxRecords) {
     auto fail = [error](const std::string& what) {
         FailWith(error, what);
         return kFailure;
@@ -352,6 +391,9 @@ ErrorCode DataBase::Read(IPMStream* s, std::string* error) {
     if (s->GetStreamState() != kStreamStateGood) return fail("file ends inside its header");
     if (format != kFormat) return fail("unsupported format " + std::to_string(format));
     if (count < 0) return fail("negative record count");
+    if (static_cast<uint32>(count) > maxRecords)
+        return fail("holds " + std::to_string(count) + " records, more than the " + std::to_string(maxRecords) +
+                    " records a saved document may have");
     fRoot = static_cast<UID>(root);
     ErrorCode result = kSuccess;
     // What one record may cost is bounded by its bytes: a record must carry
@@ -365,6 +407,9 @@ ErrorCode DataBase::Read(IPMStream* s, std::string* error) {
     std::map<ClassID, std::vector<ImplementationID>> required;
     std::set<ClassID> onceSeen;
     int32 unsound = 0;
+    // Each object is committed once, when read (CommitRead), not first as made.
+    const bool commitOnCreate = fCommitOnCreate;
+    fCommitOnCreate = false;
     for (int32 i = 0; i < count; ++i) {
         int32 uid = 0, cls = 0, n = 0;
         s->XferInt32(uid);
@@ -426,8 +471,15 @@ ErrorCode DataBase::Read(IPMStream* s, std::string* error) {
             ++unsound;
             continue;
         }
-        CommitImplementation(b, kInvalidImpl);
+        // The record's bytes go before the object is streamed for its
+        // committed bytes, so that a large one is held twice, not three times.
+        std::vector<std::pair<ImplementationID, size_t>> sizes;
+        for (const auto& im : impls) sizes.emplace_back(im.first, im.second.size());
+        impls.clear();
+        impls.shrink_to_fit();
+        CommitRead(b, sizes);
     }
+    fCommitOnCreate = commitOnCreate;
     if (unsound > 0 && result == kSuccess)
         result = fail(std::to_string(unsound) + " record(s) that cannot belong to a sound document were skipped");
     if (fNextUID != kInvalidUID && static_cast<UID>(next) > fNextUID) fNextUID = static_cast<UID>(next);

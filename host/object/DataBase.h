@@ -51,7 +51,8 @@ public:
 
     // The stream bytes of one persistent implementation (kInvalidImpl: the
     // whole object record without its UID and class).
-    std::vector<uchar> StreamImplementation(Boss* boss, ImplementationID impl) const;
+    // `expected` is the size it is likely to have (the bytes it was read from).
+    std::vector<uchar> StreamImplementation(Boss* boss, ImplementationID impl, size_t expected = 0) const;
     // Reads bytes back into one persistent implementation; false when it has
     // none. For an object of this database it counts as a change for the
     // command processor (like ::Dirty), without counting as a Dirty.
@@ -63,7 +64,9 @@ public:
     ErrorCode Write(IPMStream* s) const;
     // Reads a saved database into this empty one. Returns kSuccess when every
     // record was read; on damage `error` says where, and the records before it stay.
-    ErrorCode Read(IPMStream* s, std::string* error);
+    // A file that says it holds more than `maxRecords` records is refused
+    // before one is read.
+    ErrorCode Read(IPMStream* s, std::string* error, uint32 maxRecords = 0xFFFFFFFFu);
 
     // The last committed bytes of each persistent implementation of each
     // object: taken when an object is created or read, refreshed by the
@@ -96,15 +99,31 @@ public:
     int32 DirtyCount() const { return fDirtyCount; }
     void CountDirty() { ++fDirtyCount; fModified = kTrue; }
 
+    // The number of objects it holds.
+    size_t ObjectCount() const { return fCount; }
+
 private:
     std::string fName;
-    std::map<UID, Boss*> fObjects;
-    // The same objects by UID for the numbers below kDenseUIDs (those a
-    // database hands out), so that a lookup does not walk the map; a file
-    // may name higher numbers, which only the map holds.
+    // The objects by UID: those below kDenseUIDs (the numbers a database
+    // hands out) in a vector indexed by UID, so that neither a lookup nor
+    // an object costs a map node; a file may name higher numbers, which the
+    // map holds.
     static constexpr UID kDenseUIDs = 1u << 22;
     std::vector<Boss*> fDense;
+    std::map<UID, Boss*> fHigh;
+    size_t fCount = 0;
     void Track(UID uid, Boss* b);
+    void Untrack(UID uid);
+    // Commits an object just read from its record, each implementation
+    // streamed into a buffer of the size its record gave it.
+    void CommitRead(Boss* boss, const std::vector<std::pair<ImplementationID, size_t>>& sizes);
+    // Every object in the order of their UIDs.
+    template <class Visit>
+    void ForEachObject(Visit visit) const {
+        for (size_t uid = 0; uid < fDense.size(); ++uid)
+            if (fDense[uid]) visit(static_cast<UID>(uid), fDense[uid]);
+        for (const auto& e : fHigh) visit(e.first, e.second);
+    }
     UID fNextUID = 1;
     UID fRoot = kInvalidUID;
     bool16 fModified = kFalse;

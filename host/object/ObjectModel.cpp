@@ -1,6 +1,7 @@
 #include "object/ObjectModel.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <new>
 
@@ -118,6 +119,14 @@ Boss* ObjectModel::CreateBoss(ClassID cls, DataBase* db, UID uid, std::string* e
     }
     auto ifaces = ResolvedInterfaces(cls);
     Boss* boss = new Boss(cls, db, uid);
+    boss->fSlots.reserve(ifaces.size());
+    // The implementations share one block, each at an offset aligned as
+    // operator new aligns: a document of many objects pays one allocation
+    // for each, not one for each implementation.
+    constexpr size_t kAlign = alignof(std::max_align_t);
+    size_t total = 0;
+    std::vector<size_t> offsets;
+    offsets.reserve(ifaces.size());
     for (const auto& e : ifaces) {
         const FactoryEntry* f = FindImplementation(e.second);
         if (!f) {
@@ -127,16 +136,19 @@ Boss* ObjectModel::CreateBoss(ClassID cls, DataBase* db, UID uid, std::string* e
                               e.first);
                 *error = buf;
             }
-            for (Boss::Slot& s : boss->fSlots) ::operator delete(s.fMemory);
             delete boss;
             return nullptr;
         }
-        boss->fSlots.push_back({e.first, e.second, f, ::operator new(f->fSize()), nullptr});
+        offsets.push_back(total);
+        total += (std::max<size_t>(f->fSize(), 1) + kAlign - 1) / kAlign * kAlign;
+        boss->fSlots.push_back({e.first, e.second, f, nullptr});
     }
+    boss->fBlock = ::operator new(std::max<size_t>(total, 1));
     // Construct in declaration order; a constructor that queries its boss
     // finds the implementations constructed before it.
     boss->fRefCount = 1;  // keeps queries during construction from destroying it
-    for (Boss::Slot& s : boss->fSlots) s.fObject = s.fFactory->fCreate(s.fMemory, boss);
+    for (size_t i = 0; i < boss->fSlots.size(); ++i)
+        boss->fSlots[i].fObject = boss->fSlots[i].fFactory->fCreate(static_cast<char*>(boss->fBlock) + offsets[i], boss);
     boss->fRefCount = 0;
     boss->fConstructed = true;
     ++fLive;
@@ -151,7 +163,7 @@ void ObjectModel::DestroyBoss(Boss* boss) {
         if (it->fObject) it->fFactory->fDestroy(it->fObject);
         it->fObject = nullptr;
     }
-    for (Boss::Slot& s : boss->fSlots) ::operator delete(s.fMemory);
+    ::operator delete(boss->fBlock);
     delete boss;
     --fLive;
 }

@@ -25,12 +25,53 @@ BufferStream::~BufferStream() {
 }
 
 BufferStream* BufferStream::NewReader(std::vector<uchar> bytes) { return new BufferStream(true, std::move(bytes), {}); }
-BufferStream* BufferStream::NewWriter() { return new BufferStream(false, {}, {}); }
+BufferStream* BufferStream::NewWriter(size_t expected) {
+    auto* w = new BufferStream(false, {}, {});
+    w->fBytes.reserve(expected);
+    return w;
+}
 
 BufferStream* BufferStream::NewFileReader(const std::string& path) {
     std::vector<uchar> bytes;
     if (!ReadWholeFile(path, &bytes)) return nullptr;
     return new BufferStream(true, std::move(bytes), {});
+}
+
+BufferStream* BufferStream::NewInputFileReader(const std::string& path, const InputKind& kind, std::string* message) {
+    int fd = -1;
+    uint64 size = 0;
+    if (!OpenInputFile(path, kind, &fd, &size, message)) return nullptr;
+    auto* r = new BufferStream(true, {}, {});
+    r->fInput = fd;
+    r->fInputLeft = size;
+    return r;
+}
+
+size_t BufferStream::ReadFile(uchar* out, size_t n) {
+    size_t got = 0;
+    while (got < n && fInputLeft > 0) {
+        size_t want = static_cast<size_t>(std::min<uint64>(n - got, fInputLeft));
+        ssize_t r = ::read(fInput, out + got, want);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) {
+            // Shrunk, or unreadable: it ends here.
+            fInputLeft = 0;
+            break;
+        }
+        got += static_cast<size_t>(r);
+        fInputLeft -= static_cast<uint64>(r);
+    }
+    return got;
+}
+
+void BufferStream::Fill(size_t n) {
+    if (fInput < 0 || fBytes.size() - fPos >= n) return;
+    fBytes.erase(fBytes.begin(), fBytes.begin() + static_cast<std::ptrdiff_t>(fPos));
+    fPos = 0;
+    size_t have = fBytes.size();
+    size_t want = static_cast<size_t>(std::min<uint64>(std::max(n, kFileBuffer) - have, fInputLeft));
+    fBytes.resize(have + want);
+    fBytes.resize(have + ReadFile(fBytes.data() + have, want));
 }
 
 BufferStream* BufferStream::NewFileWriter(const std::string& path) {
@@ -54,6 +95,7 @@ void BufferStream::Release() const {
 }
 
 bool BufferStream::Take(uchar* out, size_t n) {
+    Fill(n);
     if (fState != kStreamStateGood || fBytes.size() - fPos < n) {
         std::memset(out, 0, n);
         if (fState == kStreamStateGood) fState = kStreamStateEOF;
@@ -111,6 +153,9 @@ int32 BufferStream::XferByte(uchar* buf, int32 count) {
         if (fState != kStreamStateGood) n = 0;
         if (n) std::memcpy(buf, fBytes.data() + fPos, n);
         fPos += n;
+        // The rest of a large read comes from an input file straight, not through the buffer.
+        if (fState == kStreamStateGood && n < static_cast<size_t>(count) && fInput >= 0)
+            n += ReadFile(buf + n, static_cast<size_t>(count) - n);
         if (n < static_cast<size_t>(count)) {
             std::memset(buf + n, 0, static_cast<size_t>(count) - n);
             if (fState == kStreamStateGood) fState = kStreamStateEOF;
@@ -159,11 +204,16 @@ void BufferStream::XferReferenceArray(UID* uids, int32 count) {
     for (int32 i = 0; i < count; ++i) XferReference(uids[i]);
 }
 
-uint64 BufferStream::BytesLeft() const { return fReading ? fBytes.size() - fPos : 0; }
+uint64 BufferStream::BytesLeft() const { return fReading ? fBytes.size() - fPos + fInputLeft : 0; }
 
 void BufferStream::Close() {
     if (fClosed) return;
     fClosed = true;
+    if (fInput >= 0) {
+        ::close(fInput);
+        fInput = -1;
+        fInputLeft = 0;
+    }
     if (!fFile) return;
     if (fState == kStreamStateFailure || fSimulateFailure) {
         fFile->Abandon();

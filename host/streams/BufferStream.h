@@ -1,8 +1,9 @@
 #pragma once
 // IPMStream over a byte buffer: the memory stream, and the base of the file
-// streams (a file reader loads the file at once; a file writer passes its
-// bytes on, a buffer at a time, to a temporary file beside the target, and
-// renames it over the target on Close).
+// streams (a file reader loads the file at once, an input file reader a
+// buffer at a time; a file writer passes its bytes on, a buffer at a time,
+// to a temporary file beside the target, and renames it over the target on
+// Close).
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,15 +12,24 @@
 
 namespace host {
 class ReplacingFile;
+struct InputKind;
 
 class BufferStream : public IPMStream {
 public:
     // A reader over the bytes.
     static BufferStream* NewReader(std::vector<uchar> bytes);
-    // A writer into memory.
-    static BufferStream* NewWriter();
+    // A writer into memory; `expected` bytes are set aside at once (a writer
+    // whose size is known ahead grows without slack or copies).
+    static BufferStream* NewWriter(size_t expected = 0);
     // Nil when the file cannot be read.
     static BufferStream* NewFileReader(const std::string& path);
+    // A reader of a file a user names, checked as ReadInputFile checks it
+    // (files/InputFile.h), that holds a buffer of it at a time: a large
+    // document is never held whole beside what is read from it. Nil with
+    // the message when the file is refused. A file that shrinks while it is
+    // read ends early, as a truncated one does; what it grows by is not read.
+    static BufferStream* NewInputFileReader(const std::string& path, const InputKind& kind,
+                                            std::string* message);
     // A writer that replaces the file on Close.
     static BufferStream* NewFileWriter(const std::string& path);
 
@@ -58,6 +68,11 @@ private:
     BufferStream(bool reading, std::vector<uchar> bytes, std::string path);
     virtual ~BufferStream();
     bool Take(uchar* out, size_t n);
+    // An input file reader: makes at least `n` bytes (as many as the file
+    // has left) follow the position in the buffer.
+    void Fill(size_t n);
+    // Reads up to `n` bytes of the file straight into `out`; how many.
+    size_t ReadFile(uchar* out, size_t n);
     void Put(const uchar* in, size_t n);
     void XferUnsigned(uint64& v, size_t n);
     // A file writer hands its buffer to the file.
@@ -68,6 +83,8 @@ private:
     std::string fPath;  // file writer target
     std::unique_ptr<ReplacingFile> fFile;
     size_t fPos = 0;
+    int fInput = -1;         // an input file reader's file
+    uint64 fInputLeft = 0;   // its bytes not in the buffer yet
     StreamState fState = kStreamStateGood;
     bool fClosed = false;
     bool fSimulateFailure = false;

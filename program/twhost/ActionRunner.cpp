@@ -7,6 +7,7 @@
 #include "DocumentItems.h"
 #include "ITWTGDocPrefs.h"
 #include "TWTGID.h"
+#include "base/MessageText.h"
 #include "commands/CmdUtils.h"
 #include "commands/CommandProcessor.h"
 #include "commands/ICommand.h"
@@ -57,7 +58,7 @@ bool Control(const JobAction& a, std::string* why) {
     }
     std::string unreachable = ui::WhyUnreachable(id);
     if (!unreachable.empty()) {
-        *why = (ui::FindWidget(id) ? ui::WidgetLabel(id) : "\"" + a.widget + "\"") + ": " + unreachable;
+        *why = (ui::FindWidget(id) ? ui::WidgetLabel(id) : host::QuotedForMessage(a.widget)) + ": " + unreachable;
         return false;
     }
     if (a.kind == Kind::kChoose || a.kind == Kind::kRow) {
@@ -203,7 +204,7 @@ bool ActionRunner::ItemCommand(ClassID cls, const JobAction& a, std::string* why
             UID image = h && h->GetChildCount() > 0 ? h->GetChildUID(0) : kInvalidUID;
             InterfacePtr<IDataLinkReference> ref(db, image, UseDefaultIID());
             if (!ref || ref->GetUID() == kInvalidUID) {
-                *why = "\"" + a.items[list.Length()] + "\" has no link";
+                *why = host::QuotedForMessage(a.items[list.Length()]) + " has no link";
                 return false;
             }
             list.Append(ref->GetUID());
@@ -250,8 +251,8 @@ bool ActionRunner::Do(const JobAction& a, std::string* why) {
             uint32 id = 0;
             if (!ui::ResolveAction(a.widget, &id, why)) return false;
             if (ui::ChooseAction(id)) return true;
-            *why = ui::ActionState(id) < 0 ? "no menu action \"" + a.widget + "\""
-                                           : "the menu action \"" + a.widget + "\" is disabled";
+            *why = ui::ActionState(id) < 0 ? "no menu action " + host::QuotedForMessage(a.widget)
+                                           : "the menu action " + host::QuotedForMessage(a.widget) + " is disabled";
             return false;
         }
         case Kind::kDialog: {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "application/ResourceFile.h"
+#include "base/MessageText.h"
 #include "files/InputFile.h"
 #include "json/JsonText.h"
 
@@ -68,7 +69,7 @@ public:
     void Document(const json& doc) {
         Expect(doc.is_object(), "/", "expected an object with \"actions\"");
         for (auto it = doc.begin(); it != doc.end(); ++it)
-            Expect(it.key() == "actions", "/", "unknown key \"" + it.key() + "\"");
+            Expect(it.key() == "actions", "/", "unknown key " + host::QuotedForMessage(it.key()));
         Expect(doc.contains("actions") && doc["actions"].is_array(), "/actions", "expected an array of actions");
         const json& list = doc["actions"];
         for (size_t i = 0; i < list.size(); ++i)
@@ -125,7 +126,7 @@ private:
         for (auto it = a.begin(); it != a.end(); ++it) {
             auto k = Kinds().find(it.key());
             if (k == Kinds().end()) continue;
-            Expect(!info, place, "one action an object: \"" + act.word + "\" and \"" + it.key() + "\"");
+            Expect(!info, place, "one action an object: \"" + act.word + "\" and " + host::QuotedForMessage(it.key()));
             info = &k->second;
             act.word = it.key();
         }
@@ -137,14 +138,14 @@ private:
                 for (const auto& k : Kinds()) further = further || k.second.keys.count(it.key()) > 0;
                 if (!further) unknown = it.key();
             }
-            Expect(false, place, (unknown.empty() ? std::string("no action") : "unknown action \"" + unknown + "\"") +
+            Expect(false, place, (unknown.empty() ? std::string("no action") : "unknown action " + host::QuotedForMessage(unknown)) +
                                      " (the actions are select, click, type, choose, row, menu, dialog, alert, "
                                      "saveDialog, script, move, resize, delete, breakLink, undo, redo)");
         }
         act.kind = info->kind;
         for (auto it = a.begin(); it != a.end(); ++it)
             Expect(it.key() == act.word || info->keys.count(it.key()), place,
-                   "unknown key \"" + it.key() + "\" for \"" + act.word + "\"");
+                   "unknown key " + host::QuotedForMessage(it.key()) + " for \"" + act.word + "\"");
         if (inDialog)
             Expect(act.kind == Kind::kClick || act.kind == Kind::kType || act.kind == Kind::kChoose ||
                        act.kind == Kind::kRow,

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "DocumentItems.h"
+#include "base/MessageText.h"
 #include "document/DocumentManager.h"
 #include "document/IDocument.h"
 #include "files/InputFile.h"
@@ -76,7 +77,7 @@ private:
                 return false;
             }
             if (!fNames.emplace(n.get<std::string>(), at).second) {
-                *error = fFile + ": at " + place + "/name: a second item named \"" + n.get<std::string>() + "\"";
+                *error = fFile + ": at " + place + "/name: a second item named " + host::QuotedForMessage(n.get<std::string>());
                 return false;
             }
             it->erase("name");
@@ -134,6 +135,7 @@ IDocument* OpenDescription(const std::string& path, std::string* error) {
     if (!host::ReadInputFile(path, host::kJsonDocumentInput, &text, error)) return nullptr;
     json d;
     if (!host::ParseDocumentJsonText(text, path, &d, error)) return nullptr;
+    std::string().swap(text);  // not held beside the document it describes
     NameTaker names(path);
     if (!names.Take(&d, error)) return nullptr;
     // Links keep full paths, so a saved document finds its images from any folder.

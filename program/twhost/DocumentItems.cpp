@@ -1,6 +1,7 @@
 #include "DocumentItems.h"
 
 #include "ITWTGLabelInfo.h"
+#include "base/MessageText.h"
 #include "document/IDocument.h"
 #include "ids/HostClassIDs.h"
 #include "layout/IHierarchy.h"
@@ -190,7 +191,7 @@ bool FindNamedItem(IDocument* doc, const std::string& name, UID* item, std::stri
         *item = li.label;
         return true;
     }
-    *why = seen == 0 ? "no image links a file \"" + file + "\""
-                     : "only " + std::to_string(seen) + " image(s) link \"" + file + "\"";
+    *why = seen == 0 ? "no image links a file " + host::QuotedForMessage(file)
+                     : "only " + std::to_string(seen) + " image(s) link " + host::QuotedForMessage(file);
     return false;
 }

@@ -7,6 +7,7 @@
 #include "DocumentItems.h"
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
+#include "base/MessageText.h"
 #include "layout/IHierarchy.h"
 #include "layout/IMasterPage.h"
 #include "layout/IMasterSpread.h"
@@ -97,7 +98,7 @@ std::string WhyUnlabelled(IDataBase* db, UID frame) {
     InterfacePtr<IHierarchy> h(db, frame, UseDefaultIID());
     InterfacePtr<ISpreadLayer> spreadLayer(db, h ? h->GetLayerUID() : kInvalidUID, UseDefaultIID());
     InterfacePtr<IDocumentLayer> layer(db, spreadLayer ? spreadLayer->GetDocLayerUID() : kInvalidUID, UseDefaultIID());
-    std::string name = layer ? "\"" + layer->GetName().GetUTF8String() + "\"" : std::string("of its own");
+    std::string name = layer ? host::QuotedForMessage(layer->GetName().GetUTF8String()) : std::string("of its own");
     if (spreadLayer && !spreadLayer->IsVisible()) return "it is on the hidden layer " + name;
     if (spreadLayer && spreadLayer->IsLocked()) return "it is on the locked layer " + name;
     if (!facts) return "it carries no label facts";
@@ -130,8 +131,8 @@ LabellingSummary SummarizeLabelling(IDocument* doc) {
         std::string why;
         if (li.master != kInvalidUID && omitted) {
             InterfacePtr<IMasterSpread> master(db, li.master, UseDefaultIID());
-            why = "it is on the master \"" + (master ? master->GetName().GetUTF8String() : std::string()) +
-                  "\", and master pages are left unlabelled (menu \"Leave master pages unlabelled\")";
+            why = "it is on the master " + host::QuotedForMessage(master ? master->GetName().GetUTF8String() : std::string()) +
+                  ", and master pages are left unlabelled (menu \"Leave master pages unlabelled\")";
         } else if (li.overset) {
             why = "it is anchored in overset text, past the last frame of its story, so no page shows it";
         } else {

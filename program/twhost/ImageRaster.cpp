@@ -30,6 +30,14 @@ constexpr uint64_t kMaxEpsFileBytes = uint64_t(64) << 20;
 // The DOS EPS binary header: its signature, then the offset and length of the PostScript.
 constexpr unsigned char kDosEpsSignature[4] = {0xC5, 0xD0, 0xD3, 0xC6};
 constexpr size_t kDosEpsHeader = 30;
+// EPS graphics are drawn in their colours, on white as a page shows them.
+const char kDevice[] = "-sDEVICE=png16m";
+
+// Ghostscript runs in the work folder and is given only names in it,
+// relative and marked so ("./"), which its file permissions match: the
+// folder's own path may hold a "%" (a page number to -sOutputFile), bytes
+// that are not UTF-8, or what a PostScript string would need escaped.
+std::string InGhostscript(const std::string& name) { return "./" + name; }
 
 std::string Base64(const std::string& bytes) {
     static const char* k = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -121,7 +129,46 @@ std::string Why(OutsideEnd end, double seconds) {
     }
 }
 
-std::string ReadRaster(const std::string& path) {
+// The library's reason without the program's name, the file's name and the
+// place in its source: "twhost: width or height exceeds limit `/a.png' @
+// error/cache.c/..." is "width or height exceeds limit".
+std::string LibraryReason(const std::exception& e) {
+    std::string what = e.what();
+    // After the name of the program it runs in ("twhost: ").
+    size_t colon = what.find(": ");
+    if (colon != std::string::npos && what.find(' ') > colon) what = what.substr(colon + 2);
+    size_t cut = std::min(what.find(" `"), what.find(" @ "));
+    if (cut != std::string::npos) what = what.substr(0, cut);
+    return what.empty() ? std::string("no reason given") : what;
+}
+
+// Why the library read no image from a file it was given: its pixels are
+// more than the system's policy lets it read (an image it can still take
+// the facts of), or what it says; it often says no more than that no image
+// was loaded (a damaged file, or one of a form it does not read).
+std::string WhyNotRead(const std::string& path, const std::exception& e) {
+    using namespace MagickCore;
+    const MagickSizeType width = GetMagickResourceLimit(WidthResource);
+    const MagickSizeType height = GetMagickResourceLimit(HeightResource);
+    const MagickSizeType area = GetMagickResourceLimit(AreaResource);
+    try {
+        Magick::Image image;
+        image.quiet(true);
+        image.ping(path + "[0]");
+        const MagickSizeType w = image.columns(), h = image.rows();
+        if (w > width || h > height || w * h > area)
+            return "its " + std::to_string(w) + " x " + std::to_string(h) +
+                   " pixels are more than the image library may read (at most " + std::to_string(width) + " x " +
+                   std::to_string(height) + ", " + std::to_string(area) + " pixels in all)";
+    } catch (const std::exception&) {
+    }
+    std::string reason = LibraryReason(e);
+    if (reason.find("No image was loaded") != std::string::npos) reason = "damaged, or of a form it does not read";
+    return "the image library cannot read it (" + reason + ")";
+}
+
+// The picture of a raster file, or "" with why it cannot be drawn.
+std::string ReadRaster(const std::string& path, std::string* why) {
     try {
         Magick::Image image;
         image.read(path + "[0]");  // the first frame or layer
@@ -133,7 +180,8 @@ std::string ReadRaster(const std::string& path) {
         Magick::Blob blob;
         image.write(&blob);
         return std::string(static_cast<const char*>(blob.data()), blob.length());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        *why = WhyNotRead(path, e);
         return std::string();
     }
 }
@@ -180,9 +228,9 @@ size_t PictureImages::Add(std::string ps, const std::string& shownAs) {
     return index;
 }
 
-std::string PictureImages::EpsPath(size_t index) const {
-    return (fs::path(fWork) / ("graphic-" + std::to_string(index + 1) + ".eps")).string();
-}
+std::string PictureImages::EpsName(size_t index) { return "graphic-" + std::to_string(index + 1) + ".eps"; }
+
+std::string PictureImages::InWork(const std::string& name) const { return (fs::path(fWork) / name).string(); }
 
 void PictureImages::WantFile(const std::string& path) {
     if (fFiles.count(path)) return;
@@ -212,7 +260,7 @@ void PictureImages::RenderWanted() {
             fWarnings.push_back(fEps[i].shownAs + ": not drawn: no folder to draw it in");
             continue;
         }
-        std::ofstream out(EpsPath(i), std::ios::binary | std::ios::trunc);
+        std::ofstream out(InWork(EpsName(i)), std::ios::binary | std::ios::trunc);
         out.write(fEps[i].ps.data(), static_cast<std::streamsize>(fEps[i].ps.size()));
         if (!out.flush()) {
             fEps[i].done = true;
@@ -229,7 +277,7 @@ void PictureImages::RenderWanted() {
     }
     for (size_t i = 0; i < fEps.size(); ++i) {
         std::error_code ec;
-        fs::remove(EpsPath(i), ec);
+        fs::remove(InWork(EpsName(i)), ec);
     }
 }
 
@@ -264,11 +312,13 @@ void PictureImages::RenderBatch(const std::vector<size_t>& all, const std::strin
     while (from < all.size()) {
         std::vector<size_t> batch(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
         std::string run = name + "-" + std::to_string(++attempt);
-        std::string driver = (fs::path(fWork) / ("run-" + run + ".ps")).string();
-        auto page = [&](size_t n) { return (fs::path(fWork) / ("run-" + run + "-" + std::to_string(n) + ".png")).string(); };
-        auto marker = [&](size_t n) { return (fs::path(fWork) / ("run-" + run + "-" + std::to_string(n) + ".failed")).string(); };
+        std::string driver = "run-" + run + ".ps";
+        auto pageName = [&](size_t n) { return "run-" + run + "-" + std::to_string(n) + ".png"; };
+        auto markerName = [&](size_t n) { return "run-" + run + "-" + std::to_string(n) + ".failed"; };
+        auto page = [&](size_t n) { return InWork(pageName(n)); };
+        auto marker = [&](size_t n) { return InWork(markerName(n)); };
         {
-            std::ofstream ps(driver, std::ios::trunc);
+            std::ofstream ps(InWork(driver), std::ios::trunc);
             ps << kBatchProlog;
             char line[160];
             for (size_t k = 0; k < batch.size(); ++k) {
@@ -277,8 +327,8 @@ void PictureImages::RenderBatch(const std::vector<size_t>& all, const std::strin
                 BoundingBox(fEps[i].ps, b);
                 double w = b[2] - b[0], h = b[3] - b[1];
                 std::snprintf(line, sizeof line, "%.4f %.4f %.4f %.4f %.4f ", b[0], b[1], w, h, Density(w, h));
-                // The work folder's own names: digits and letters only, safe inside a PostScript string.
-                ps << line << "(" << EpsPath(i) << ") (" << marker(k + 1) << ") TWDraw\n";
+                // Names in the work folder, made here of digits and letters: safe inside a PostScript string.
+                ps << line << "(" << InGhostscript(EpsName(i)) << ") (" << InGhostscript(markerName(k + 1)) << ") TWDraw\n";
             }
             if (!ps.flush()) {
                 for (size_t i : batch) fEps[i].done = true, warnings->push_back(fEps[i].shownAs + ": not drawn: " + fWork + " cannot be written");
@@ -292,11 +342,10 @@ void PictureImages::RenderBatch(const std::vector<size_t>& all, const std::strin
             while (begun < batch.size() && fs::exists(page(begun + 1), ec)) ++begun;
             return begun;
         };
-        std::vector<std::string> args = {"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pnggray",
-                                         "--permit-file-read=" + fWork + "/", "--permit-file-write=" + fWork + "/",
-                                         "-sOutputFile=" + (fs::path(fWork) / ("run-" + run + "-%d.png")).string(),
-                                         driver};
-        OutsideEnd end = RunOutside(args, fLimits, progress);
+        std::vector<std::string> args = {"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", kDevice,
+                                         "--permit-file-read=./", "--permit-file-write=./",
+                                         "-sOutputFile=" + InGhostscript("run-" + run + "-%d.png"), driver};
+        OutsideEnd end = RunOutside(args, fLimits, progress, fWork);
         progress();
         // A page is taken only when complete and when the run made no more pages than it drew files.
         std::error_code ec;
@@ -313,7 +362,7 @@ void PictureImages::RenderBatch(const std::vector<size_t>& all, const std::strin
                 e.uri = PngUri(png);
         }
         for (size_t n = 1; n <= batch.size() + 1; ++n) fs::remove(page(n), ec), fs::remove(marker(n), ec);
-        fs::remove(driver, ec);
+        fs::remove(InWork(driver), ec);
         if (end == OutsideEnd::kNotStarted) {
             for (size_t k = taken; k < batch.size(); ++k) fEps[batch[k]].done = true;
             warnings->push_back(std::to_string(batch.size() - taken) + " EPS graphic(s) not drawn: " + Why(end, 0));
@@ -343,14 +392,14 @@ void PictureImages::RenderBatch(const std::vector<size_t>& all, const std::strin
 bool PictureImages::RenderAlone(size_t index, std::string* why) {
     Eps& e = fEps[index];
     e.done = true;
-    std::string out = (fs::path(fWork) / ("alone-" + std::to_string(index + 1) + ".png")).string();
-    std::vector<std::string> args = {"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=pnggray",
-                                     "-r" + std::to_string(static_cast<int>(kEpsDensity)), "-sOutputFile=" + out,
-                                     EpsPath(index)};
-    OutsideEnd end = RunOutside(args, fLimits);
-    std::string png = end == OutsideEnd::kDone ? CompletePng(out) : std::string();
+    std::string out = "alone-" + std::to_string(index + 1) + ".png";
+    std::vector<std::string> args = {"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", kDevice,
+                                     "-r" + std::to_string(static_cast<int>(kEpsDensity)),
+                                     "-sOutputFile=" + InGhostscript(out), InGhostscript(EpsName(index))};
+    OutsideEnd end = RunOutside(args, fLimits, {}, fWork);
+    std::string png = end == OutsideEnd::kDone ? CompletePng(InWork(out)) : std::string();
     std::error_code ec;
-    fs::remove(out, ec);
+    fs::remove(InWork(out), ec);
     if (png.empty()) {
         *why = Why(end == OutsideEnd::kDone ? OutsideEnd::kFailed : end, fLimits.stallSeconds);
         return false;
@@ -372,8 +421,13 @@ std::string PictureImages::FileUri(const std::string& path) {
     static bool initialised = (Magick::InitializeMagick(nullptr), true);
     (void)initialised;
     std::error_code ec;
-    std::string uri;
-    if (fs::is_regular_file(path, ec)) uri = PngUri(ReadRaster(path));
+    std::string uri, why;
+    // A missing file's box says so itself; anything else not drawn is told why.
+    if (fs::is_regular_file(path, ec))
+        uri = PngUri(ReadRaster(path, &why));
+    else if (fs::exists(fs::symlink_status(path, ec)))
+        why = "it is not a regular file";
+    if (!why.empty()) fWarnings.push_back(path + ": not drawn: " + why);
     return fRasters[path] = uri;
 }
 
@@ -388,15 +442,18 @@ void PictureImages::ReadRasters(const std::vector<std::string>& paths) {
     }
     unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     size_t readers = std::min<size_t>({kMaxParallelRuns, std::max(1u, cores / 2), wanted.size()});
-    std::vector<std::string> uris(wanted.size());
+    std::vector<std::string> uris(wanted.size()), whys(wanted.size());
     std::vector<std::thread> threads;
     for (size_t r = 1; r < readers; ++r)
         threads.emplace_back([&, r] {
-            for (size_t i = r; i < wanted.size(); i += readers) uris[i] = PngUri(ReadRaster(wanted[i]));
+            for (size_t i = r; i < wanted.size(); i += readers) uris[i] = PngUri(ReadRaster(wanted[i], &whys[i]));
         });
-    for (size_t i = 0; readers > 0 && i < wanted.size(); i += readers) uris[i] = PngUri(ReadRaster(wanted[i]));
+    for (size_t i = 0; readers > 0 && i < wanted.size(); i += readers) uris[i] = PngUri(ReadRaster(wanted[i], &whys[i]));
     for (std::thread& t : threads) t.join();
-    for (size_t i = 0; i < wanted.size(); ++i) fRasters[wanted[i]] = std::move(uris[i]);
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        if (!whys[i].empty()) fWarnings.push_back(wanted[i] + ": not drawn: " + whys[i]);
+        fRasters[wanted[i]] = std::move(uris[i]);
+    }
 }
 
 std::string PictureImages::EpsUri(const std::vector<unsigned char>& bytes, const std::string& shownAs) {

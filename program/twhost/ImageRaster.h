@@ -51,7 +51,8 @@ private:
     void RenderBatches(const std::vector<size_t>& all);
     void RenderBatch(const std::vector<size_t>& batch, const std::string& name, std::vector<std::string>* warnings);
     bool RenderAlone(size_t index, std::string* why);
-    std::string EpsPath(size_t index) const;
+    static std::string EpsName(size_t index);   // its file's name in the work folder
+    std::string InWork(const std::string& name) const;  // the path of a name in the work folder
 
     std::string fWork;
     OutsideLimits fLimits;

@@ -38,7 +38,7 @@ void Limit(int resource, uint64_t value) {
 }  // namespace
 
 OutsideEnd RunOutside(const std::vector<std::string>& args, const OutsideLimits& limits,
-                      const std::function<uint64_t()>& progress) {
+                      const std::function<uint64_t()>& progress, const std::string& folder) {
     if (args.empty()) return OutsideEnd::kNotStarted;
     std::string program = FindOnPath(args[0]);
     if (program.empty()) return OutsideEnd::kNotStarted;
@@ -54,6 +54,7 @@ OutsideEnd RunOutside(const std::vector<std::string>& args, const OutsideLimits&
         // It dies with the host program, even when that is killed.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent) ::_exit(127);
+        if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(127);
         Limit(RLIMIT_FSIZE, limits.fileBytes);
         Limit(RLIMIT_AS, limits.memoryBytes);
         Limit(RLIMIT_CORE, 0);

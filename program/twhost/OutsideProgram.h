@@ -22,8 +22,10 @@ enum class OutsideEnd {
 };
 
 // Runs the program (args[0], looked up on PATH) with no input and its
-// output thrown away. `progress` is asked now and then; each change of its
-// answer restarts the stall timer (without it, the whole run must end
-// within stallSeconds).
+// output thrown away, in `folder` when one is given (so that it can be
+// handed names relative to it: a folder's own name may hold bytes that
+// the program would read as its syntax). `progress` is asked now and then;
+// each change of its answer restarts the stall timer (without it, the
+// whole run must end within stallSeconds).
 OutsideEnd RunOutside(const std::vector<std::string>& args, const OutsideLimits& limits,
-                      const std::function<uint64_t()>& progress = {});
+                      const std::function<uint64_t()>& progress = {}, const std::string& folder = std::string());

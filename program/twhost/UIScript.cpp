@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "application/ResourceFile.h"
+#include "base/MessageText.h"
 #include "document/DocumentManager.h"
 #include "document/IDocument.h"
 #include "files/InputFile.h"
@@ -145,7 +146,7 @@ public:
 private:
     bool Fail(const std::string& line, const std::string& why) {
         auto [cmd, args] = Split(line);
-        if (fError) *fError = fPlace + ": \"" + cmd + (args.empty() ? "" : " " + args) + "\": " + why;
+        if (fError) *fError = fPlace + ": " + host::QuotedForMessage(cmd + (args.empty() ? "" : " " + args)) + ": " + why;
         return false;
     }
 
@@ -181,7 +182,7 @@ private:
     // A control step: carried out only when the widget can be reached.
     bool Reach(uint32 id, const std::string& written, std::string* why) {
         *why = ui::WhyUnreachable(id);
-        if (!why->empty()) *why = (ui::FindWidget(id) ? ui::WidgetLabel(id) : "\"" + written + "\"") + ": " + *why;
+        if (!why->empty()) *why = (ui::FindWidget(id) ? ui::WidgetLabel(id) : host::QuotedForMessage(written)) + ": " + *why;
         return why->empty();
     }
 
@@ -295,7 +296,7 @@ private:
         if (!Widget(written, &id, why)) return false;
         if (cmd == "get") {
             if (!ui::FindWidget(id)) {
-                *why = "\"" + written + "\": " + ui::WhyUnreachable(id);
+                *why = host::QuotedForMessage(written) + ": " + ui::WhyUnreachable(id);
                 return false;
             }
             std::fprintf(fOut, "get %s\n", Answer(id).c_str());

@@ -9,6 +9,9 @@
 #include "TestFactories.h"
 #include "application/HostSetup.h"
 #include "document/DocumentCompare.h"
+#include "files/InputFile.h"
+#include "json/DocumentJson.h"
+#include "object/DataBase.h"
 #include "ids/HostClassIDs.h"
 #include "layout/ICollectionUtils.h"
 #include "application/UtilsBoss.h"
@@ -139,6 +142,52 @@ TEST_F(DocumentFileTest, LinkStateFollowsTheFileSystemAfterReopening) {
     EXPECT_EQ(stateAfterOpen(), IDataLink::kLinkOutOfDate);
     std::filesystem::remove(folder + "/logo.png");
     EXPECT_EQ(stateAfterOpen(), IDataLink::kLinkMissing);
+}
+
+TEST_F(DocumentFileTest, ADocumentLargerThanTheReadersBufferReopensEqualAndCommittedAsRead) {
+    // Stories of 200,000 characters: records far larger than the buffer the
+    // file is read through, and frames whose records straddle its ends.
+    nlohmann::json items = nlohmann::json::array();
+    for (int i = 0; i < 3; ++i)
+        items.push_back({{"type", "text"}, {"bounds", {0, 0, 100, 100}}, {"text", std::string(200000, char('a' + i))}});
+    for (int i = 0; i < 2000; ++i) items.push_back({{"type", "frame"}, {"bounds", {i, 0, i + 10, 10}}});
+    nlohmann::json d = {{"spreads", {{{"pages", {nlohmann::json::object()}}, {"items", items}}}}};
+    std::string error;
+    IDocument* doc = host::LoadDocumentJsonText(d.dump(), "big.json", fTemp, &error);
+    ASSERT_NE(doc, nullptr) << error;
+    std::string path = fTemp + "/big.twd";
+    ASSERT_TRUE(host::DocumentManager::Get().SaveAs(doc, path, &error)) << error;
+    IDocument* again = host::DocumentManager::Get().Open(path, &error);
+    ASSERT_NE(again, nullptr) << error;
+    std::string difference;
+    EXPECT_TRUE(host::DocumentsEqual(doc, again, &difference)) << difference;
+    // What undo starts from is each object's state as read.
+    auto* db = static_cast<host::DataBase*>(again->GetDocumentDataBase());
+    for (UID uid : db->AllUIDs()) {
+        host::Boss* b = db->FindBoss(uid);
+        for (ImplementationID impl : db->PersistentImplementations(b)) {
+            const std::vector<uchar>* committed = db->CommittedBytes(uid, impl);
+            ASSERT_NE(committed, nullptr) << uid;
+            EXPECT_EQ(*committed, db->StreamImplementation(b, impl)) << uid;
+        }
+    }
+}
+
+TEST_F(DocumentFileTest, AFileOfMoreRecordsThanADocumentMayHoldIsRefusedBeforeOneIsRead) {
+    auto header = [](uint32_t count) {
+        std::string b = "TWDB";
+        for (uint32_t v : {1u, 1u, 2u, count})
+            for (int shift = 24; shift >= 0; shift -= 8) b += static_cast<char>((v >> shift) & 0xFF);
+        return b;
+    };
+    std::string error;
+    std::string p = twtest::WriteFile(fTemp, "many.twd", header(host::kMaxSavedRecords + 1) + std::string(64, '\0'));
+    EXPECT_EQ(host::DocumentManager::Get().Open(p, &error), nullptr);
+    EXPECT_EQ(error, p + ": holds " + std::to_string(host::kMaxSavedRecords + 1) + " records, more than the " +
+                         std::to_string(host::kMaxSavedRecords) + " records a saved document may have");
+    p = twtest::WriteFile(fTemp, "fewer.twd", header(host::kMaxSavedRecords) + std::string(64, '\0'));
+    EXPECT_EQ(host::DocumentManager::Get().Open(p, &error), nullptr);
+    EXPECT_EQ(error.find("more than"), std::string::npos) << error;
 }
 
 TEST_F(DocumentFileTest, ADamagedFileOpensAsFarAsItGoesOrIsRefused) {

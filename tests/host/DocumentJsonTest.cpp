@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DocumentTestSupport.h"
+#include "files/InputFile.h"
 #include "layout/ICollectionUtils.h"
 #include "layout/IDocumentLayer.h"
 #include "layout/IGeometry.h"
@@ -211,6 +212,23 @@ struct BadCase {
     std::string json, place, what;
 };
 
+TEST_F(DocumentJsonTest, ADescriptionOfMoreObjectsThanADocumentMayHoldStopsAtTheSpreadPastTheLimit) {
+    // A small file whose layers are made again on every spread describes
+    // millions of objects.
+    nlohmann::json many = {{"layers", nlohmann::json::array()}, {"spreads", nlohmann::json::array()}};
+    for (int i = 0; i < 2000; ++i) many["layers"].push_back({{"name", "L" + std::to_string(i)}});
+    for (int i = 0; i < 1000; ++i) many["spreads"].push_back({{"pages", {nlohmann::json::object()}}});
+    size_t before = host::DocumentManager::Get().Documents().size();
+    std::string error;
+    EXPECT_EQ(host::LoadDocumentJsonText(many.dump(), "many.json", "", &error), nullptr);
+    EXPECT_EQ(error.rfind("many.json: at /spreads/", 0), 0u) << error;
+    EXPECT_NE(error.find(": the document holds more than the " + std::to_string(host::kMaxDescribedObjects) +
+                         " objects a description may make"),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(host::DocumentManager::Get().Documents().size(), before);
+}
+
 TEST_F(DocumentJsonTest, AFaultyDescriptionIsRefusedWithOneMessage) {
     std::vector<BadCase> cases = {
         {R"([1, 2])", "at /:", "expected an object"},
@@ -263,6 +281,9 @@ TEST_F(DocumentJsonTest, AFaultyDescriptionIsRefusedWithOneMessage) {
     EXPECT_EQ(host::LoadDocumentJson(path, &error), nullptr);
     EXPECT_EQ(error.rfind(path + ":2:", 0), 0u) << error;
     EXPECT_NE(error.find("1e400"), std::string::npos) << error;
+    path = twtest::WriteFile(folder, "twice.json", "{\"spreads\": [],\n \"spreads\": []}");
+    EXPECT_EQ(host::LoadDocumentJson(path, &error), nullptr);
+    EXPECT_EQ(error, path + ":2:2: \"spreads\" is given twice in one object");
     path = twtest::WriteFile(folder, "utf8.json", "{\"name\": \"\xff\"}");
     EXPECT_EQ(host::LoadDocumentJson(path, &error), nullptr);
     EXPECT_EQ(error.rfind(path + ":1:", 0), 0u) << error;

@@ -1,5 +1,6 @@
 // JSON read from a user's file is refused, with the place, when it nests
-// deeper than any reader walks; brackets inside strings do not count.
+// deeper than any reader walks or holds more values than its parsed tree
+// may cost; brackets and commas inside strings do not count.
 #include <gtest/gtest.h>
 
 #include "json/JsonText.h"
@@ -34,6 +35,29 @@ TEST(JsonNesting, TooDeepIsRefusedAtTheFirstBracketTooDeep) {
         EXPECT_EQ(host::ParseJsonText(c.text, "f.json", &out, &message), c.parsed) << message;
         EXPECT_NE(message.find(c.message), std::string::npos) << message;
     }
+}
+
+TEST(JsonNesting, MoreValuesThanTheLimitAreRefusedWhereTheyPassIt) {
+    // The values of an array of numbers: the array and one for each number.
+    auto numbers = [](size_t n) {
+        std::string text = "[";
+        for (size_t i = 0; i < n; ++i) text += i ? ",0" : "0";
+        return text + "]";
+    };
+    const size_t limit = host::kMaxJsonValues;
+    nlohmann::json out;
+    std::string message;
+    EXPECT_FALSE(host::ParseJsonText(numbers(limit), "f.json", &out, &message));
+    // Refused at the comma before the value too many (the array's own value
+    // and the first number come first), so every text of fewer is parsed.
+    EXPECT_EQ(message, "f.json:1:" + std::to_string(2 * (limit - 1) + 1) + ": more than " + std::to_string(limit) +
+                           " values (numbers, texts, arrays and objects)");
+    // Empty objects, the costliest values for their bytes, count twice.
+    std::string objects = "[";
+    for (size_t i = 0; i < limit / 2; ++i) objects += i ? ",{}" : "{}";
+    EXPECT_FALSE(host::ParseJsonText(objects + "]", "f.json", &out, &message));
+    // Commas in a text are its own.
+    EXPECT_TRUE(host::ParseJsonText("[\"" + std::string(limit + 10, ',') + "\"]", "f.json", &out, &message)) << message;
 }
 
 }  // namespace

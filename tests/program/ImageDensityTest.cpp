@@ -103,6 +103,38 @@ TEST_F(ImageDensityTest, APathIsOnlyAFileAndOtherFormatsGiveNoFacts) {
     EXPECT_TRUE(host::ReadImageFileInfo(Convert("z.png", 72, "PixelsPerInch")).ok);
 }
 
+// An EPS gives its bounding box as its size, when it is one a page could
+// hold; and only a regular file is a file a link shows.
+TEST_F(ImageDensityTest, AnEpsBoxNoPageCouldHoldAndADeviceGiveNoFacts) {
+    struct Case {
+        const char* box;
+        bool ok;
+        double width, height;
+    };
+    const Case cases[] = {
+        {"10 20 154 92", true, 144, 72},
+        {"-99999 0 99999 10", true, 199998, 10},
+        {"0 0 1000000000 1000000000", false, 0, 0},
+        {"0 0 nan 10", false, 0, 0},
+        {"10 10 0 0", false, 0, 0},
+        {"(atend)", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        std::string eps = std::string("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: ") + c.box + "\n";
+        host::ImageFileInfo info = host::ReadImageFileInfoBytes(std::vector<unsigned char>(eps.begin(), eps.end()));
+        EXPECT_EQ(info.ok, c.ok);
+        if (c.ok) {
+            EXPECT_EQ(std::make_pair(info.widthPt, info.heightPt), std::make_pair(c.width, c.height));
+        }
+    }
+    for (const std::string& path : {std::string("/dev/zero"), fTemp}) {
+        uint64_t time = 1, size = 1;
+        host::FileModTimeAndSize(path, &time, &size);
+        EXPECT_EQ(std::make_pair(time, size), std::make_pair(uint64_t(0), uint64_t(0))) << path;
+    }
+}
+
 TEST_F(ImageDensityTest, LabelsShowTheDensityOfEachFile) {
     const std::string text = LabelledPicture(std::vector<Written>(std::begin(kFiles), std::end(kFiles)));
     // The label's resolution line: effective, then the file's own in brackets

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "application/ResourceFile.h"
+#include "base/MessageText.h"
 #include "object/InterfacePtr.h"
 #include "ui/CControlView.h"
 #include "ui/IControlView.h"
@@ -190,7 +191,16 @@ std::string Loose(const std::string& s) {
     return out;
 }
 
-size_t Distance(const std::string& a, const std::string& b) {
+// Names longer than this are never near one a user meant (a widget's,
+// menu's or panel's name is a few words): no near match is looked for.
+constexpr size_t kMaxNearName = 200;
+
+// The edit distance of the two, when it is at most `within` (else more
+// than `within`): the lengths are compared first, and only names shorter
+// than kMaxNearName are compared, so the work stays small whatever the user wrote.
+size_t Distance(const std::string& a, const std::string& b, size_t within) {
+    size_t apart = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+    if (apart > within || a.size() > kMaxNearName || b.size() > kMaxNearName) return within + 1;
     std::vector<size_t> row(b.size() + 1);
     for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
     for (size_t i = 1; i <= a.size(); ++i) {
@@ -232,10 +242,11 @@ bool ResolveNamed(const std::string& written, const std::vector<Named>& named, c
         *id = parsed;
         return true;
     }
+    const std::string want = Loose(written);
     for (bool loose : {false, true}) {
         std::vector<const Named*> hits;
         for (const Named& n : named)
-            if ((loose ? Loose(n.fName) == Loose(written) : n.fName == written) &&
+            if ((loose ? Loose(n.fName) == want : n.fName == written) &&
                 std::none_of(hits.begin(), hits.end(), [&n](const Named* h) { return h->fID == n.fID; }))
                 hits.push_back(&n);
         if (hits.size() == 1) {
@@ -245,21 +256,23 @@ bool ResolveNamed(const std::string& written, const std::vector<Named>& named, c
         if (hits.size() > 1) {
             std::vector<std::string> ids;
             for (const Named* h : hits) ids.push_back(h->fIDText);
-            *error = Quoted(written) + " names " + std::to_string(hits.size()) + " " + what + "s" + where + " (" +
-                     List(ids) + "); write one of their IDs";
+            *error = QuotedForMessage(written) + " names " + std::to_string(hits.size()) + " " + what + "s" + where +
+                     " (" + List(ids) + "); write one of their IDs";
             return false;
         }
     }
     std::vector<std::string> near;
-    std::string want = Loose(written);
+    const size_t within = std::max<size_t>(2, want.size() / 4);
     for (const Named& n : named) {
+        if (want.size() > kMaxNearName) break;
         std::string l = Loose(n.fName);
-        bool close = Distance(l, want) <= std::max<size_t>(2, want.size() / 4) ||
+        bool close = Distance(l, want, within) <= within ||
                      (!want.empty() && (l.find(want) != std::string::npos || want.find(l) != std::string::npos));
         if (close && std::find(near.begin(), near.end(), n.fName) == near.end()) near.push_back(n.fName);
     }
     if (near.size() > 6) near.resize(6);
-    *error = "no " + what + " " + Quoted(written) + where + (near.empty() ? std::string() : "; near: " + List(near));
+    *error = "no " + what + " " + QuotedForMessage(written) + where +
+             (near.empty() ? std::string() : "; near: " + List(near));
     return false;
 }
 }  // namespace
@@ -390,11 +403,11 @@ std::string FieldRefusal(WidgetID id, const std::string& typed) {
                 " to " + (layout->fFormat.fHasMax ? FormatFieldNumber(layout->fFormat.fMax, shown).GetUTF8String() : "any") +
                 ")";
     }
-    if (!valid) return "the field takes no " + Quoted(typed) + ": it reads as 0" + range;
+    if (!valid) return "the field takes no " + QuotedForMessage(typed) + ": it reads as 0" + range;
     bool b = false, v = true;
     double clamped = ReadFieldNumber(text, layout->fFormat, &b, &v);
     if (std::fabs(clamped - asTyped) > 1e-9)
-        return "the field clamps " + Quoted(typed) + " to " + FormatFieldNumber(clamped, layout->fFormat).GetUTF8String() +
+        return "the field clamps " + QuotedForMessage(typed) + " to " + FormatFieldNumber(clamped, layout->fFormat).GetUTF8String() +
                range;
     return std::string();
 }
