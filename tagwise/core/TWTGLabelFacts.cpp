@@ -4,29 +4,25 @@
 
 TWTGLabelFacts TWTGLabelFacts::ReadFrom(ITWTGLabelInfo* info) {
     TWTGLabelFacts d;
-    d.fLabelUID = info->GetLabelUID();
-    d.fLabelStoryUID = info->GetLabelStoryUID();
-    d.fOldBBox = info->GetOldBBox();
-    d.fOldLabelBBox = info->GetOldLabelBBox();
-    d.fNoLabel = info->GetNoLabel();
-    d.fMoveLabelRelative = info->GetMoveLabelRelative();
-    d.fUnlocked = info->GetUnlocked();
-    d.fMoveLabelRelativeVector = info->GetMoveLabelRelativeVector();
-    d.fMoveLabelRelativeTo = info->GetMoveLabelRelativeTo();
-    d.fComment = info->GetComment();
-    d.fImageName = info->GetImageName();
+#define TWTG_LABEL_FACTS_READ_VALUE(Name, Type, Flag, Get, ...) d.f##Name = info->Get();
+#define TWTG_LABEL_FACTS_READ_PAIR(Name, Type, Flag, Get, Set, Place, Since, Stream, Default, Name2, Get2) \
+    d.f##Name = info->Get();                                                                             \
+    d.f##Name2 = info->Get2();
+#define TWTG_LABEL_FACTS_READ(...) TWTG_LABEL_INFO_KIND(TWTG_LABEL_FACTS_READ, __VA_ARGS__)
+    TWTG_LABEL_INFO_FIELDS(TWTG_LABEL_FACTS_READ)
+#undef TWTG_LABEL_FACTS_READ
+#undef TWTG_LABEL_FACTS_READ_VALUE
+#undef TWTG_LABEL_FACTS_READ_PAIR
     return d;
 }
 
 void TWTGLabelFacts::WriteTo(ITWTGLabelInfo* info) const {
-    info->SetLabelUID(fLabelUID, fLabelStoryUID);
-    info->SetOldBBox(fOldBBox);
-    info->SetNoLabel(fNoLabel);
-    info->SetMoveLabelRelative(fMoveLabelRelative);
-    info->SetMoveLabelRelativeVector(fMoveLabelRelativeVector);
-    info->SetMoveLabelRelativeTo(fMoveLabelRelativeTo);
-    info->SetUnlocked(fUnlocked);
-    info->SetOldLabelBBox(fOldLabelBBox);
-    info->SetComment(fComment);
-    info->SetImageName(fImageName);
+#define TWTG_LABEL_FACTS_WRITE_VALUE(Name, Type, Flag, Get, Set, ...) info->Set(f##Name);
+#define TWTG_LABEL_FACTS_WRITE_PAIR(Name, Type, Flag, Get, Set, Place, Since, Stream, Default, Name2, Get2) \
+    info->Set(f##Name, f##Name2);
+#define TWTG_LABEL_FACTS_WRITE(...) TWTG_LABEL_INFO_KIND(TWTG_LABEL_FACTS_WRITE, __VA_ARGS__)
+    TWTG_LABEL_INFO_FIELDS(TWTG_LABEL_FACTS_WRITE)
+#undef TWTG_LABEL_FACTS_WRITE
+#undef TWTG_LABEL_FACTS_WRITE_VALUE
+#undef TWTG_LABEL_FACTS_WRITE_PAIR
 }

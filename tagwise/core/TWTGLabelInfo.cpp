@@ -4,69 +4,42 @@
 #include "object/Factory.h"
 #include "object/ObjectUtils.h"
 
-void TWTGLabelInfo::Changed() { ::Dirty(this, kInvalidImpl, kTrue); }
+namespace {
+constexpr bool NoFactNewerThanTheRecord() {
+    for (int16 since : twtg::labelinfo::kSince)
+        if (since > kTWTGLabelInfoDataVersion) return false;
+    return true;
+}
+static_assert(NoFactNewerThanTheRecord(), "the record's version holds every fact");
+}  // namespace
 
-void TWTGLabelInfo::SetLabelUID(const UID& label, const UID& story) {
-    fFacts.fLabelUID = label;
-    fFacts.fLabelStoryUID = story;
-    Changed();
-}
-void TWTGLabelInfo::SetOldBBox(const PMRect& box) {
-    fFacts.fOldBBox = box;
-    Changed();
-}
-void TWTGLabelInfo::SetNoLabel(const bool16& noLabel) {
-    fFacts.fNoLabel = noLabel;
-    Changed();
-}
-void TWTGLabelInfo::SetMoveLabelRelative(const bool16& relative) {
-    fFacts.fMoveLabelRelative = relative;
-    Changed();
-}
-void TWTGLabelInfo::SetMoveLabelRelativeVector(const PMPoint& vector) {
-    fFacts.fMoveLabelRelativeVector = vector;
-    Changed();
-}
-void TWTGLabelInfo::SetMoveLabelRelativeTo(const int16& relativeTo) {
-    fFacts.fMoveLabelRelativeTo = relativeTo;
-    Changed();
-}
-void TWTGLabelInfo::SetUnlocked(const bool16& unlocked) {
-    fFacts.fUnlocked = unlocked;
-    Changed();
-}
-void TWTGLabelInfo::SetOldLabelBBox(const PMRect& box) {
-    fFacts.fOldLabelBBox = box;
-    Changed();
-}
-void TWTGLabelInfo::SetComment(const PMString& comment) {
-    fFacts.fComment = comment;
-    Changed();
-}
-void TWTGLabelInfo::SetImageName(const PMString& name) {
-    fFacts.fImageName = name;
-    Changed();
-}
+void TWTGLabelInfo::Changed() { ::Dirty(this, kInvalidImpl, kTrue); }
 
 void TWTGLabelInfo::ReadWrite(IPMStream* s, ImplementationID) {
     if (!s) return;
     int16 version = kTWTGLabelInfoDataVersion;
     twtg::XferInt16(s, version);
     if (s->IsReading() && (!twtg::StreamGood(s) || version < 0)) return;
-    twtg::XferReference(s, fFacts.fLabelUID);
-    twtg::XferReference(s, fFacts.fLabelStoryUID);
-    twtg::XferBool(s, fFacts.fNoLabel);
-    twtg::XferBool(s, fFacts.fMoveLabelRelative);
-    twtg::XferBool(s, fFacts.fUnlocked);
-    twtg::XferRect(s, fFacts.fOldBBox);
-    twtg::XferRect(s, fFacts.fOldLabelBBox);
-    twtg::XferPoint(s, fFacts.fMoveLabelRelativeVector);
-    if (version < 1) return;
-    twtg::XferString(s, fFacts.fComment);
-    if (version < 2) return;
-    twtg::XferInt16(s, fFacts.fMoveLabelRelativeTo);
-    if (version < 3) return;
-    twtg::XferString(s, fFacts.fImageName);
+    // Place by place; a stream of an older version ends at the first fact
+    // added after it.
+    for (int32 place = 0; place < twtg::kLabelInfoFieldCount; ++place) {
+#define TWTG_LABEL_INFO_XFER_VALUE(Name, Type, Flag, Get, Set, Place, Since, Stream, Default) \
+    if (place == Place) {                                                                    \
+        if (version < Since) return;                                                         \
+        twtg::Xfer##Stream(s, fFacts.f##Name);                                                 \
+    }
+#define TWTG_LABEL_INFO_XFER_PAIR(Name, Type, Flag, Get, Set, Place, Since, Stream, Default, Name2, Get2) \
+    if (place == Place) {                                                                                \
+        if (version < Since) return;                                                                     \
+        twtg::Xfer##Stream(s, fFacts.f##Name);                                                             \
+        twtg::Xfer##Stream(s, fFacts.f##Name2);                                                            \
+    }
+#define TWTG_LABEL_INFO_XFER(...) TWTG_LABEL_INFO_KIND(TWTG_LABEL_INFO_XFER, __VA_ARGS__)
+        TWTG_LABEL_INFO_FIELDS(TWTG_LABEL_INFO_XFER)
+#undef TWTG_LABEL_INFO_XFER
+#undef TWTG_LABEL_INFO_XFER_VALUE
+#undef TWTG_LABEL_INFO_XFER_PAIR
+    }
 }
 
 CREATE_PERSIST_PMINTERFACE(TWTGLabelInfo, kTWTGLabelInfoImpl);

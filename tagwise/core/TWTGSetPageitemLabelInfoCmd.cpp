@@ -15,7 +15,39 @@
 
 namespace {
 const char* const kFile = "TWTGSetPageitemLabelInfoCmd";
-}
+
+// Which facts a change record carries: each flagged fact of the record goes
+// to an item, in the table's order.
+struct Flagged {
+#define TWTG_LABEL_INFO_FLAGGED(kind, Name, ...) bool16 f##Name = kFalse;
+    TWTG_LABEL_INFO_FIELDS(TWTG_LABEL_INFO_FLAGGED)
+#undef TWTG_LABEL_INFO_FLAGGED
+
+    static Flagged Of(ITWTGLabelInfo* record) {
+        Flagged flagged;
+#define TWTG_LABEL_INFO_FLAG_OF(kind, Name, Type, Flag, ...) flagged.f##Name = record->Flag();
+        TWTG_LABEL_INFO_FIELDS(TWTG_LABEL_INFO_FLAG_OF)
+#undef TWTG_LABEL_INFO_FLAG_OF
+        return flagged;
+    }
+
+    void Apply(ITWTGLabelInfo* record, ITWTGLabelInfo* item) const {
+#define TWTG_LABEL_INFO_APPLY_VALUE(Name, Type, Flag, Get, Set, ...) \
+    if (f##Name) item->Set(record->Get());
+#define TWTG_LABEL_INFO_APPLY_PAIR(Name, Type, Flag, Get, Set, Place, Since, Stream, Default, Name2, Get2) \
+    if (f##Name) {                                                                                        \
+        const Type first = record->Get();                                                                 \
+        const Type second = record->Get2();                                                               \
+        item->Set(first, second);                                                                         \
+    }
+#define TWTG_LABEL_INFO_APPLY(...) TWTG_LABEL_INFO_KIND(TWTG_LABEL_INFO_APPLY, __VA_ARGS__)
+        TWTG_LABEL_INFO_FIELDS(TWTG_LABEL_INFO_APPLY)
+#undef TWTG_LABEL_INFO_APPLY
+#undef TWTG_LABEL_INFO_APPLY_VALUE
+#undef TWTG_LABEL_INFO_APPLY_PAIR
+    }
+};
+}  // namespace
 
 class TWTGSetPageitemLabelInfoCmd : public Command {
 public:
@@ -58,16 +90,7 @@ void TWTGSetPageitemLabelInfoCmd::Do() {
     fAfterData.clear();
     fChangedItems.clear();
     // Taken once: the record's getters clear its flags, yet every item gets the same fields.
-    const bool16 changeLabelUID = record->GetChangeLabelUID();
-    const bool16 changeOldBBox = record->GetChangeOldBBox();
-    const bool16 changeNoLabel = record->GetChangeNoLabel();
-    const bool16 changeMoveLabelRelative = record->GetChangeMoveLabelRelative();
-    const bool16 changeMoveLabelRelativeVector = record->GetChangeMoveLabelRelativeVector();
-    const bool16 changeUnlocked = record->GetChangeUnlocked();
-    const bool16 changeOldLabelBBox = record->GetChangeOldLabelBBox();
-    const bool16 changeComment = record->GetChangeComment();
-    const bool16 changeMoveLabelRelativeTo = record->GetChangeMoveLabelRelativeTo();
-    const bool16 changeImageName = record->GetChangeImageName();
+    const Flagged flagged = Flagged::Of(record);
 
     for (int32 i = 0; i < items->Length(); ++i) {
         UIDRef ref = items->GetRef(i);
@@ -84,20 +107,7 @@ void TWTGSetPageitemLabelInfoCmd::Do() {
             break;
         }
         fBeforeData.push_back(TWTGLabelFacts::ReadFrom(info));
-        if (changeLabelUID) {
-            UID label = record->GetLabelUID();
-            UID story = record->GetLabelStoryUID();
-            info->SetLabelUID(label, story);
-        }
-        if (changeOldBBox) info->SetOldBBox(record->GetOldBBox());
-        if (changeNoLabel) info->SetNoLabel(record->GetNoLabel());
-        if (changeMoveLabelRelative) info->SetMoveLabelRelative(record->GetMoveLabelRelative());
-        if (changeMoveLabelRelativeVector) info->SetMoveLabelRelativeVector(record->GetMoveLabelRelativeVector());
-        if (changeMoveLabelRelativeTo) info->SetMoveLabelRelativeTo(record->GetMoveLabelRelativeTo());
-        if (changeUnlocked) info->SetUnlocked(record->GetUnlocked());
-        if (changeOldLabelBBox) info->SetOldLabelBBox(record->GetOldLabelBBox());
-        if (changeComment) info->SetComment(record->GetComment());
-        if (changeImageName) info->SetImageName(record->GetImageName());
+        flagged.Apply(record, info);
         fAfterData.push_back(TWTGLabelFacts::ReadFrom(info));
         fChangedItems.push_back(ref.GetUID());
     }

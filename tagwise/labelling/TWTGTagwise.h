@@ -10,6 +10,7 @@
 //   TWTGTagwiseMigration.cpp  data-version migration at the start of a run
 //   TWTGTagwiseWalk.cpp       document walk, reset and removal
 //   TWTGTagwiseLabel.cpp      creating one label
+//   TWTGTagwiseInlineBarcode.cpp  a label's inline barcode
 //   TWTGTagwiseContent.cpp    the content lines of one label
 //   TWTGTagwiseFrame.cpp      label frame and colours
 //   TWTGTagwisePlacement.cpp  label size and placement
@@ -185,6 +186,30 @@ private:
                           int32& status);
     // Builds, places and records the new label; a stop on the way abandons it.
     int32 buildNewLabel(IDataBase* db, IPMUnknown const* frame, ISpread* spread, const LabelEntry& entry);
+
+    // ---- Steps of handling the old label and building the new one ----
+    // A label frame the user deleted: the holder's facts forget it and hide
+    // the image's label.
+    void hideLabelDeletedByHand(IDataBase* db, const UID& holder);
+    // The user's move of the unlocked old label (when it moved or was moved
+    // before), recorded as an offset from the undisplaced anchor. False when
+    // the old label frame has no geometry or no facts command could be had:
+    // no new label is built then.
+    bool16 recordUserMove(IDataBase* db, const UID& oldLabel, const LabelEntry& entry);
+    // The inline barcode graphic of the digits at the barcode height, not yet
+    // anchored; gNull when none could be made.
+    UIDRef makeInlineBarcode(const UIDRef& story, const PMString& digits, ITWTGPrefs* prefs);
+    // Anchors it in the story at the position.
+    void anchorInlineBarcode(ITextModel* story, const UIDRef& storyRef, int32 position, const UIDRef& barcode);
+    // Gives the anchored graphic its barcode image and locks its position:
+    // the barcode image command's status, kSuccess when none ran.
+    ErrorCode finishInlineBarcode(IDataBase* db, const UIDRef& barcode);
+    // Records the new label frame and its story in the holder's facts, with
+    // both boxes, the position locked and the image name (a comment written
+    // for another image goes). False when they were not recorded: failure is
+    // then the command's status, or kSuccess when no command could be had.
+    bool16 recordNewLabel(IDataBase* db, const LabelEntry& entry, const UIDRef& labelFrame, const UID& story,
+                          IGeometry* labelGeometry, ErrorCode& failure);
 
     // ---- Labeller helpers ----
     // Reads the setting copies from the preferences.

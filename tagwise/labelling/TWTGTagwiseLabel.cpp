@@ -4,40 +4,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
-#include "application/UtilsBoss.h"
 #include "base/PMMatrix.h"
 #include "commands/CmdUtils.h"
 #include "commands/ErrorUtils.h"
 #include "commands/ICommand.h"
 #include "document/IDocument.h"
-#include "files/FileUtils.h"
 #include "layout/IDocumentLayer.h"
 #include "layout/IGeometry.h"
 #include "layout/IHierarchy.h"
 #include "layout/ILayerList.h"
-#include "layout/IResizeUtils.h"
 #include "layout/ISpread.h"
 #include "layout/ISpreadLayer.h"
 #include "layout/TransformUtils.h"
 #include "links/IDataLink.h"
 #include "links/IDataLinkReference.h"
-#include "links/IImageDataAccess.h"
 #include "object/IDataBase.h"
 #include "object/InterfacePtr.h"
 #include "object/ObjectUtils.h"
-#include "object/UIDList.h"
-#include "text/IItemStrand.h"
 #include "text/ITextAccess.h"
 #include "text/ITextModel.h"
 #include "text/ITextModelCmds.h"
 #include "text/WideString.h"
-#include "ids/HostClassIDs.h"
 #include "ITWTGLabel.h"
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
-#include "TWTGBarcodeUtils.h"
-#include "TWTGHostCommands.h"
 #include "TWTGStringKeys.h"
 #include "TWTGTrace.h"
 #include "TWTGUtils.h"
@@ -59,22 +51,25 @@ bool16 BoxesDiffer(const PMRect& a, const PMRect& b) {
            Differs(a.Bottom(), b.Bottom());
 }
 
+// One label-facts command on the holder, its change record filled by `fill`:
+// the command's status, or none (after a failure trace) when no command
+// could be had.
+template <typename Fill>
+std::optional<ErrorCode> RecordFacts(IDataBase* db, const UID& holder, Fill fill) {
+    InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, holder)));
+    InterfacePtr<ITWTGLabelInfo> change(cmd, UseDefaultIID());
+    if (!cmd || !change) {
+        TW_FAIL(kFile);
+        return std::nullopt;
+    }
+    fill(change.get());
+    return CmdUtils::ProcessCommand(cmd);
+}
+
 PMString Translated(const char* key) {
     PMString text(key);
     text.Translate();
     return text;
-}
-
-// The item of a placed graphic that holds its image data: the graphic itself,
-// else its only child.
-UID ImageItemOf(const UIDRef& graphic) {
-    InterfacePtr<IImageDataAccess> own(graphic, UseDefaultIID());
-    if (own && graphic.GetUID() != kInvalidUID) return graphic.GetUID();
-    InterfacePtr<IHierarchy> hierarchy(graphic, UseDefaultIID());
-    if (!hierarchy || hierarchy->GetChildCount() != 1) return kInvalidUID;
-    UID child = hierarchy->GetChildUID(0);
-    InterfacePtr<IImageDataAccess> childData(graphic.GetDataBase(), child, UseDefaultIID());
-    return childData ? child : kInvalidUID;
 }
 }  // namespace
 
@@ -142,15 +137,7 @@ bool16 TWTGTagwise::handleOldLabel(IDataBase* db, IPMUnknown const* frame, IData
         if (!oldStory) {
             forgetOldPair(labelUID, holder);
             if (!labelLayerVanished()) {
-                InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, holder)));
-                InterfacePtr<ITWTGLabelInfo> change(cmd, UseDefaultIID());
-                if (!cmd || !change) {
-                    TW_FAIL(kFile);
-                    return kFalse;
-                }
-                change->SetLabelUID(kInvalidUID, kInvalidUID);
-                change->SetNoLabel(kTrue);
-                CmdUtils::ProcessCommand(cmd);
+                hideLabelDeletedByHand(db, holder);
                 return kFalse;
             }
             labelUID = kInvalidUID;
@@ -170,36 +157,9 @@ bool16 TWTGTagwise::handleOldLabel(IDataBase* db, IPMUnknown const* frame, IData
         return kFalse;
     }
 
-    // A user's move of an unlocked label is kept as an offset from the
-    // undisplaced anchor, so that the rebuilt label lands where it was left.
-    if (ownsOldLabel && facts->GetUnlocked()) {
-        InterfacePtr<IGeometry> oldLabelGeometry(db, labelUID, UseDefaultIID());
-        if (!oldLabelGeometry) return kFalse;
-        const PMRect oldLabelBox = facts->GetOldLabelBBox();
-        const PMPoint labelNow = PasteboardBox(oldLabelGeometry).LeftTop();
-        const PMPoint drag(labelNow.X() - oldLabelBox.Left(), labelNow.Y() - oldLabelBox.Top());
-        const bool16 wasRelative = facts->GetMoveLabelRelative();
-        if (wasRelative || Differs(drag.X(), 0.0) || Differs(drag.Y(), 0.0)) {
-            PMPoint vector;
-            if (wasRelative) {
-                const PMPoint stored = facts->GetMoveLabelRelativeVector();
-                vector = PMPoint(stored.X() + drag.X(), stored.Y() + drag.Y());
-            } else {
-                const PMPoint origin = undisplacedLabelOrigin(entry.fPrefs, facts, entry.fFrameGeometry,
-                                                              facts->GetOldBBox(), oldLabelBox);
-                vector = PMPoint(labelNow.X() - origin.X(), labelNow.Y() - origin.Y());
-            }
-            InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, holder)));
-            InterfacePtr<ITWTGLabelInfo> change(cmd, UseDefaultIID());
-            if (!cmd || !change) {
-                TW_FAIL(kFile);
-                return kFalse;
-            }
-            change->SetMoveLabelRelative(kTrue);
-            change->SetMoveLabelRelativeVector(vector);
-            CmdUtils::ProcessCommand(cmd);
-        }
-    }
+    // A user's move of an unlocked label is kept, so that the rebuilt label
+    // lands where it was left.
+    if (ownsOldLabel && facts->GetUnlocked() && !recordUserMove(db, labelUID, entry)) return kFalse;
 
     if (ownsOldLabel) {
         const ErrorCode deleted = DeletePageItem(UIDRef(db, labelUID));
@@ -220,7 +180,6 @@ int32 TWTGTagwise::buildNewLabel(IDataBase* db, IPMUnknown const* frame, ISpread
     ITWTGLabelInfo* facts = entry.fFacts.get();
     IGeometry* frameGeometry = entry.fFrameGeometry.get();
     const LabelContent& content = entry.fContent;
-    const PMString& baseName = entry.fBaseName;
     const UID holder = entry.fHolder;
     const bool16 oldGone = entry.fOldGone;
 
@@ -251,34 +210,14 @@ int32 TWTGTagwise::buildNewLabel(IDataBase* db, IPMUnknown const* frame, ISpread
     if (!insert) return abandonLabel(db, holder, labelFrame, 0, oldGone);
     CmdUtils::ProcessCommand(insert);
 
-    // Inline barcode: the graphic is made now and anchored after the lines
+    // The inline barcode graphic is made now and anchored after the lines
     // are styled, so every line's style range covers exactly its paragraph.
-    UIDRef barcode = UIDRef::gNull;
-    if (content.fInlineBarcode) {
-        PMString path;
-        TWTGBarcodeUtils::writeBarcode(content.fBarcodeDigits, 0, &path, fDocument);
-        const IDFile barcodeFile = FileUtils::PMStringToIDFile(path);
-        if (!path.IsEmpty() && FileUtils::DoesFileExist(barcodeFile)) {
-            UIDRef placed;
-            TWTGUtils::CreateImageFrame(storyRef.GetDataBase(), placed, barcodeFile);
-            if (placed != UIDRef::gNull) {
-                barcode = placed;
-                InterfacePtr<IResizeUtils> resizeUtils(QueryUtils<IResizeUtils>());
-                const PMReal height = TWTGUtils::ConvertMillimetersToPoint(prefs->getBarcodeHeight());
-                InterfacePtr<ICommand> resize(
-                    resizeUtils ? resizeUtils->CreateResizeHeightCmd(UIDList(barcode), height, 0, 1, 0) : nullptr);
-                if (resize) CmdUtils::ProcessCommand(resize);
-            }
-        }
-    }
+    const UIDRef barcode = content.fInlineBarcode ? makeInlineBarcode(storyRef, content.fBarcodeDigits, prefs)
+                                                  : UIDRef::gNull;
 
     applyFontsAndStyles(story, content.fLines, content.fKeys);
 
-    if (barcode != UIDRef::gNull) {
-        InterfacePtr<IItemStrand> strand(
-            static_cast<IItemStrand*>(story->QueryStrand(kOwnedItemStrandBoss, IID_IITEMSTRAND)));
-        if (strand) TWTGUtils::ChangeToInline(storyRef, content.fBarcodePosition, barcode);
-    }
+    if (barcode != UIDRef::gNull) anchorInlineBarcode(story, storyRef, content.fBarcodePosition, barcode);
 
     PMPoint size = FitBox(labelFrame, storyRef);
     if (size.X() > PMReal(width) + kTolerance) size = PMPoint(PMReal(width), size.Y());
@@ -289,41 +228,67 @@ int32 TWTGTagwise::buildNewLabel(IDataBase* db, IPMUnknown const* frame, ISpread
 
     if (prefs->GetCenterContent()) allignCenter(story, 0, story->TotalLength() - 1, 1);
 
-    if (barcode != UIDRef::gNull) {
-        InterfacePtr<ICommand> barcodeCmd(CmdUtils::CreateCommand(kTWTGBarcodeImageCmdClass));
-        UIDList imageItems(labelFrame.GetDataBase());
-        const UID imageItem = ImageItemOf(barcode);
-        if (imageItem != kInvalidUID) imageItems.Append(imageItem);
-        if (barcodeCmd && !imageItems.IsEmpty()) {
-            barcodeCmd->SetItemList(imageItems);
-            status = CmdUtils::ProcessCommand(barcodeCmd);
-        }
-        lockPosition(barcode);
-    }
+    if (barcode != UIDRef::gNull) status = finishInlineBarcode(labelFrame.GetDataBase(), barcode);
     lockPosition(labelFrame);
 
     if (!labelGeometry) return abandonLabel(db, holder, labelFrame, 0, oldGone);
 
-    InterfacePtr<ICommand> record(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, holder)));
-    InterfacePtr<ITWTGLabelInfo> change(record, UseDefaultIID());
-    if (!record || !change) {
-        TW_FAIL(kFile);
-        return abandonLabel(db, holder, labelFrame, 0, oldGone);
-    }
-    change->SetLabelUID(labelFrame.GetUID(), storyRef.GetUID());
-    change->SetOldBBox(PasteboardBox(frameGeometry));
-    change->SetOldLabelBBox(PasteboardBox(labelGeometry));
-    change->SetUnlocked(kFalse);
-    // A comment belongs to the image it was written for; a frame that had no
-    // image name yet keeps its comment for this image.
-    const PMString storedName = facts->GetImageName();
-    change->SetImageName(baseName);
-    if (!storedName.IsEmpty() && storedName != baseName) change->SetComment(PMString());
     // Facts that failed to take the new label would still name the deleted one.
-    const ErrorCode recorded = CmdUtils::ProcessCommand(record);
-    if (recorded != kSuccess) return abandonLabel(db, holder, labelFrame, recorded, oldGone);
+    ErrorCode recorded = kSuccess;
+    if (!recordNewLabel(db, entry, labelFrame, storyRef.GetUID(), labelGeometry, recorded))
+        return abandonLabel(db, holder, labelFrame, recorded, oldGone);
     addNewPair(labelFrame.GetUID(), holder);
     return status;
+}
+
+void TWTGTagwise::hideLabelDeletedByHand(IDataBase* db, const UID& holder) {
+    RecordFacts(db, holder, [](ITWTGLabelInfo* change) {
+        change->SetLabelUID(kInvalidUID, kInvalidUID);
+        change->SetNoLabel(kTrue);
+    });
+}
+
+bool16 TWTGTagwise::recordUserMove(IDataBase* db, const UID& oldLabel, const LabelEntry& entry) {
+    ITWTGLabelInfo* facts = entry.fFacts.get();
+    InterfacePtr<IGeometry> oldLabelGeometry(db, oldLabel, UseDefaultIID());
+    if (!oldLabelGeometry) return kFalse;
+    const PMRect oldLabelBox = facts->GetOldLabelBBox();
+    const PMPoint labelNow = PasteboardBox(oldLabelGeometry).LeftTop();
+    const PMPoint drag(labelNow.X() - oldLabelBox.Left(), labelNow.Y() - oldLabelBox.Top());
+    const bool16 wasRelative = facts->GetMoveLabelRelative();
+    if (!wasRelative && !Differs(drag.X(), 0.0) && !Differs(drag.Y(), 0.0)) return kTrue;
+    PMPoint vector;
+    if (wasRelative) {
+        const PMPoint stored = facts->GetMoveLabelRelativeVector();
+        vector = PMPoint(stored.X() + drag.X(), stored.Y() + drag.Y());
+    } else {
+        const PMPoint origin =
+            undisplacedLabelOrigin(entry.fPrefs, facts, entry.fFrameGeometry, facts->GetOldBBox(), oldLabelBox);
+        vector = PMPoint(labelNow.X() - origin.X(), labelNow.Y() - origin.Y());
+    }
+    const std::optional<ErrorCode> recorded = RecordFacts(db, entry.fHolder, [&vector](ITWTGLabelInfo* change) {
+        change->SetMoveLabelRelative(kTrue);
+        change->SetMoveLabelRelativeVector(vector);
+    });
+    // Only a missing command stops the label; one that ran and failed does not.
+    return recorded ? kTrue : kFalse;
+}
+
+bool16 TWTGTagwise::recordNewLabel(IDataBase* db, const LabelEntry& entry, const UIDRef& labelFrame, const UID& story,
+                                   IGeometry* labelGeometry, ErrorCode& failure) {
+    const std::optional<ErrorCode> recorded = RecordFacts(db, entry.fHolder, [&](ITWTGLabelInfo* change) {
+        change->SetLabelUID(labelFrame.GetUID(), story);
+        change->SetOldBBox(PasteboardBox(entry.fFrameGeometry));
+        change->SetOldLabelBBox(PasteboardBox(labelGeometry));
+        change->SetUnlocked(kFalse);
+        // A comment belongs to the image it was written for; a frame that had
+        // no image name yet keeps its comment for this image.
+        const PMString storedName = entry.fFacts->GetImageName();
+        change->SetImageName(entry.fBaseName);
+        if (!storedName.IsEmpty() && storedName != entry.fBaseName) change->SetComment(PMString());
+    });
+    failure = recorded.value_or(kSuccess);
+    return recorded && *recorded == kSuccess ? kTrue : kFalse;
 }
 
 bool16 TWTGTagwise::hasLabelChanged(IPMUnknown const* frame, IDataLinkReference* image, PMString const& text) {
@@ -458,14 +423,8 @@ bool16 TWTGTagwise::labelClaimedElsewhere(const UID& label, const UID& holder) {
 }
 
 ErrorCode TWTGTagwise::clearLabelUIDs(IDataBase* db, const UID& holder) {
-    InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(db, holder)));
-    InterfacePtr<ITWTGLabelInfo> change(cmd, UseDefaultIID());
-    if (!cmd || !change) {
-        TW_FAIL(kFile);
-        return kFailure;
-    }
-    change->SetLabelUID(kInvalidUID, kInvalidUID);
-    return CmdUtils::ProcessCommand(cmd);
+    return RecordFacts(db, holder, [](ITWTGLabelInfo* change) { change->SetLabelUID(kInvalidUID, kInvalidUID); })
+        .value_or(kFailure);
 }
 
 int32 TWTGTagwise::abandonLabel(IDataBase* db, const UID& holder, const UIDRef& newFrame, int32 status,

@@ -7,6 +7,7 @@
 #include "ITWTGDocPrefs.h"
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
+#include "TWTGLabelFacts.h"
 #include "TWTGTrace.h"
 #include "TWTGUtils.h"
 #include "commands/CmdUtils.h"
@@ -102,16 +103,9 @@ bool16 TWTGTagwise::copyFactsToHolder(IDataBase* db, ITWTGLabelInfo* facts, cons
         TW_FAIL(kFile);
         return kFalse;
     }
-    record->SetLabelUID(facts->GetLabelUID(), facts->GetLabelStoryUID());
-    record->SetOldBBox(facts->GetOldBBox());
-    record->SetNoLabel(facts->GetNoLabel());
-    record->SetMoveLabelRelative(facts->GetMoveLabelRelative());
-    record->SetMoveLabelRelativeVector(facts->GetMoveLabelRelativeVector());
-    record->SetMoveLabelRelativeTo(facts->GetMoveLabelRelativeTo());
-    record->SetUnlocked(facts->GetUnlocked());
-    record->SetOldLabelBBox(facts->GetOldLabelBBox());
-    record->SetComment(facts->GetComment());
-    record->SetImageName(imageName);
+    TWTGLabelFacts copied = TWTGLabelFacts::ReadFrom(facts);
+    copied.fImageName = imageName;
+    copied.WriteTo(record);
     CmdUtils::ProcessCommand(cmd);
     return kTrue;
 }

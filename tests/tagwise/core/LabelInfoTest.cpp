@@ -2,6 +2,9 @@
 // info command, whose undo and redo put back exactly the items Do changed.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "CommandTestSupport.h"
 #include "DocumentFixtures.h"
 #include "ITWTGLabelInfo.h"
@@ -69,6 +72,46 @@ TEST(LabelInfoRecord, OlderVersionsAndDamage) {
         EXPECT_EQ(r.GetLabelUID(), 5u);
         EXPECT_TRUE(r.GetUnlocked());
         EXPECT_EQ(r.GetComment().GetUTF8String(), "kept");
+    }
+}
+
+// Every fact at its own place, in both directions: facts that all differ
+// (the three flags once each way round) give exactly these bytes, and these
+// bytes give back exactly these facts.
+TEST(LabelInfoRecord, EveryFactKeepsItsPlaceInTheStream) {
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "no label set" : "unlocked set");
+        RecordBytes e;
+        e.I16(3).I32(11).I32(12).B16(first).B16(false).B16(!first);
+        e.Real(1).Real(2).Real(3).Real(4).Real(5).Real(6).Real(7).Real(8).Real(9).Real(10);
+        e.Str("comment").I16(4).Str("img.tif");
+
+        TWTGLabelInfo a(nullptr);
+        a.SetLabelUID(11, 12);
+        a.SetOldBBox(PMRect(1, 2, 3, 4));
+        a.SetNoLabel(first);
+        a.SetMoveLabelRelative(kFalse);
+        a.SetMoveLabelRelativeVector(PMPoint(9, 10));
+        a.SetMoveLabelRelativeTo(4);
+        a.SetUnlocked(!first);
+        a.SetOldLabelBBox(PMRect(5, 6, 7, 8));
+        a.SetComment(PMString("comment"));
+        a.SetImageName(PMString("img.tif"));
+        EXPECT_EQ(WriteRecord(a), e.Bytes());
+
+        TWTGLabelInfo r(nullptr);
+        ReadRecord(r, e.Bytes());
+        EXPECT_EQ(r.GetLabelUID(), 11u);
+        EXPECT_EQ(r.GetLabelStoryUID(), 12u);
+        EXPECT_EQ(r.GetOldBBox(), PMRect(1, 2, 3, 4));
+        EXPECT_EQ(r.GetNoLabel(), first);
+        EXPECT_FALSE(r.GetMoveLabelRelative());
+        EXPECT_EQ(r.GetMoveLabelRelativeVector(), PMPoint(9, 10));
+        EXPECT_EQ(r.GetMoveLabelRelativeTo(), 4);
+        EXPECT_EQ(r.GetUnlocked(), !first);
+        EXPECT_EQ(r.GetOldLabelBBox(), PMRect(5, 6, 7, 8));
+        EXPECT_EQ(r.GetComment().GetUTF8String(), "comment");
+        EXPECT_EQ(r.GetImageName().GetUTF8String(), "img.tif");
     }
 }
 
@@ -185,6 +228,41 @@ TEST_F(SetPageitemLabelInfoCmdTest, UndoAfterASkippedOrStoppedItemRestoresWhatWa
                 EXPECT_EQ(Facts(items[i]), after[i]) << "redo, item " << i;
             }
         }
+    }
+}
+
+// Each fact set alone on the change record reaches the item, and no other
+// fact changes; undo puts it back.
+TEST_F(SetPageitemLabelInfoCmdTest, EachFactSetAloneChangesThatFactOnly) {
+    const std::pair<const char*, std::function<void(ITWTGLabelInfo*)>> cases[] = {
+        {"label and story", [](ITWTGLabelInfo* r) { r->SetLabelUID(7, 8); }},
+        {"old box", [](ITWTGLabelInfo* r) { r->SetOldBBox(PMRect(11, 12, 13, 14)); }},
+        {"no label", [](ITWTGLabelInfo* r) { r->SetNoLabel(kTrue); }},
+        {"move relative", [](ITWTGLabelInfo* r) { r->SetMoveLabelRelative(kFalse); }},
+        {"vector", [](ITWTGLabelInfo* r) { r->SetMoveLabelRelativeVector(PMPoint(15, 16)); }},
+        {"reference", [](ITWTGLabelInfo* r) { r->SetMoveLabelRelativeTo(5); }},
+        {"unlocked", [](ITWTGLabelInfo* r) { r->SetUnlocked(kFalse); }},
+        {"old label box", [](ITWTGLabelInfo* r) { r->SetOldLabelBBox(PMRect(17, 18, 19, 20)); }},
+        {"comment", [](ITWTGLabelInfo* r) { r->SetComment(PMString("d")); }},
+        {"image name", [](ITWTGLabelInfo* r) { r->SetImageName(PMString("j")); }},
+    };
+    for (const auto& [name, set] : cases) {
+        SCOPED_TRACE(name);
+        const UID f = NewFrame();
+        const Bytes before = Facts(f);
+        TWTGLabelInfo expected(nullptr);
+        ReadRecord(expected, before);
+        set(&expected);
+        ASSERT_NE(WriteRecord(expected), before) << "the case changes its fact";
+
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTWTGSetPageitemLabelInfoCmdBoss));
+        cmd->SetItemList(UIDList(fHostDB, f));
+        InterfacePtr<ITWTGLabelInfo> rec(cmd, IID_ITWTGLABELINFO);
+        set(rec);
+        ASSERT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
+        EXPECT_EQ(Facts(f), WriteRecord(expected));
+        ASSERT_EQ(Undo(), kSuccess);
+        EXPECT_EQ(Facts(f), before);
     }
 }
 
