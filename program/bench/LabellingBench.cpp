@@ -23,7 +23,6 @@
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
 #include "TWTGID.h"
-#include "TWTGUtils.h"
 #include "application/Host.h"
 #include "commands/CmdUtils.h"
 #include "commands/CommandProcessor.h"
@@ -113,8 +112,8 @@ IDocument* BuildDocument(int images) {
 }
 
 void SetLabelling(IDocument* doc) {
-    InterfacePtr<ITWTGDocPrefs> state(TWTGUtils::QueryDocPrefs(doc));
-    InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetDocPrefsCmd(state));
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTWTGSetDocPrefsCmdBoss));
+    cmd->SetItemList(UIDList(doc->GetDocWorkSpace()));
     InterfacePtr<ITWTGDocPrefs> record(cmd, IID_ITWTGDOCPREFS);
     record->SetEnabled(kTrue);
     CmdUtils::ProcessCommand(cmd);
@@ -164,7 +163,7 @@ std::vector<UID> ImageFrames(IDocument* doc) {
 }
 
 LabelMap MapOf(IDocument* doc) {
-    InterfacePtr<ITWTGDocPrefs> state(TWTGUtils::QueryDocPrefs(doc));
+    InterfacePtr<ITWTGDocPrefs> state(doc->GetDocWorkSpace(), IID_ITWTGDOCPREFS);
     return state ? state->GetLabelMap() : LabelMap();
 }
 
