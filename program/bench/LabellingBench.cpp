@@ -23,7 +23,6 @@
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
 #include "TWTGID.h"
-#include "TWTGUtils.h"
 #include "application/Host.h"
 #include "application/PlugIn.h"
 #include "commands/CmdUtils.h"
@@ -116,8 +115,8 @@ IDocument* BuildDocument(int images) {
 }
 
 void SetLabelling(IDocument* doc) {
-    InterfacePtr<ITWTGDocPrefs> state(TWTGUtils::QueryDocPrefs(doc));
-    InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetDocPrefsCmd(state));
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTWTGSetDocPrefsCmdBoss));
+    cmd->SetItemList(UIDList(doc->GetDocWorkSpace()));
     InterfacePtr<ITWTGDocPrefs> record(cmd, IID_ITWTGDOCPREFS);
     record->SetEnabled(kTrue);
     Must(CmdUtils::ProcessCommand(cmd), "switching labelling on");
@@ -167,7 +166,7 @@ std::vector<UID> ImageFrames(IDocument* doc) {
 }
 
 LabelMap MapOf(IDocument* doc) {
-    InterfacePtr<ITWTGDocPrefs> state(TWTGUtils::QueryDocPrefs(doc));
+    InterfacePtr<ITWTGDocPrefs> state(doc->GetDocWorkSpace(), IID_ITWTGDOCPREFS);
     return state ? state->GetLabelMap() : LabelMap();
 }
 

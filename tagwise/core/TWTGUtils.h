@@ -105,7 +105,8 @@ public:
     static ErrorCode ChangeToInline(const UIDRef& story, const int32& position, const UIDRef& item);
     static ErrorCode ChangeTextWrapMode(const UIDRef& item, IStandOff::mode mode);
 
-    // The report of the front document's linked images. generateRapport asks
+    // The report of the front document's linked images (implemented beside
+    // the report generator, in labelling/). generateRapport asks
     // for the report columns, then for the file, and writes the report there;
     // the second form starts after the columns were asked for and goes on only
     // when they were confirmed. A file that cannot be written is named in an

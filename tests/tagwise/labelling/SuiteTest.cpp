@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ObserverTestSupport.h"
-#include "labelling/ITWTGSuite.h"
+#include "ITWTGSuite.h"
 #include "labelling/TWTGSuiteHelper.h"
 #include "application/UtilsBoss.h"
 #include "layout/IHierarchy.h"

@@ -14,7 +14,7 @@
 #include "links/ImageFileInfo.h"
 #include "text/IItemStrand.h"
 #include "layout/LayoutBuilder.h"
-#include "labelling/ITWTGSuite.h"
+#include "ITWTGSuite.h"
 #include "selection/ISelectionUtils.h"
 #include "selection/Selection.h"
 #include "TWTGStringKeys.h"

@@ -11,7 +11,7 @@
 #include "application/UtilsBoss.h"
 #include "commands/CommandProcessor.h"
 #include "ids/HostClassIDs.h"
-#include "labelling/ITWTGSuite.h"
+#include "ITWTGSuite.h"
 #include "labelling/TWTGTagwise.h"
 #include "layout/IPointListData.h"
 #include "object/UIDList.h"

@@ -2,7 +2,7 @@
 // the report text to the chosen file.
 #include <string>
 
-#include "labelling/TWTGRapporter.h"
+#include "TWTGRapporter.h"
 #include "TWTGFileTypes.h"
 #include "TWTGFrontPrefs.h"
 #include "TWTGStringKeys.h"

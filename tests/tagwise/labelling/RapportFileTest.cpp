@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../labelling/RapportFixture.h"
+#include "RapportFixture.h"
 #include "ui/CAlert.h"
 #include "ui/AlertRecorder.h"
 #include "ui/SDKFileSaveChooser.h"

@@ -3,6 +3,7 @@
 // interface, class, widget and action IDs are separate spaces.
 #include "base/HostTypes.h"
 #include "ids/HostScriptIDs.h"
+#include "ITWTGLabellingUtils.h"
 
 constexpr uint32 kTWTGPrefix = 0x5E2A0;
 constexpr uint32 kTWTGPrefix2 = 0x9A700;
@@ -58,8 +59,10 @@ constexpr PMIID IID_ITWTGSUITE = kTWTGPrefix + 7;
 constexpr PMIID IID_ITWTGPANELOBSERVER = kTWTGPrefix + 8;
 constexpr PMIID IID_ITWTGPANELSELECTIONOBSERVER = kTWTGPrefix + 9;
 constexpr PMIID IID_ITWTGPANELREFRESH = kTWTGPrefix + 10;
-// The labelling switch's interface (outside/switch), which takes its ID from here.
-constexpr PMIID IID_ITWTGLABELLINGUTILS = kTWTGPrefix + 12;
+// kTWTGPrefix + 12 is the labelling switch's interface, another maker's: its
+// own header names the ID, and this table keeps the slot for it, so the ID
+// the plug-in asks for and the interface it casts to cannot part.
+static_assert(IID_ITWTGLABELLINGUTILS == kTWTGPrefix + 12, "the labelling switch's interface keeps its slot");
 
 // Command classes and the panel refresh message.
 constexpr ClassID kTWTGSetPrefsCmdBoss = kTWTGPrefix + 7;
