@@ -33,7 +33,8 @@ public:
     // Writes the document's database; false with a message on failure. With
     // `writeTo`, the bytes go to that file (a stage the caller renames to
     // `path`), while the document is named and kept as saved to `path`.
-    [[nodiscard]] bool SaveAs(IDocument* doc, const std::string& path, std::string* error, const std::string& writeTo = std::string());
+    [[nodiscard]] bool SaveAs(IDocument* doc, const std::string& path, std::string* error,
+                              const std::string& writeTo = std::string());
     // Opens a saved document (then sends kAfterOpenDocSignalResponderService); nil
     // with a message when the file is not one.
     // A damaged file opens as far as its valid records go (`warning` says where).

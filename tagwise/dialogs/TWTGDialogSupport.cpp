@@ -36,7 +36,7 @@ bool AttachDialogWidget(IObserver* observer, const IPanelControlData* panel, Wid
         TW_FAIL(kFile);
         return false;
     }
-    subject->AttachObserver(observer, protocol, IID_IOBSERVER);
+    (void)subject->AttachObserver(observer, protocol, IID_IOBSERVER);  // false only when attached already
     return true;
 }
 

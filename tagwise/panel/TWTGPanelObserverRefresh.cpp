@@ -176,7 +176,8 @@ void TWTGPanelObserver::AttachWidget(IPanelControlData* const& panel, const Widg
         TW_FAIL(kFile);
         return;
     }
-    if (!subject->IsAttached(this, protocol, fObserverIID)) subject->AttachObserver(this, protocol, fObserverIID);
+    // Attaching fails only for an observer attached already, which the check rules out.
+    if (!subject->IsAttached(this, protocol, fObserverIID)) (void)subject->AttachObserver(this, protocol, fObserverIID);
 }
 
 void TWTGPanelObserver::DetachWidget(IPanelControlData* const& panel, const WidgetID& widgetID,
@@ -205,11 +206,12 @@ void TWTGPanelObserver::AutoAttach() {
         TW_FAIL(kFile);
         return;
     }
+    // Attaching fails only for an observer attached already, which the checks rule out.
     if (!documentsSubject->IsAttached(this, IID_IDOCUMENTLIST, fObserverIID))
-        documentsSubject->AttachObserver(this, IID_IDOCUMENTLIST, fObserverIID);
+        (void)documentsSubject->AttachObserver(this, IID_IDOCUMENTLIST, fObserverIID);
     InterfacePtr<ISubject> own(this, UseDefaultIID());
     if (own && !own->IsAttached(this, IID_ITWTGPANELREFRESH, fObserverIID))
-        own->AttachObserver(this, IID_ITWTGPANELREFRESH, fObserverIID);
+        (void)own->AttachObserver(this, IID_ITWTGPANELREFRESH, fObserverIID);
 }
 
 void TWTGPanelObserver::AutoDetach() {

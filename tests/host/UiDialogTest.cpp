@@ -99,12 +99,21 @@ TEST_F(UiDialogTest, CancelAndCloseStoreNothing) {
         ui::DialogEnd end;
         bool diagnosed;
     } cases[] = {
-        {"cancel", [] { ui::AnswerNextDialog(ui::DialogEnd::kCancel); },
-         {"init", "attach", "cancel", "detach"}, ui::DialogEnd::kCancel, false},
-        {"close box", [] { ui::AnswerNextDialog(ui::DialogEnd::kClosed); },
-         {"init", "attach", "detach"}, ui::DialogEnd::kClosed, false},
-        {"answer that leaves it open", [] { ui::AnswerNextDialog([](IDialog*) { EXPECT_TRUE(ui::Click(kDialogBox)); }); },
-         {"init", "attach", "detach"}, ui::DialogEnd::kClosed, false},
+        {"cancel",
+         [] { ui::AnswerNextDialog(ui::DialogEnd::kCancel); },
+         {"init", "attach", "cancel", "detach"},
+         ui::DialogEnd::kCancel,
+         false},
+        {"close box",
+         [] { ui::AnswerNextDialog(ui::DialogEnd::kClosed); },
+         {"init", "attach", "detach"},
+         ui::DialogEnd::kClosed,
+         false},
+        {"answer that leaves it open",
+         [] { ui::AnswerNextDialog([](IDialog*) { EXPECT_TRUE(ui::Click(kDialogBox)); }); },
+         {"init", "attach", "detach"},
+         ui::DialogEnd::kClosed,
+         false},
         {"no answer", [] {}, {"init", "attach", "detach"}, ui::DialogEnd::kClosed, true},
     };
     for (const Case& c : cases) {

@@ -10,7 +10,7 @@ struct FactoryEntry;
 // gives it) into the session's implementation registry, the entry registered
 // last first, leaving out those `skip` answers true for.
 [[nodiscard]] ErrorCode InstallFactoryList(PluginID plugin, ISession* session, const FactoryEntry* head,
-                             bool (*skip)(ImplementationID) = nullptr);
+                                           bool (*skip)(ImplementationID) = nullptr);
 
 class IPlugIn {
 public:
