@@ -152,6 +152,10 @@ Host& Host::Get() {
     return h;
 }
 
+// A session still running at exit is left to the process: the object model
+// its objects go back to may be gone already.
+Host::~Host() { (void)fSessionDB.release(); }
+
 ErrorCode Host::Start(const HostOptions& options, std::string* message) {
     if (fRunning) {
         FailWith(message, "the host is running already");
@@ -176,15 +180,13 @@ ErrorCode Host::Start(const HostOptions& options, std::string* message) {
     m.InstallList(kInvalidPlugin, HostFactoryList());
     ClassDeclarer::RunAll();
 
-    fSessionDB = new DataBase("Session");
+    fSessionDB = std::make_unique<DataBase>("Session");
     fSessionDB->SetCommitOnCreate(false);
-    SessionDB() = fSessionDB;
+    SessionDB() = fSessionDB.get();
     gSessionBoss = m.CreateBoss(kSessionBoss, nullptr, kInvalidUID);
     if (!gSessionBoss) {
         // Nothing of the half-made start stays: the next start begins afresh.
-        delete fSessionDB;
-        fSessionDB = nullptr;
-        SessionDB() = nullptr;
+        DropSessionDataBase();
         m.Reset();
         RemoveTempFolder(&fTempFolder);
         FailWith(message, "the session cannot be made");
@@ -344,12 +346,16 @@ ErrorCode Host::WriteSessionData(const std::string& path) const {
     return ReplaceFileAtomically(path, fSessionDB->SnapshotObject(ws)) ? kSuccess : kFailure;
 }
 
+void Host::DropSessionDataBase() {
+    // Its objects are destroyed while the session still finds it.
+    fSessionDB.reset();
+    SessionDB() = nullptr;
+}
+
 void Host::Shutdown() {
     if (!fRunning) return;
     ShutdownHook::RunAll();
-    delete fSessionDB;
-    fSessionDB = nullptr;
-    SessionDB() = nullptr;
+    DropSessionDataBase();
     SessionWorkspaceUID() = kInvalidUID;
     if (gSessionBoss) {
         gSession = nullptr;

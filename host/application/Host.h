@@ -1,6 +1,7 @@
 #pragma once
 // The running stand-in host: start-up, plug-in loading and shutdown.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include "base/HostTypes.h"
@@ -34,51 +35,54 @@ struct LoadedPlugIn {
 class Host {
 public:
     static Host& Get();
+    ~Host();
 
     // Makes the recovery and application-data folders, declares the host's
     // classes and makes the session. Fails, with a message saying why, when
     // running or when a folder or the session cannot be made; then nothing
     // of the start is left.
-    ErrorCode Start(const HostOptions& options = HostOptions(), std::string* message = nullptr);
+    [[nodiscard]] ErrorCode Start(const HostOptions& options = HostOptions(), std::string* message = nullptr);
     bool IsRunning() const { return fRunning; }
     // Loads every bundle "<Name>.framework" in the folder; one message per
     // bundle that could not be loaded, and the host goes on without it.
     int32 LoadPlugInsFrom(const std::string& folder, std::vector<std::string>* messages);
     // Loads one bundle folder; false with a message naming file and place.
-    bool LoadPlugIn(const std::string& bundleFolder, std::string* message);
+    [[nodiscard]] bool LoadPlugIn(const std::string& bundleFolder, std::string* message);
     // A plug-in whose code is linked into the program (test programs that
     // call plug-in code directly, so that the process holds one copy of it):
     // the host reads the bundle's resource file as for a loaded bundle and
     // installs the factories the plug-in object hands it; nothing is opened.
-    bool LoadLinkedPlugIn(const std::string& bundleFolder, IPlugIn* plugin, std::string* message);
+    [[nodiscard]] bool LoadLinkedPlugIn(const std::string& bundleFolder, IPlugIn* plugin, std::string* message);
     const std::vector<LoadedPlugIn>& PlugIns() const { return fPlugIns; }
     const LoadedPlugIn* FindPlugIn(PluginID id) const;
 
     // Makes the session workspace with the add-ins of the loaded plug-ins.
-    ErrorCode CreateSessionWorkspace();
+    [[nodiscard]] ErrorCode CreateSessionWorkspace();
     // Streams saved session data into the session workspace (after the
     // application preferences exist), and writes it.
-    ErrorCode ReadSessionData(const std::string& path, std::string* error);
+    [[nodiscard]] ErrorCode ReadSessionData(const std::string& path, std::string* error);
     // The same from the bytes of such a file.
-    ErrorCode ReadSessionDataBytes(const std::vector<uchar>& bytes, std::string* error);
-    ErrorCode WriteSessionData(const std::string& path) const;
+    [[nodiscard]] ErrorCode ReadSessionDataBytes(const std::vector<uchar>& bytes, std::string* error);
+    [[nodiscard]] ErrorCode WriteSessionData(const std::string& path) const;
 
     // Closes the documents, unloads the plug-ins and drops every object.
     void Shutdown();
 
-    DataBase* SessionDataBase() const { return fSessionDB; }
+    DataBase* SessionDataBase() const { return fSessionDB.get(); }
     const HostOptions& Options() const { return fOptions; }
 
 private:
     // What loading a bundle and taking a linked plug-in share: the resource
     // file, the factories, the classes and strings.
+    // Drops the session database and every object in it.
+    void DropSessionDataBase();
     bool InstallPlugIn(const std::string& name, const std::string& image, const std::string& bundle,
                        const std::function<IPlugIn*()>& getPlugIn, void* handle, std::string* message);
 
     bool fRunning = false;
     HostOptions fOptions;
     std::string fTempFolder;  // made by Start when no folders were given; removed by Shutdown
-    DataBase* fSessionDB = nullptr;
+    std::unique_ptr<DataBase> fSessionDB;
     std::vector<LoadedPlugIn> fPlugIns;
 };
 }  // namespace host

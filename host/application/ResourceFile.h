@@ -69,9 +69,10 @@ struct PlugInResources {
 
 // Reads and checks the file. On error returns false and sets `message` to
 // "<file>:<line>:<column>: <what>" or "<file>: at <json pointer>: <what>".
-bool ReadPlugInResources(const std::string& path, PlugInResources* out, std::string* message);
+[[nodiscard]] bool ReadPlugInResources(const std::string& path, PlugInResources* out, std::string* message);
 // The same for the text of such a file, named `file` in messages.
-bool ParsePlugInResources(const std::string& text, const std::string& file, PlugInResources* out, std::string* message);
+[[nodiscard]] bool ParsePlugInResources(const std::string& text, const std::string& file, PlugInResources* out,
+                                        std::string* message);
 
 // Parses an ID as written in the file; false when it is not one.
 bool ParseResourceID(const nlohmann::json& v, uint32* out);

@@ -42,7 +42,8 @@ SequenceContext::SequenceContext(const PMString* name) : fSeq(BeginCommandSequen
     if (fSeq && name) fSeq->SetName(*name);
 }
 SequenceContext::~SequenceContext() {
-    if (fSeq) EndCommandSequence(fSeq);
+    // Closing fails only for a sequence that is no longer open.
+    if (fSeq) (void)EndCommandSequence(fSeq);
 }
 void SequenceContext::Abort() {
     if (fSeq) AbortCommandSequence(fSeq);

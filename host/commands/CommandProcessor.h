@@ -70,9 +70,9 @@ public:
 
     // --- used by CmdUtils / ErrorUtils ---
     ICommand* CreateCommand(ClassID cls);
-    ErrorCode ProcessCommand(ICommand* cmd);
+    [[nodiscard]] ErrorCode ProcessCommand(ICommand* cmd);
     ICommandSequence* BeginSequence();
-    ErrorCode EndSequence(ICommandSequence* seq);
+    [[nodiscard]] ErrorCode EndSequence(ICommandSequence* seq);
     void AbortSequence(ICommandSequence* seq);
     void SetGlobalErrorCode(ErrorCode code, const PMString* s1 = nullptr);
     ErrorCode GetGlobalErrorCode() const { return fGlobalError; }
@@ -82,8 +82,8 @@ public:
     bool CanRedo() const;
     // Take back / repeat the last top-level step. kFailure when there is none,
     // or while a command or sequence is open.
-    ErrorCode Undo();
-    ErrorCode Redo();
+    [[nodiscard]] ErrorCode Undo();
+    [[nodiscard]] ErrorCode Redo();
     int32 UndoDepth() const;
     int32 RedoDepth() const;
     // Names of the steps (the sequence's display name, or the single command's name).
@@ -95,15 +95,12 @@ public:
     size_t UndoStateBytes() const { return fHistory.StateBytes(); }
 
     // --- state ---
-    // Commands whose Do is running now (0 at idle).
-    int32 ProcessingDepth() const { return static_cast<int32>(fFrames.size()); }
     // Sequences open now.
     int32 OpenSequenceCount() const { return static_cast<int32>(fSequences.size()); }
     bool IsIdle() const { return IsIdleNow(); }
 
     // Steps kept on the undo stack (UndoHistory::kDefaultLimit at start; 0: no limit).
     void SetUndoLimit(int32 steps) { fHistory.SetLimit(steps); }
-    int32 UndoLimit() const { return fHistory.Limit(); }
     // Closed sequences still kept (see UndoHistory::Retire).
     int32 RetiredSequenceCount() const { return fHistory.RetiredCount(); }
 

@@ -84,7 +84,6 @@ public:
 
     // 0 or less: no limit.
     void SetLimit(int32 steps);
-    int32 Limit() const { return fLimit; }
 
     // A new sequence, owned by the history until it is retired and freed.
     CommandSequenceImpl* NewSequence();

@@ -27,13 +27,14 @@ public:
     IDocument* NewDocument(const std::string& name = std::string(), bool defaultLayout = true, bool announce = true);
     void AnnounceNew(IDocument* doc);
     // Saves to the file it was opened from or last saved to.
-    bool Save(IDocument* doc, std::string* error);
+    [[nodiscard]] bool Save(IDocument* doc, std::string* error);
     // The file of the document ("" when never saved).
     std::string FileOf(IDocument* doc) const;
     // Writes the document's database; false with a message on failure. With
     // `writeTo`, the bytes go to that file (a stage the caller renames to
     // `path`), while the document is named and kept as saved to `path`.
-    bool SaveAs(IDocument* doc, const std::string& path, std::string* error, const std::string& writeTo = std::string());
+    [[nodiscard]] bool SaveAs(IDocument* doc, const std::string& path, std::string* error,
+                              const std::string& writeTo = std::string());
     // Opens a saved document (then sends kAfterOpenDocSignalResponderService); nil
     // with a message when the file is not one.
     // A damaged file opens as far as its valid records go (`warning` says where).

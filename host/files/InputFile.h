@@ -44,13 +44,15 @@ constexpr uint32 kMaxSavedRecords = 600000;
 // The regular file at `path` opened for reading after the checks that
 // ReadInputFile makes: its descriptor (closed on exec) and its size, or
 // false with the message.
-bool OpenInputFile(const std::string& path, const InputKind& kind, int* descriptor, uint64* bytes,
-                   std::string* message);
+[[nodiscard]] bool OpenInputFile(const std::string& path, const InputKind& kind, int* descriptor, uint64* bytes,
+                                 std::string* message);
 
 // The bytes of the regular file at `path`; false with the message when it is
 // missing or unreadable ("cannot be read"), a folder, not a regular file, or
 // larger than the kind allows.
-bool ReadInputFile(const std::string& path, const InputKind& kind, std::vector<uchar>* bytes, std::string* message);
-bool ReadInputFile(const std::string& path, const InputKind& kind, std::string* text, std::string* message);
+[[nodiscard]] bool ReadInputFile(const std::string& path, const InputKind& kind, std::vector<uchar>* bytes,
+                                 std::string* message);
+[[nodiscard]] bool ReadInputFile(const std::string& path, const InputKind& kind, std::string* text,
+                                 std::string* message);
 
 }  // namespace host

@@ -44,7 +44,8 @@ IDocument* LoadDocumentJsonText(const std::string& text, const std::string& file
 // Parses the text of a description: JSON whose items nest deeper than a
 // document may is refused here, with the builder's message and place, before
 // anything walks the items by recursion. False with the message.
-bool ParseDocumentJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* error);
+[[nodiscard]] bool ParseDocumentJsonText(const std::string& text, const std::string& file, nlohmann::json* out,
+                                         std::string* error);
 // The same from parsed JSON; `file` names it in messages, `folder` resolves image paths.
 IDocument* BuildDocumentJson(const nlohmann::json& description, const std::string& file, const std::string& folder,
                              std::string* error);

@@ -26,7 +26,7 @@ constexpr size_t kMaxJsonValues = 4000000;
 // kMaxJsonValues, is refused with the place of the first bracket too deep
 // or of the value too many. On any error of the JSON library (syntax, a number that
 // does not fit a double, bad UTF-8, ...) returns false with the message.
-bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json* out, std::string* message,
-                   size_t maxNesting = kMaxJsonNesting);
+[[nodiscard]] bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json* out,
+                                 std::string* message, size_t maxNesting = kMaxJsonNesting);
 
 }  // namespace host

@@ -61,7 +61,7 @@ UID NewImage(IDataBase* db, UID frame, const std::string& path, int32 pixelWidth
 // story's last frame (a threaded story flows through several frames, each of
 // which names it). The frame's own story goes when no other frame shows it.
 // False when `frame` is no text frame or `story` no story.
-bool ThreadTextFrame(IDataBase* db, UID story, UID frame);
+[[nodiscard]] bool ThreadTextFrame(IDataBase* db, UID story, UID frame);
 // The column (ITextFrame) of a text frame, kInvalidUID when it is none.
 UID TextColumnOf(IDataBase* db, UID frame);
 // The story a text frame shows.

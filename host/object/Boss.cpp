@@ -48,6 +48,14 @@ Boss* Boss::Of(const IPMUnknown* obj) {
     return b;
 }
 
-Boss::~Boss() = default;
+Boss::~Boss() {
+    fConstructed = false;
+    fRefCount = 1;  // destructors may query their boss
+    for (auto it = fSlots.rbegin(); it != fSlots.rend(); ++it) {
+        if (it->fObject) it->fFactory->fDestroy(it->fObject);
+        it->fObject = nullptr;
+    }
+    ::operator delete(fBlock);
+}
 
 }  // namespace host

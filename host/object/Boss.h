@@ -1,6 +1,7 @@
 #pragma once
 // An object of the host: the aggregate of all implementations its class
 // declares. Host-internal; plug-in code sees only its interfaces.
+#include <memory>
 #include <vector>
 #include "object/IPMUnknown.h"
 #include "base/UID.h"
@@ -48,7 +49,9 @@ public:
 private:
     friend class ObjectModel;
     friend class DataBase;
+    friend struct std::default_delete<Boss>;
     Boss(ClassID cls, DataBase* db, UID uid) : fClass(cls), fDB(db), fUID(uid) {}
+    // Destroys the implementations made so far, the last first, and frees their block.
     ~Boss();
     ClassID fClass;
     DataBase* fDB;

@@ -321,8 +321,6 @@ void DataBase::SetCommittedBytes(UID uid, ImplementationID impl, StateBytes byte
             if (auto* growing = dynamic_cast<IncrementalCommit*>(s.fObject)) growing->CommittedElsewhere();
 }
 
-void DataBase::ForgetCommitted(UID uid) { fCommitted.erase(uid); }
-
 std::vector<ImplementationID> DataBase::PersistentImplementations(Boss* boss) const {
     std::vector<ImplementationID> out;
     if (!boss) return out;

@@ -61,12 +61,12 @@ public:
     std::vector<uchar> SnapshotObject(Boss* boss) const;
     void RestoreObject(Boss* boss, const std::vector<uchar>& snapshot) const;
 
-    ErrorCode Write(IPMStream* s) const;
+    [[nodiscard]] ErrorCode Write(IPMStream* s) const;
     // Reads a saved database into this empty one. Returns kSuccess when every
     // record was read; on damage `error` says where, and the records before it stay.
     // A file that says it holds more than `maxRecords` records is refused
     // before one is read.
-    ErrorCode Read(IPMStream* s, std::string* error, uint32 maxRecords = 0xFFFFFFFFu);
+    [[nodiscard]] ErrorCode Read(IPMStream* s, std::string* error, uint32 maxRecords = 0xFFFFFFFFu);
 
     // The last committed bytes of each persistent implementation of each
     // object: taken when an object is created or read, refreshed by the
@@ -85,7 +85,6 @@ public:
     void SetCommittedBytes(UID uid, ImplementationID impl, StateBytes bytes);
     // The committed bytes, shared; nil when there are none.
     StateBytes CommittedState(UID uid, ImplementationID impl) const;
-    void ForgetCommitted(UID uid);
     // The persistent implementations of an object, in slot order.
     std::vector<ImplementationID> PersistentImplementations(Boss* boss) const;
 

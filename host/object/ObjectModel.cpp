@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <new>
 
 #include "object/DataBase.h"
@@ -118,7 +119,8 @@ Boss* ObjectModel::CreateBoss(ClassID cls, DataBase* db, UID uid, std::string* e
         return nullptr;
     }
     auto ifaces = ResolvedInterfaces(cls);
-    Boss* boss = new Boss(cls, db, uid);
+    // Owned here until it is whole: a boss given up half made takes what it has with it.
+    std::unique_ptr<Boss> boss(new Boss(cls, db, uid));
     boss->fSlots.reserve(ifaces.size());
     // The implementations share one block, each at an offset aligned as
     // operator new aligns: a document of many objects pays one allocation
@@ -136,7 +138,6 @@ Boss* ObjectModel::CreateBoss(ClassID cls, DataBase* db, UID uid, std::string* e
                               e.first);
                 *error = buf;
             }
-            delete boss;
             return nullptr;
         }
         offsets.push_back(total);
@@ -148,23 +149,17 @@ Boss* ObjectModel::CreateBoss(ClassID cls, DataBase* db, UID uid, std::string* e
     // finds the implementations constructed before it.
     boss->fRefCount = 1;  // keeps queries during construction from destroying it
     for (size_t i = 0; i < boss->fSlots.size(); ++i)
-        boss->fSlots[i].fObject = boss->fSlots[i].fFactory->fCreate(static_cast<char*>(boss->fBlock) + offsets[i], boss);
+        boss->fSlots[i].fObject =
+            boss->fSlots[i].fFactory->fCreate(static_cast<char*>(boss->fBlock) + offsets[i], boss.get());
     boss->fRefCount = 0;
     boss->fConstructed = true;
     ++fLive;
-    return boss;
+    return boss.release();
 }
 
 void ObjectModel::DestroyBoss(Boss* boss) {
     if (!boss) return;
-    boss->fConstructed = false;
-    boss->fRefCount = 1;  // destructors may query their boss
-    for (auto it = boss->fSlots.rbegin(); it != boss->fSlots.rend(); ++it) {
-        if (it->fObject) it->fFactory->fDestroy(it->fObject);
-        it->fObject = nullptr;
-    }
-    ::operator delete(boss->fBlock);
-    delete boss;
+    std::unique_ptr<Boss> gone(boss);  // its destructor tears it down
     --fLive;
 }
 

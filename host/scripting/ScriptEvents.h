@@ -35,9 +35,9 @@ void RegisterScriptEvent(ScriptID event, ClassID provider, const std::string& ob
 // it); its result is returned. kFailure when no provider declares the event
 // or the target is not scriptable. `data` may be nil: an empty event data
 // object is made.
-ErrorCode SendScriptEvent(ScriptID event, IPMUnknown* target, IScriptEventData* data = nullptr);
+[[nodiscard]] ErrorCode SendScriptEvent(ScriptID event, IPMUnknown* target, IScriptEventData* data = nullptr);
 // The event with the document as its target, or, for nil, the application.
-ErrorCode SendScriptEventToDocument(ScriptID event, IDocument* document);
+[[nodiscard]] ErrorCode SendScriptEventToDocument(ScriptID event, IDocument* document);
 // The application's script object (the session), not referenced.
 IPMUnknown* ApplicationScriptObject();
 }  // namespace host

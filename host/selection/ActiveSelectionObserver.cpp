@@ -11,7 +11,7 @@ void ActiveSelectionObserver::AutoAttach() {
     CObserver::AutoAttach();
     InterfacePtr<ISubject> subject(host::AbstractSelection(), UseDefaultIID());
     if (subject && !subject->IsAttached(this, IID_ISELECTIONMESSAGE, GetAttachIID()))
-        subject->AttachObserver(this, IID_ISELECTIONMESSAGE, GetAttachIID());
+        (void)subject->AttachObserver(this, IID_ISELECTIONMESSAGE, GetAttachIID());  // not attached: checked
 }
 
 void ActiveSelectionObserver::AutoDetach() {

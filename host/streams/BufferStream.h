@@ -95,10 +95,11 @@ private:
 // Writes bytes to a temporary file beside the path and renames it over the
 // path; false (target untouched, the temporary file removed) on any failure,
 // with the system's reason when asked.
-bool ReplaceFileAtomically(const std::string& path, const std::vector<uchar>& bytes, std::string* reason = nullptr);
+[[nodiscard]] bool ReplaceFileAtomically(const std::string& path, const std::vector<uchar>& bytes,
+                                         std::string* reason = nullptr);
 // The bytes of a regular file no larger than a file read stream takes
 // (files/InputFile.h); false for anything else.
-bool ReadWholeFile(const std::string& path, std::vector<uchar>* out);
+[[nodiscard]] bool ReadWholeFile(const std::string& path, std::vector<uchar>* out);
 
 // Files that a file write stream could not write: opened where no file can
 // be, or whose write failed when closed. Each is "<path>: cannot be written

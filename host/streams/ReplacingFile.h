@@ -23,7 +23,7 @@ public:
     void Write(const uchar* bytes, size_t n);
     // Writes out and renames the temporary file over the target; false, with
     // the system's reason of the first failure, when anything failed.
-    bool Commit(std::string* reason);
+    [[nodiscard]] bool Commit(std::string* reason);
     // Removes the temporary file; the target stays as it was.
     void Abandon();
 

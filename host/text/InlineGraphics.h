@@ -13,7 +13,7 @@ namespace text {
 // item leaves its old parent. The inline object's parent is the story's
 // column, which does not list it. kFailure when the position holds no free
 // anchor character or the item is no page item of the story's database.
-ErrorCode MakeInline(const UIDRef& story, int32 position, UID item, UID* inlineOut = nullptr);
+[[nodiscard]] ErrorCode MakeInline(const UIDRef& story, int32 position, UID item, UID* inlineOut = nullptr);
 // The column of the frame of the thread that shows an inline graphic, whose
 // anchor is in the story of the column `anchoredIn` (its stored parent);
 // kInvalidUID while no frame shows it (its text is overset, or it has no

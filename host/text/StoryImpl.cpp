@@ -195,13 +195,6 @@ bool StoryImpl::AddOwnedItem(int32 pos, UID item, ClassID cls) {
     return true;
 }
 
-void StoryImpl::RemoveOwnedItem(UID item) {
-    auto it = std::find_if(fOwned.begin(), fOwned.end(), [item](const OwnedItemData& o) { return o.fUID == item; });
-    if (it == fOwned.end()) return;
-    Changing();
-    fOwned.erase(it);
-}
-
 void StoryImpl::AddFrame(UID frame) {
     if (frame == kInvalidUID || std::find(fFrames.begin(), fFrames.end(), frame) != fFrames.end()) return;
     Changing();

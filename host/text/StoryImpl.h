@@ -45,7 +45,6 @@ public:
 
     const OwnedItemDataList& OwnedItems() const { return fOwned; }
     bool AddOwnedItem(int32 pos, UID item, ClassID cls);
-    void RemoveOwnedItem(UID item);
 
     const std::vector<UID>& Frames() const { return fFrames; }
     void AddFrame(UID frame);

@@ -91,7 +91,6 @@ public:
         fStyles.push_back(style);
     }
     void ReadWrite(IPMStream* s, ImplementationID) { XferUIDs(s, fStyles); }
-    ClassID StyleClass() const { return fStyleClass; }
 
 private:
     void EnsureRoot() const {

@@ -80,7 +80,7 @@ bool ParseUIResources(const nlohmann::json& doc, PluginID owner, UIResources* ou
 
 // Layouts that are not in a loaded plug-in's file (the host's own, a test's),
 // in the same format. Kept until shutdown. False with a message.
-bool AddLayouts(PluginID owner, const std::string& jsonText, std::string* message);
+[[nodiscard]] bool AddLayouts(PluginID owner, const std::string& jsonText, std::string* message);
 
 // Lookups over the loaded plug-ins' files and the added layouts; nil when none.
 const PanelLayout* FindPanelLayout(WidgetID panel);

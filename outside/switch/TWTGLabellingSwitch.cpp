@@ -53,7 +53,8 @@ void LockLabelLayer(IDocument* doc) {
         InterfacePtr<INewLayerCmdData> data(cmd, UseDefaultIID());
         if (!data) return;
         data->Set(::GetUIDRef(doc), PMString(kTWTGLabelLayerName), kTrue, kTrue, kFalse, kFalse, kInvalidUID, kTrue, kTrue);
-        CmdUtils::ProcessCommand(cmd);
+        // Labelling is on either way; the layer only lets the relabel run.
+        (void)CmdUtils::ProcessCommand(cmd);
         return;
     }
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kLockLayerCmdBoss));
@@ -61,7 +62,7 @@ void LockLabelLayer(IDocument* doc) {
     if (!lock) return;
     cmd->SetItemList(UIDList(doc->GetDocumentDataBase(), layer));
     lock->Set(kTrue);
-    CmdUtils::ProcessCommand(cmd);
+    (void)CmdUtils::ProcessCommand(cmd);  // as above: the lock only lets the relabel run
 }
 
 // Asks the document observer to relabel; true when the document changed.

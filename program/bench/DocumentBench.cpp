@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BenchImages.h"
+#include "BenchSteps.h"
 #include "application/Host.h"
 #include "document/DocumentManager.h"
 #include "document/IDocument.h"
@@ -44,8 +45,8 @@ std::string Folder() {
 void StartHost() {
     static bool started = false;
     if (started) return;
-    host::Host::Get().Start();
-    host::Host::Get().CreateSessionWorkspace();
+    Must(host::Host::Get().Start(), "starting the host");
+    Must(host::Host::Get().CreateSessionWorkspace(), "making the session workspace");
     started = true;
 }
 
@@ -93,7 +94,8 @@ void BM_SaveLinkedImages(benchmark::State& state) {
     StartHost();
     IDocument* doc = BuildLinkedDocument();
     std::string path = Folder() + "/bench.twd", error;
-    for (auto _ : state) host::DocumentManager::Get().SaveAs(doc, path, &error);
+    for (auto _ : state)
+        if (!host::DocumentManager::Get().SaveAs(doc, path, &error)) Must(false, "saving: " + error);
     host::DocumentManager::Get().Discard(doc);
     Report(state, kPages * kImagesPerPage);
 }
@@ -103,7 +105,7 @@ void BM_ReopenLinkedImages(benchmark::State& state) {
     StartHost();
     IDocument* doc = BuildLinkedDocument();
     std::string path = Folder() + "/bench.twd", error;
-    host::DocumentManager::Get().SaveAs(doc, path, &error);
+    if (!host::DocumentManager::Get().SaveAs(doc, path, &error)) Must(false, "saving: " + error);
     host::DocumentManager::Get().Discard(doc);
     for (auto _ : state) {
         IDocument* opened = host::DocumentManager::Get().Open(path, &error);

@@ -17,13 +17,14 @@
 #include <vector>
 
 #include "BenchImages.h"
-#include "BenchPlugIn.h"
+#include "BenchSteps.h"
 #include "JobFigures.h"
 #include "ITWTGDocPrefs.h"
 #include "ITWTGLabelInfo.h"
 #include "ITWTGPrefs.h"
 #include "TWTGID.h"
 #include "application/Host.h"
+#include "application/PlugIn.h"
 #include "commands/CmdUtils.h"
 #include "commands/CommandProcessor.h"
 #include "commands/ICommand.h"
@@ -76,12 +77,14 @@ void StartHostWithPlugIn() {
     static bool started = false;
     if (started && host::Host::Get().IsRunning()) return;
     if (host::Host::Get().IsRunning()) host::Host::Get().Shutdown();
-    host::Host::Get().Start();
-    static BenchPlugIn linked;
+    Must(host::Host::Get().Start(), "starting the host");
+    // The plug-in's code is linked in: the glue's plug-in object hands the
+    // host its factories, and the process holds one copy of the plug-in.
+    static PlugIn linked;
     std::string message;
     if (!host::Host::Get().LoadLinkedPlugIn(std::string(TW_BENCH_PLUGIN_DIR) + "/Tagwise.framework", &linked, &message))
         std::fprintf(stderr, "%s\n", message.c_str());
-    host::Host::Get().CreateSessionWorkspace();
+    Must(host::Host::Get().CreateSessionWorkspace(), "making the session workspace");
     started = true;
 }
 
@@ -116,7 +119,7 @@ void SetLabelling(IDocument* doc) {
     cmd->SetItemList(UIDList(doc->GetDocWorkSpace()));
     InterfacePtr<ITWTGDocPrefs> record(cmd, IID_ITWTGDOCPREFS);
     record->SetEnabled(kTrue);
-    CmdUtils::ProcessCommand(cmd);
+    Must(CmdUtils::ProcessCommand(cmd), "switching labelling on");
 }
 
 int32 Run(IDocument* doc, int16 force) {
@@ -218,7 +221,7 @@ void OwnCost(IDocument* doc, std::vector<UID>& frames, bool colours = false) {
         if (n < old.size()) {
             InterfacePtr<ICommand> del(CmdUtils::CreateCommand(kDeleteCmdBoss));
             del->SetItemList(UIDList(db, old[n]));
-            CmdUtils::ProcessCommand(del);
+            Must(CmdUtils::ProcessCommand(del), "deleting a label");
         }
         ++n;
         InterfacePtr<IHierarchy> imageFrame(db, imageFrameUID, UseDefaultIID());
@@ -231,7 +234,7 @@ void OwnCost(IDocument* doc, std::vector<UID>& frames, bool colours = false) {
         corners.push_back(PMPoint(0, 0));
         corners.push_back(PMPoint(200, 100));
         creation->Set(db, kSplineItemBoss, nullptr, imageFrame->GetParentUID(), corners);
-        CmdUtils::ProcessCommand(create);
+        Must(CmdUtils::ProcessCommand(create), "making a label frame");
         const UIDList* made = create->GetItemList();
         if (!made || made->IsEmpty()) continue;
         const UID frame = made->At(0);
@@ -242,7 +245,7 @@ void OwnCost(IDocument* doc, std::vector<UID>& frames, bool colours = false) {
             std::make_shared<WideString>(u"img3.png\r/tmp/tw-labelling-bench\r2026-12-19 06:09:53\rPpi: 72x72 (72x72)"
                                          u"\rScale: 100% x 100%\rSize: 40 pt x 30 pt"),
             0, 0));
-        CmdUtils::ProcessCommand(insert);
+        Must(CmdUtils::ProcessCommand(insert), "typing a label");
 
         if (colours) {
             InterfacePtr<IWorkspace> workspace(doc->GetDocWorkSpace(), UseDefaultIID());
@@ -255,13 +258,13 @@ void OwnCost(IDocument* doc, std::vector<UID>& frames, bool colours = false) {
         InterfacePtr<IIntData> locked(lock, UseDefaultIID());
         locked->Set(1);
         lock->SetItemList(UIDList(db, frame));
-        CmdUtils::ProcessCommand(lock);
+        Must(CmdUtils::ProcessCommand(lock), "locking a label");
 
         InterfacePtr<ICommand> move(CmdUtils::CreateCommand(kMoveAbsoluteCmdBoss));
         InterfacePtr<IPointListData> to(move, UseDefaultIID());
         to->Set(PMPoint(10, 10));
         move->SetItemList(UIDList(db, frame));
-        CmdUtils::ProcessCommand(move);
+        Must(CmdUtils::ProcessCommand(move), "placing a label");
     }
 }
 
@@ -376,7 +379,7 @@ void BM_RelabelAfterOneMove(benchmark::State& state) {
             InterfacePtr<IPointListData> by(move, UseDefaultIID());
             by->Set(PMPoint(3, 2));
             move->SetItemList(UIDList(db, frame));
-            CmdUtils::ProcessCommand(move);
+            Must(CmdUtils::ProcessCommand(move), "moving an image");
         });
         const LabelMap after = MapOf(doc);
         touched = 0;

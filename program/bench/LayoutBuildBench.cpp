@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "BenchSteps.h"
 #include "application/Host.h"
 #include "document/DocumentManager.h"
 #include "json/DocumentJson.h"
@@ -27,7 +28,7 @@ std::string Description(int64_t pages, bool oneSpread) {
 }
 
 void Build(benchmark::State& state, bool oneSpread) {
-    if (!host::Host::Get().IsRunning()) host::Host::Get().Start();
+    if (!host::Host::Get().IsRunning()) Must(host::Host::Get().Start(), "starting the host");
     const int64_t pages = Scaled(state.range(0));
     const std::string text = Description(pages, oneSpread);
     for (auto _ : state) {

@@ -7,6 +7,7 @@
 #include "DocumentItems.h"
 #include "ITWTGDocPrefs.h"
 #include "TWTGID.h"
+#include "base/Failure.h"
 #include "base/MessageText.h"
 #include "commands/CmdUtils.h"
 #include "commands/CommandProcessor.h"
@@ -57,10 +58,9 @@ bool Control(const JobAction& a, std::string* why) {
         return false;
     }
     std::string unreachable = ui::WhyUnreachable(id);
-    if (!unreachable.empty()) {
-        *why = (ui::FindWidget(id) ? ui::WidgetLabel(id) : host::QuotedForMessage(a.widget)) + ": " + unreachable;
-        return false;
-    }
+    if (!unreachable.empty())
+        return host::FailWith(
+            why, (ui::FindWidget(id) ? ui::WidgetLabel(id) : host::QuotedForMessage(a.widget)) + ": " + unreachable);
     if (a.kind == Kind::kChoose || a.kind == Kind::kRow) {
         *why = ui::ChoiceRefusal(id, a.kind == Kind::kRow, a.number);
         if (!why->empty()) return false;
@@ -78,15 +78,11 @@ bool Control(const JobAction& a, std::string* why) {
                                                            {Kind::kType, "a text field"},
                                                            {Kind::kChoose, "a drop-down"},
                                                            {Kind::kRow, "a list"}};
-        *why = ui::WidgetLabel(id) + " is not " + kWants.at(a.kind);
-        return false;
+        return host::FailWith(why, ui::WidgetLabel(id) + " is not " + kWants.at(a.kind));
     }
     if (a.kind == Kind::kType) {
         std::string refused = ui::FieldRefusal(id, a.text);
-        if (!refused.empty()) {
-            *why = ui::WidgetLabel(id) + ": " + refused;
-            return false;
-        }
+        if (!refused.empty()) return host::FailWith(why, ui::WidgetLabel(id) + ": " + refused);
     }
     return true;
 }
@@ -107,18 +103,14 @@ bool ActionRunner::SwitchLabellingOn(IDocument* doc, std::string* error) {
     WorkIn(doc);
     if (IsLabellingOn(doc)) return true;
     if (ui::ShowPanel(kTWTGPanelWidgetID) && ui::FindWidget(kLabellingToggleWidgetID)) {
-        if (!ui::Click(kLabellingToggleWidgetID)) {
-            *error = "the panel's labelling switch cannot be turned: " + WidgetFault(kLabellingToggleWidgetID);
-            return false;
-        }
+        if (!ui::Click(kLabellingToggleWidgetID))
+            return host::FailWith(
+                error, "the panel's labelling switch cannot be turned: " + WidgetFault(kLabellingToggleWidgetID));
     } else if (host::SendScriptEventToDocument(kTWTGEnableLabellingScriptEvent, doc) != kSuccess) {
-        *error = "labelling cannot be switched on: the plug-in offers neither its panel nor its script event";
-        return false;
+        return host::FailWith(
+            error, "labelling cannot be switched on: the plug-in offers neither its panel nor its script event");
     }
-    if (!IsLabellingOn(doc)) {
-        *error = "labelling did not switch on";
-        return false;
-    }
+    if (!IsLabellingOn(doc)) return host::FailWith(error, "labelling did not switch on");
     return true;
 }
 
@@ -162,8 +154,7 @@ bool ActionRunner::Run(const std::vector<JobAction>& actions, std::string* error
     };
     auto stop = [&](std::string message) {
         ui::ForgetAnswers();
-        *error = std::move(message);
-        return false;
+        return host::FailWith(error, std::move(message));
     };
     for (const JobAction& a : actions) {
         std::string why;
@@ -203,20 +194,15 @@ bool ActionRunner::ItemCommand(ClassID cls, const JobAction& a, std::string* why
             InterfacePtr<IHierarchy> h(db, u, UseDefaultIID());
             UID image = h && h->GetChildCount() > 0 ? h->GetChildUID(0) : kInvalidUID;
             InterfacePtr<IDataLinkReference> ref(db, image, UseDefaultIID());
-            if (!ref || ref->GetUID() == kInvalidUID) {
-                *why = host::QuotedForMessage(a.items[list.Length()]) + " has no link";
-                return false;
-            }
+            if (!ref || ref->GetUID() == kInvalidUID)
+                return host::FailWith(why, host::QuotedForMessage(a.items[list.Length()]) + " has no link");
             list.Append(ref->GetUID());
         } else {
             list.Append(u);
         }
     }
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
-    if (!cmd) {
-        *why = "the host has no command for it";
-        return false;
-    }
+    if (!cmd) return host::FailWith(why, "the host has no command for it");
     cmd->SetItemList(list);
     if (InterfacePtr<IPointListData> point{cmd, UseDefaultIID()}) {
         PMPoint p(a.x, a.y);
@@ -251,9 +237,9 @@ bool ActionRunner::Do(const JobAction& a, std::string* why) {
             uint32 id = 0;
             if (!ui::ResolveAction(a.widget, &id, why)) return false;
             if (ui::ChooseAction(id)) return true;
-            *why = ui::ActionState(id) < 0 ? "no menu action " + host::QuotedForMessage(a.widget)
-                                           : "the menu action " + host::QuotedForMessage(a.widget) + " is disabled";
-            return false;
+            return host::FailWith(why, ui::ActionState(id) < 0
+                                           ? "no menu action " + host::QuotedForMessage(a.widget)
+                                           : "the menu action " + host::QuotedForMessage(a.widget) + " is disabled");
         }
         case Kind::kDialog: {
             auto steps = std::make_shared<std::vector<JobAction>>(a.steps);
@@ -265,7 +251,8 @@ bool ActionRunner::Do(const JobAction& a, std::string* why) {
                     std::string w;
                     if (!Control(s, &w)) {
                         *fault = "in the dialog, at " + s.place + " (" + s.word + "): " + w;
-                        ui::PressCancel();
+                        // The fault is told; a dialog Cancel leaves open is closed after the answer.
+                        (void)ui::PressCancel();
                         return;
                     }
                 }
@@ -293,14 +280,9 @@ bool ActionRunner::Do(const JobAction& a, std::string* why) {
             auto& processor = host::CommandProcessor::Get();
             for (int32 i = 0; i < a.number; ++i) {
                 bool can = a.kind == Kind::kUndo ? processor.CanUndo() : processor.CanRedo();
-                if (!can) {
-                    *why = "nothing to " + a.word + " (step " + std::to_string(i + 1) + ")";
-                    return false;
-                }
-                if ((a.kind == Kind::kUndo ? processor.Undo() : processor.Redo()) != kSuccess) {
-                    *why = a.word + " failed";
-                    return false;
-                }
+                if (!can) return host::FailWith(why, "nothing to " + a.word + " (step " + std::to_string(i + 1) + ")");
+                if ((a.kind == Kind::kUndo ? processor.Undo() : processor.Redo()) != kSuccess)
+                    return host::FailWith(why, a.word + " failed");
             }
             return true;
         }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "application/ResourceFile.h"
+#include "base/Failure.h"
 #include "base/MessageText.h"
 #include "files/InputFile.h"
 #include "json/JsonText.h"
@@ -226,8 +227,7 @@ bool ParseActions(const json& doc, const std::string& file, std::vector<JobActio
     try {
         Parser(&parsed).Document(doc);
     } catch (const Refusal& r) {
-        if (error) *error = file + ": at " + r.place + ": " + r.what;
-        return false;
+        return host::FailWith(error, file + ": at " + r.place + ": " + r.what);
     }
     *actions = std::move(parsed);
     return true;

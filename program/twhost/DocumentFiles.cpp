@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "DocumentItems.h"
+#include "base/Failure.h"
 #include "base/MessageText.h"
 #include "document/DocumentManager.h"
 #include "document/IDocument.h"
@@ -72,14 +73,12 @@ private:
     bool Item(json* it, const std::string& place, const Described& at, std::string* error) {
         if (it->contains("name")) {
             const json& n = (*it)["name"];
-            if (!n.is_string() || n.get<std::string>().empty()) {
-                *error = fFile + ": at " + place + "/name: an item's name is a text that is not empty";
-                return false;
-            }
-            if (!fNames.emplace(n.get<std::string>(), at).second) {
-                *error = fFile + ": at " + place + "/name: a second item named " + host::QuotedForMessage(n.get<std::string>());
-                return false;
-            }
+            if (!n.is_string() || n.get<std::string>().empty())
+                return host::FailWith(error,
+                                      fFile + ": at " + place + "/name: an item's name is a text that is not empty");
+            if (!fNames.emplace(n.get<std::string>(), at).second)
+                return host::FailWith(error, fFile + ": at " + place + "/name: a second item named " +
+                                                 host::QuotedForMessage(n.get<std::string>()));
             it->erase("name");
         }
         // Only a group's items are items (the builder refuses them elsewhere),

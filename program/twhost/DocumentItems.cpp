@@ -1,6 +1,7 @@
 #include "DocumentItems.h"
 
 #include "ITWTGLabelInfo.h"
+#include "base/Failure.h"
 #include "base/MessageText.h"
 #include "document/IDocument.h"
 #include "ids/HostClassIDs.h"
@@ -155,10 +156,8 @@ bool FindNamedItem(IDocument* doc, const std::string& name, UID* item, std::stri
     auto named = Names()[doc].find(file);
     if (named != Names()[doc].end()) {
         UID uid = named->second;
-        if (uid == kInvalidUID || !db->IsValidUID(uid)) {
-            *why = "the item \"" + file + "\" is not there any more";
-            return false;
-        }
+        if (uid == kInvalidUID || !db->IsValidUID(uid))
+            return host::FailWith(why, "the item \"" + file + "\" is not there any more");
         if (!label) {
             *item = uid;
             return true;
@@ -184,14 +183,11 @@ bool FindNamedItem(IDocument* doc, const std::string& name, UID* item, std::stri
             *item = li.frame;
             return true;
         }
-        if (li.label == kInvalidUID) {
-            *why = "the image \"" + file + "\" has no label";
-            return false;
-        }
+        if (li.label == kInvalidUID) return host::FailWith(why, "the image \"" + file + "\" has no label");
         *item = li.label;
         return true;
     }
-    *why = seen == 0 ? "no image links a file " + host::QuotedForMessage(file)
-                     : "only " + std::to_string(seen) + " image(s) link " + host::QuotedForMessage(file);
-    return false;
+    return host::FailWith(why, seen == 0
+                                   ? "no image links a file " + host::QuotedForMessage(file)
+                                   : "only " + std::to_string(seen) + " image(s) link " + host::QuotedForMessage(file));
 }

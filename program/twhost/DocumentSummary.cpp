@@ -62,7 +62,7 @@ void PrintDocumentSummary(IDocument* doc, FILE* out) {
         InterfacePtr<IDataLink> link(db, links->GetNthLinkUID(i), UseDefaultIID());
         if (!link) continue;
         PMString file;
-        link->GetFullName(&file);
+        (void)link->GetFullName(&file);  // fails only for a link with no name, printed empty
         uint64 size = 0, time = 0;
         IDataLink::StateType state = link->GetStoredState(&size, &time);
         std::fprintf(out, "    %s (%s, %llu bytes)\n", file.GrabCString(), StateText(state),

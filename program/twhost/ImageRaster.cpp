@@ -12,6 +12,8 @@
 
 #include <Magick++.h>
 
+#include "base/Failure.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -400,10 +402,8 @@ bool PictureImages::RenderAlone(size_t index, std::string* why) {
     std::string png = end == OutsideEnd::kDone ? CompletePng(InWork(out)) : std::string();
     std::error_code ec;
     fs::remove(InWork(out), ec);
-    if (png.empty()) {
-        *why = Why(end == OutsideEnd::kDone ? OutsideEnd::kFailed : end, fLimits.stallSeconds);
-        return false;
-    }
+    if (png.empty())
+        return host::FailWith(why, Why(end == OutsideEnd::kDone ? OutsideEnd::kFailed : end, fLimits.stallSeconds));
     e.uri = PngUri(png);
     return true;
 }

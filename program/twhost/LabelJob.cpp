@@ -19,6 +19,7 @@
 #include "PendingFiles.h"
 #include "SpreadPicture.h"
 #include "TWTGID.h"
+#include "base/Failure.h"
 #include "document/DocumentManager.h"
 #include "document/IDocument.h"
 #include "layout/ISpreadList.h"
@@ -48,10 +49,8 @@ int Fail(const std::string& message) {
 // go alone into the queues (those of the actions file are used by then),
 // and each must be used by the click.
 bool WriteReport(const std::string& path, std::string* error) {
-    if (!ui::ShowPanel(kTWTGPanelWidgetID) || !ui::FindWidget(kReportWidgetID)) {
-        *error = "the report is asked for in the plug-in's panel, which is not in this build";
-        return false;
-    }
+    if (!ui::ShowPanel(kTWTGPanelWidgetID) || !ui::FindWidget(kReportWidgetID))
+        return host::FailWith(error, "the report is asked for in the plug-in's panel, which is not in this build");
     ui::ForgetAnswers();
     ui::AnswerNextDialog(host::ui::DialogEnd::kOK);
     ui::AnswerNextSave(path);

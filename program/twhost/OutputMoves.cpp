@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/Failure.h"
+
 namespace {
 const char kHeader[] = "twhost output moves 1\n";
 
@@ -113,8 +115,7 @@ bool ApplyMoves(const std::vector<OutputMove>& moves, std::string* error, int* f
             if (it->exchanged) ::renameat2(AT_FDCWD, d.from.c_str(), AT_FDCWD, d.to.c_str(), RENAME_EXCHANGE);
             else if (!it->replaced) ::renameat2(AT_FDCWD, d.to.c_str(), AT_FDCWD, d.from.c_str(), RENAME_NOREPLACE);
         }
-        *error = m.to + ": cannot be written (" + std::strerror(failed) + ")";
-        return false;
+        return host::FailWith(error, m.to + ": cannot be written (" + std::strerror(failed) + ")");
     }
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include "MountSafeFiles.h"
 #include "StageNames.h"
+#include "base/Failure.h"
 
 namespace fs = std::filesystem;
 
@@ -66,25 +67,18 @@ bool MakeFolders(const fs::path& folder, std::vector<std::string>* made, std::st
         if (p == p.parent_path()) break;
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-        if (!fs::create_directory(*it, ec) && ec) {
-            *error = it->string() + ": cannot be made (" + Reason(ec) + ")";
-            return false;
-        }
+        if (!fs::create_directory(*it, ec) && ec)
+            return host::FailWith(error, it->string() + ": cannot be made (" + Reason(ec) + ")");
         made->push_back(it->string());
     }
-    if (!fs::is_directory(folder, ec)) {
-        *error = folder.string() + ": cannot be written (" + Reason(ENOTDIR) + ")";
-        return false;
-    }
+    if (!fs::is_directory(folder, ec))
+        return host::FailWith(error, folder.string() + ": cannot be written (" + Reason(ENOTDIR) + ")");
     return true;
 }
 
 bool MakeEmptyFile(const std::string& path, std::string* error) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        *error = path + ": cannot be written (" + Reason(errno) + ")";
-        return false;
-    }
+    if (fd < 0) return host::FailWith(error, path + ": cannot be written (" + Reason(errno) + ")");
     ::close(fd);
     return true;
 }
@@ -110,10 +104,8 @@ bool CheckWayBelow(const fs::path& out, const std::string& rel, std::string* err
         p /= *it;
         struct stat st {};
         if (::stat(p.c_str(), &st) != 0) return true;
-        if (!S_ISDIR(st.st_mode)) {
-            *error = p.string() + ": cannot be written (" + Reason(ENOTDIR) + ")";
-            return false;
-        }
+        if (!S_ISDIR(st.st_mode))
+            return host::FailWith(error, p.string() + ": cannot be written (" + Reason(ENOTDIR) + ")");
         if (onOutputMount && IsMountPoint(p.string())) *onOutputMount = false;
     }
     return true;
@@ -146,15 +138,11 @@ bool CarryOver(const fs::path& from, const fs::path& to, const std::vector<std::
                 fs::copy_file(it->path(), dest, e);
             }
         }
-        if (e) {
-            *error = it->path().string() + ": cannot be kept in the new output folder (" + Reason(e) + ")";
-            return false;
-        }
+        if (e)
+            return host::FailWith(
+                error, it->path().string() + ": cannot be kept in the new output folder (" + Reason(e) + ")");
     }
-    if (ec) {
-        *error = from.string() + ": cannot be read (" + Reason(ec) + ")";
-        return false;
-    }
+    if (ec) return host::FailWith(error, from.string() + ": cannot be read (" + Reason(ec) + ")");
     return true;
 }
 
@@ -182,15 +170,10 @@ bool Unsupported(int error) { return error == EINVAL || error == ENOSYS || error
 bool PendingFiles::Begin(const std::string& outDir, std::string* error) {
     fs::path out = Absolute(outDir);
     fs::path parent = out.parent_path();
-    if (out == parent) {
-        *error = out.string() + ": cannot be the output folder";
-        return false;
-    }
+    if (out == parent) return host::FailWith(error, out.string() + ": cannot be the output folder");
     std::error_code ec;
-    if (fs::exists(out, ec) && !fs::is_directory(out, ec)) {
-        *error = out.string() + ": cannot be written (" + Reason(ENOTDIR) + ")";
-        return false;
-    }
+    if (fs::exists(out, ec) && !fs::is_directory(out, ec))
+        return host::FailWith(error, out.string() + ": cannot be written (" + Reason(ENOTDIR) + ")");
     bool exists = IsFolder(out);
     if (!exists && !MakeFolders(parent, &fMadeFolders, error)) return Discard(), false;
     std::string lead = StageLead(out.filename().string());
@@ -270,10 +253,9 @@ bool PendingFiles::CheckTargets(std::string* error) const {
         if (!CheckTarget(fs::path(fOut) / rel, (fs::path(fOut) / rel).string(), error) || !CheckWayBelow(fOut, rel, error)) return false;
     for (const Outside& o : fOutside) {
         if (!CheckTarget(o.target, o.target, error)) return false;
-        if (!IsFolder(fs::path(o.target).parent_path())) {
-            *error = fs::path(o.target).parent_path().string() + ": cannot be written (" + Reason(ENOTDIR) + ")";
-            return false;
-        }
+        if (!IsFolder(fs::path(o.target).parent_path()))
+            return host::FailWith(
+                error, fs::path(o.target).parent_path().string() + ": cannot be written (" + Reason(ENOTDIR) + ")");
     }
     return true;
 }
@@ -292,14 +274,11 @@ bool PendingFiles::InsideMoves(std::vector<OutputMove>* moves, std::string* erro
         moved.push_back(part.string());
         fs::path to = fs::path(fOut) / part;
         OutputMove m;
-        if (!PlanMove((fs::path(fStage) / part).string(), to.string(), &m)) {
-            *error = (fs::path(fStage) / part).string() + ": cannot be written (" + Reason(ENOENT) + ")";
-            return false;
-        }
-        if (!OnSameMount(fStage, to.parent_path().string())) {
-            *error = to.string() + ": cannot be written (" + Reason(EXDEV) + ")";
-            return false;
-        }
+        if (!PlanMove((fs::path(fStage) / part).string(), to.string(), &m))
+            return host::FailWith(error,
+                                  (fs::path(fStage) / part).string() + ": cannot be written (" + Reason(ENOENT) + ")");
+        if (!OnSameMount(fStage, to.parent_path().string()))
+            return host::FailWith(error, to.string() + ": cannot be written (" + Reason(EXDEV) + ")");
         moves->push_back(m);
     }
     return true;
@@ -312,10 +291,8 @@ bool PendingFiles::Commit(std::string* error) {
     bool swap = false;
     if (!fStage.empty()) {
         std::error_code ec;
-        if (fs::exists(fOut, ec) && !fs::is_directory(fOut, ec)) {
-            *error = fOut + ": cannot be written (" + Reason(ENOTDIR) + ")";
-            return false;
-        }
+        if (fs::exists(fOut, ec) && !fs::is_directory(fOut, ec))
+            return host::FailWith(error, fOut + ": cannot be written (" + Reason(ENOTDIR) + ")");
         bool exists = IsFolder(fOut);
         swap = fBeside && (!exists || Swappable(fOut));
         if (swap && exists && !CarryOver(fOut, fStage, fInside, error)) return false;

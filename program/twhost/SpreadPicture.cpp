@@ -9,6 +9,7 @@
 
 #include "DocumentItems.h"
 #include "ImageRaster.h"
+#include "base/Failure.h"
 #include "document/IDocument.h"
 #include "graphics/IColorData.h"
 #include "graphics/IGraphicAttributes.h"
@@ -474,18 +475,12 @@ bool SpreadPictures::Write(int32_t spread, const std::string& path, std::string*
     if (spread >= 0 && static_cast<size_t>(spread) < fSpreadFiles.size()) fImages.ReadRasters(fSpreadFiles[spread]);
     bool drawn = fDoc && Painter(fDoc, svg, fImages, fLabels, fImageNames, false).Spread(spread);
     fImages.ForgetRasters();
-    if (!drawn) {
-        *error = "no spread " + std::to_string(spread + 1) + " to draw";
-        return false;
-    }
+    if (!drawn) return host::FailWith(error, "no spread " + std::to_string(spread + 1) + " to draw");
     // The system's reason goes into the message ("No space left on device").
     host::ReplacingFile out(path);
     std::string text = svg.str(), reason;
     out.Write(reinterpret_cast<const uchar*>(text.data()), text.size());
-    if (!out.Commit(&reason)) {
-        *error = path + ": cannot be written (" + reason + ")";
-        return false;
-    }
+    if (!out.Commit(&reason)) return host::FailWith(error, path + ": cannot be written (" + reason + ")");
     return true;
 }
 

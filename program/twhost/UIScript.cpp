@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "application/ResourceFile.h"
+#include "base/Failure.h"
 #include "base/MessageText.h"
 #include "document/DocumentManager.h"
 #include "document/IDocument.h"
@@ -125,7 +126,8 @@ public:
                     std::string error;
                     if (!Runner(out, &error, fault).Run(*block, *blockPlaces, 0, block->size())) {
                         *fault = "in the dialog, " + error;
-                        ui::PressCancel();
+                        // The fault is told; a dialog Cancel leaves open is closed after the answer.
+                        (void)ui::PressCancel();
                     }
                 });
                 std::fprintf(fOut, "dialog: answer registered (%zu lines)\n", block->size());
@@ -146,8 +148,8 @@ public:
 private:
     bool Fail(const std::string& line, const std::string& why) {
         auto [cmd, args] = Split(line);
-        if (fError) *fError = fPlace + ": " + host::QuotedForMessage(cmd + (args.empty() ? "" : " " + args)) + ": " + why;
-        return false;
+        return host::FailWith(fError, fPlace + ": " + host::QuotedForMessage(cmd + (args.empty() ? "" : " " + args)) +
+                                          ": " + why);
     }
 
     // A command, whose answer is printed only when it did all it meant to:
@@ -166,176 +168,219 @@ private:
         std::fclose(answer);
         std::string printed(text ? text : "", size);
         std::free(text);
-        if (done && host::LostWritesSoFar().size() > lost) {
-            *why = host::LostWritesSoFar().back();
-            return false;
-        }
+        if (done && host::LostWritesSoFar().size() > lost) return host::FailWith(why, host::LostWritesSoFar().back());
         std::fputs(printed.c_str(), fOut);
         return done;
     }
 
-    // The widget a command names; false with why.
-    bool Widget(const std::string& written, uint32* id, std::string* why) {
-        return ui::ResolveWidget(written, id, why);
+    // What a command word takes after it.
+    enum class Takes {
+        kAnything,     // the rest of the line as written, or nothing
+        kSomething,    // some text: without it the line is no command
+        kWidget,       // a widget only: the whole rest of the line may be its name
+        kWidgetValue,  // a widget (quoted when a value follows), then the value
+    };
+    // A command line taken apart: its word, the rest of the line and, for a
+    // widget command, the widget and the value after it.
+    struct Line {
+        const std::string& word;
+        const std::string& args;
+        uint32 id = 0;
+        std::string written;  // the widget as the line names it
+        std::string value;
+    };
+    using Handler = bool (Runner::*)(const Line& line, std::string* why);
+    struct Word {
+        const char* fWord;
+        Takes fTakes;
+        Handler fHandler;
+    };
+
+    // One row per command word; "dialog {", whose lines follow it, is Run's.
+    static const Word* FindWord(const std::string& word) {
+        static const Word kWords[] = {
+            {"ok", Takes::kAnything, &Runner::PressButton},
+            {"cancel", Takes::kAnything, &Runner::PressButton},
+            {"close", Takes::kAnything, &Runner::PressButton},
+            {"menus", Takes::kAnything, &Runner::ListMenus},
+            {"alert", Takes::kAnything, &Runner::AnswerAlert},
+            {"save", Takes::kSomething, &Runner::AnswerSave},
+            {"save-cancel", Takes::kAnything, &Runner::CancelSave},
+            {"front", Takes::kAnything, &Runner::BringToFront},
+            {"panel", Takes::kAnything, &Runner::ShowOrHidePanel},
+            {"action", Takes::kAnything, &Runner::ChooseAction},
+            {"click", Takes::kWidget, &Runner::ClickWidget},
+            {"get", Takes::kWidget, &Runner::GetWidget},
+            {"hover", Takes::kWidget, &Runner::HoverWidget},
+            {"type", Takes::kWidgetValue, &Runner::TypeText},
+            {"choose", Takes::kWidgetValue, &Runner::ChooseEntry},
+            {"row", Takes::kWidgetValue, &Runner::ChooseEntry},
+        };
+        for (const Word& w : kWords)
+            if (word == w.fWord) return &w;
+        return nullptr;
+    }
+
+    // False without why for a word that is no command or lacks its text.
+    bool Command(const std::string& cmd, const std::string& args, std::string* why) {
+        const Word* word = FindWord(cmd);
+        if (!word || (word->fTakes == Takes::kSomething && args.empty())) return false;
+        Line line{cmd, args, 0, std::string(), std::string()};
+        if (word->fTakes == Takes::kWidget || word->fTakes == Takes::kWidgetValue) {
+            if (!WidgetArgument(args, &line.written, &line.value))
+                return host::FailWith(why, "which widget? (a name, or an ID as \"0x5E2A0 + 2\")");
+            if (word->fTakes == Takes::kWidget && !line.value.empty() && args.front() != '"') {
+                line.written = args;
+                line.value.clear();
+            }
+            if (!ui::ResolveWidget(line.written, &line.id, why)) return false;
+        }
+        return (this->*word->fHandler)(line, why);
+    }
+
+    bool PressButton(const Line& line, std::string* why) {
+        const std::string& button = line.word;
+        if (!ui::TopDialog()) return host::FailWith(why, "no dialog is open");
+        std::string where = ui::WhereUserWorks();
+        bool done = button == "ok" ? ui::PressOK() : button == "cancel" ? ui::PressCancel() : ui::CloseDialog();
+        if (!done) return host::FailWith(why, "the dialog's " + button + " button cannot be pressed");
+        // A dialog that validates its fields stays open on OK when one is wrong.
+        if (ui::TopDialog() && ui::WhereUserWorks() == where)
+            return host::FailWith(why, where + " stays open: it does not take its fields as they are");
+        std::fprintf(fOut, "%s: %s closed\n", button.c_str(), where.c_str());
+        return true;
+    }
+
+    bool ListMenus(const Line&, std::string*) {
+        for (const ui::MenuItem& m : ui::Menus())
+            std::fprintf(fOut, "menu %s: \"%s\" (0x%X) %s\n", m.fMenu.c_str(), m.fName.c_str(), m.fID,
+                         ui::ActionStateText(m.fID).c_str());
+        return true;
+    }
+
+    bool AnswerAlert(const Line& line, std::string* why) {
+        int32 button = 0;
+        if (!Whole(line.args, &button) || button < 1 || button > 3)
+            return host::FailWith(why, "an alert has buttons 1 to 3");
+        ui::AnswerNextAlert(static_cast<int16>(button));
+        std::fprintf(fOut, "alert: button %d answers the next alert\n", button);
+        return true;
+    }
+
+    bool AnswerSave(const Line& line, std::string*) {
+        ui::AnswerNextSave(line.args);
+        std::fprintf(fOut, "save: the next save dialog chooses %s\n", line.args.c_str());
+        return true;
+    }
+
+    bool CancelSave(const Line&, std::string*) {
+        ui::CancelNextSave();
+        std::fprintf(fOut, "save: the next save dialog is cancelled\n");
+        return true;
+    }
+
+    bool BringToFront(const Line& line, std::string* why) {
+        const auto& docs = host::DocumentManager::Get().Documents();
+        int32 n = -1;
+        if (line.args != "none" && (!Whole(line.args, &n) || n < 0 || n >= static_cast<int32>(docs.size())))
+            return host::FailWith(why, "there " + std::string(docs.size() == 1 ? "is 1 open document" : "are " +
+                                  std::to_string(docs.size()) + " open documents") + " (from 0)");
+        ui::BringToFront(n < 0 ? nullptr : docs[n]);
+        PMString name;
+        if (n >= 0) docs[n]->GetName(name);
+        std::fprintf(fOut, "front: %s\n", n < 0 ? "no document" : ("\"" + name.GetUTF8String() + "\"").c_str());
+        return true;
+    }
+
+    bool ShowOrHidePanel(const Line& line, std::string* why) {
+        auto [what, panelText] = Split(line.args);
+        if (what != "show" && what != "hide" && what != "close") return false;
+        if (panelText.size() > 1 && panelText.front() == '"' && panelText.back() == '"')
+            panelText = panelText.substr(1, panelText.size() - 2);
+        uint32 id = 0;
+        if (!ui::ResolvePanel(panelText, &id, why)) return false;
+        bool done = true;
+        if (what == "show") done = ui::ShowPanel(id);
+        else if (what == "hide") done = ui::HidePanel(id);
+        else ui::ClosePanel(id);
+        if (!done)
+            return host::FailWith(why, what == "show" ? "there is no such panel, or it could not be made"
+                                                      : "the panel is not shown");
+        std::fprintf(fOut, "panel %s %s: %s\n", what.c_str(), panelText.c_str(),
+                     ui::IsPanelShown(id) ? "shown" : what == "close" ? "closed" : "hidden");
+        return true;
+    }
+
+    bool ChooseAction(const Line& line, std::string* why) {
+        std::string written = line.args;
+        if (written.size() > 1 && written.front() == '"' && written.back() == '"')
+            written = written.substr(1, written.size() - 2);
+        uint32 id = 0;
+        if (!ui::ResolveAction(written, &id, why)) return false;
+        if (ui::ActionState(id) < 0) return host::FailWith(why, "no menu action " + line.args);
+        if (!ui::ChooseAction(id)) return host::FailWith(why, "the menu action is disabled");
+        std::fprintf(fOut, "action %s: done; now %s\n", line.args.c_str(), ui::ActionStateText(id).c_str());
+        return true;
+    }
+
+    bool GetWidget(const Line& line, std::string* why) {
+        if (!ui::FindWidget(line.id))
+            return host::FailWith(why, host::QuotedForMessage(line.written) + ": " + ui::WhyUnreachable(line.id));
+        std::fprintf(fOut, "get %s\n", Answer(line.id).c_str());
+        return true;
+    }
+
+    bool HoverWidget(const Line& line, std::string*) {
+        ui::Tip tip = ui::Hover(line.id);
+        std::fprintf(fOut, "hover %s: %s\n", ui::WidgetLabel(line.id).c_str(),
+                     tip.fShown ? ("\"" + tip.fDisplayed + "\"").c_str() : "no tip");
+        return true;
+    }
+
+    bool ClickWidget(const Line& line, std::string* why) {
+        if (!Reach(line, why)) return false;
+        bool done = ui::Click(line.id);
+        if (!done) *why = ui::WidgetLabel(line.id) + " is not a check box or button";
+        return Stepped(done, line, why);
+    }
+
+    bool TypeText(const Line& line, std::string* why) {
+        if (!Reach(line, why)) return false;
+        bool done = ui::Type(line.id, line.value);
+        if (!done) *why = ui::WidgetLabel(line.id) + " is not a text field";
+        std::string refused = done ? ui::FieldRefusal(line.id, line.value) : std::string();
+        if (!refused.empty()) return host::FailWith(why, ui::WidgetLabel(line.id) + ": " + refused);
+        return Stepped(done, line, why);
+    }
+
+    // An entry of a drop-down (choose) or a row of a list (row).
+    bool ChooseEntry(const Line& line, std::string* why) {
+        if (!Reach(line, why)) return false;
+        const bool row = line.word == "row";
+        int32 n = 0;
+        if (!Whole(line.value, &n))
+            return host::FailWith(why, line.word + " needs the number of the " + (row ? "row" : "entry") + " (from 0)");
+        *why = ui::ChoiceRefusal(line.id, row, n);
+        if (!why->empty()) return false;
+        return Stepped(row ? ui::SelectRow(line.id, n) : ui::Choose(line.id, n), line, why);
     }
 
     // A control step: carried out only when the widget can be reached.
-    bool Reach(uint32 id, const std::string& written, std::string* why) {
-        *why = ui::WhyUnreachable(id);
-        if (!why->empty()) *why = (ui::FindWidget(id) ? ui::WidgetLabel(id) : host::QuotedForMessage(written)) + ": " + *why;
+    bool Reach(const Line& line, std::string* why) {
+        *why = ui::WhyUnreachable(line.id);
+        if (!why->empty())
+            *why = (ui::FindWidget(line.id) ? ui::WidgetLabel(line.id) : host::QuotedForMessage(line.written)) + ": " +
+                   *why;
         return why->empty();
     }
 
-    bool Command(const std::string& cmd, const std::string& args, std::string* why) {
-        uint32 id = 0;
-        std::string written, rest;
-        if (cmd == "ok" || cmd == "cancel" || cmd == "close") {
-            if (!ui::TopDialog()) {
-                *why = "no dialog is open";
-                return false;
-            }
-            std::string where = ui::WhereUserWorks();
-            bool done = cmd == "ok" ? ui::PressOK() : cmd == "cancel" ? ui::PressCancel() : ui::CloseDialog();
-            if (!done) {
-                *why = "the dialog's " + cmd + " button cannot be pressed";
-                return false;
-            }
-            // A dialog that validates its fields stays open on OK when one is wrong.
-            if (ui::TopDialog() && ui::WhereUserWorks() == where) {
-                *why = where + " stays open: it does not take its fields as they are";
-                return false;
-            }
-            std::fprintf(fOut, "%s: %s closed\n", cmd.c_str(), where.c_str());
-            return true;
-        }
-        if (cmd == "menus") {
-            for (const ui::MenuItem& m : ui::Menus())
-                std::fprintf(fOut, "menu %s: \"%s\" (0x%X) %s\n", m.fMenu.c_str(), m.fName.c_str(), m.fID,
-                             ui::ActionStateText(m.fID).c_str());
-            return true;
-        }
-        if (cmd == "alert") {
-            int32 button = 0;
-            if (!Whole(args, &button) || button < 1 || button > 3) {
-                *why = "an alert has buttons 1 to 3";
-                return false;
-            }
-            ui::AnswerNextAlert(static_cast<int16>(button));
-            std::fprintf(fOut, "alert: button %d answers the next alert\n", button);
-            return true;
-        }
-        if (cmd == "save" && !args.empty()) {
-            ui::AnswerNextSave(args);
-            std::fprintf(fOut, "save: the next save dialog chooses %s\n", args.c_str());
-            return true;
-        }
-        if (cmd == "save-cancel") {
-            ui::CancelNextSave();
-            std::fprintf(fOut, "save: the next save dialog is cancelled\n");
-            return true;
-        }
-        if (cmd == "front") {
-            const auto& docs = host::DocumentManager::Get().Documents();
-            int32 n = -1;
-            if (args != "none" && (!Whole(args, &n) || n < 0 || n >= static_cast<int32>(docs.size()))) {
-                *why = "there " + std::string(docs.size() == 1 ? "is 1 open document" : "are " +
-                       std::to_string(docs.size()) + " open documents") + " (from 0)";
-                return false;
-            }
-            ui::BringToFront(n < 0 ? nullptr : docs[n]);
-            PMString name;
-            if (n >= 0) docs[n]->GetName(name);
-            std::fprintf(fOut, "front: %s\n", n < 0 ? "no document" : ("\"" + name.GetUTF8String() + "\"").c_str());
-            return true;
-        }
-        if (cmd == "panel") {
-            auto [what, panelText] = Split(args);
-            if (what != "show" && what != "hide" && what != "close") return false;
-            if (panelText.size() > 1 && panelText.front() == '"' && panelText.back() == '"')
-                panelText = panelText.substr(1, panelText.size() - 2);
-            if (!ui::ResolvePanel(panelText, &id, why)) return false;
-            bool done = true;
-            if (what == "show") done = ui::ShowPanel(id);
-            else if (what == "hide") done = ui::HidePanel(id);
-            else ui::ClosePanel(id);
-            if (!done) {
-                *why = what == "show" ? "there is no such panel, or it could not be made" : "the panel is not shown";
-                return false;
-            }
-            std::fprintf(fOut, "panel %s %s: %s\n", what.c_str(), panelText.c_str(),
-                         ui::IsPanelShown(id) ? "shown" : what == "close" ? "closed" : "hidden");
-            return true;
-        }
-        if (cmd == "action") {
-            written = args;
-            if (written.size() > 1 && written.front() == '"' && written.back() == '"')
-                written = written.substr(1, written.size() - 2);
-            if (!ui::ResolveAction(written, &id, why)) return false;
-            if (ui::ActionState(id) < 0) {
-                *why = "no menu action " + args;
-                return false;
-            }
-            if (!ui::ChooseAction(id)) {
-                *why = "the menu action is disabled";
-                return false;
-            }
-            std::fprintf(fOut, "action %s: done; now %s\n", args.c_str(), ui::ActionStateText(id).c_str());
-            return true;
-        }
-        if (cmd != "click" && cmd != "type" && cmd != "choose" && cmd != "row" && cmd != "get" && cmd != "hover")
-            return false;
-        if (!WidgetArgument(args, &written, &rest)) {
-            *why = "which widget? (a name, or an ID as \"0x5E2A0 + 2\")";
-            return false;
-        }
-        // A click, read or hover names only the widget: the whole line may be its name.
-        if ((cmd == "click" || cmd == "get" || cmd == "hover") && !rest.empty() && args.front() != '"') {
-            written = args;
-            rest.clear();
-        }
-        if (!Widget(written, &id, why)) return false;
-        if (cmd == "get") {
-            if (!ui::FindWidget(id)) {
-                *why = host::QuotedForMessage(written) + ": " + ui::WhyUnreachable(id);
-                return false;
-            }
-            std::fprintf(fOut, "get %s\n", Answer(id).c_str());
-            return true;
-        }
-        if (cmd == "hover") {
-            ui::Tip tip = ui::Hover(id);
-            std::fprintf(fOut, "hover %s: %s\n", ui::WidgetLabel(id).c_str(),
-                         tip.fShown ? ("\"" + tip.fDisplayed + "\"").c_str() : "no tip");
-            return true;
-        }
-        if (!Reach(id, written, why)) return false;
-        bool done = false;
-        if (cmd == "click") {
-            done = ui::Click(id);
-            if (!done) *why = ui::WidgetLabel(id) + " is not a check box or button";
-        } else if (cmd == "type") {
-            done = ui::Type(id, rest);
-            if (!done) *why = ui::WidgetLabel(id) + " is not a text field";
-            std::string refused = done ? ui::FieldRefusal(id, rest) : std::string();
-            if (!refused.empty()) {
-                *why = ui::WidgetLabel(id) + ": " + refused;
-                return false;
-            }
-        } else {
-            int32 n = 0;
-            if (!Whole(rest, &n)) {
-                *why = cmd + " needs the number of the " + (cmd == "row" ? "row" : "entry") + " (from 0)";
-                return false;
-            }
-            *why = ui::ChoiceRefusal(id, cmd == "row", n);
-            if (!why->empty()) return false;
-            done = cmd == "choose" ? ui::Choose(id, n) : ui::SelectRow(id, n);
-        }
+    // The end of a control step: its answer, or why it had no effect.
+    bool Stepped(bool done, const Line& line, std::string* why) {
         if (!done) {
-            if (why->empty()) *why = ui::WidgetLabel(id) + ": the step had no effect";
+            if (why->empty()) *why = ui::WidgetLabel(line.id) + ": the step had no effect";
             return false;
         }
-        std::fprintf(fOut, "%s %s\n", cmd.c_str(), Answer(id).c_str());
+        std::fprintf(fOut, "%s %s\n", line.word.c_str(), Answer(line.id).c_str());
         return true;
     }
 

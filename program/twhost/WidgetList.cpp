@@ -72,7 +72,7 @@ int RunWidgetList(const std::string& document, std::FILE* out) {
         std::fprintf(out, "\n%s (0x%X):\n", ui::WhereUserWorks().c_str(), panel->fWidget);
         // Only this panel: the user works in every shown one.
         for (const ui::PanelLayout* other : ui::AllPanelLayouts())
-            if (other != panel) ui::HidePanel(other->fWidget);
+            if (other != panel) (void)ui::HidePanel(other->fWidget);  // false only for one not shown
         PrintWidgets(out);
     }
 
@@ -95,7 +95,7 @@ int RunWidgetList(const std::string& document, std::FILE* out) {
         ui::AnswerNextDialog([out, layout](IDialog*) {
             std::fprintf(out, "\n%s (resource %d):\n", ui::WhereUserWorks().c_str(), layout->fResource);
             PrintWidgets(out);
-            ui::CloseDialog();
+            (void)ui::CloseDialog();  // one left open is closed after the answer
         });
         dialog->Open();
     }

@@ -57,7 +57,10 @@ bool StartHost(const Options& o, bool quiet, std::vector<std::string>* messages)
     int32 n = h.LoadPlugInsFrom(o.plugins, &loadMessages);
     for (const auto& m : loadMessages) std::fprintf(stderr, "twhost: %s\n", m.c_str());
     messages->insert(messages->end(), loadMessages.begin(), loadMessages.end());
-    h.CreateSessionWorkspace();
+    if (h.CreateSessionWorkspace() != kSuccess) {
+        std::fprintf(stderr, "twhost: the host could not make the session workspace\n");
+        return false;
+    }
     if (quiet) return true;
     // What loaded is printed only when nothing else was asked for.
     if (!o.list && (o.prefs || !o.document.empty() || !o.uiScript.empty() || !o.uiCommands.empty())) return true;

@@ -23,7 +23,8 @@ void TWTGPrefsPrst::ReadWriteExternal(int16 write, int16 force) {
     if (fIsDocumentCopy) return;
     IDFile file;
     if (!FileUtils::GetRecoveryFolder(file, PMString("tarnwick", PMString::kNoTranslate))) return;
-    FileUtils::CreateFolderIfNeeded(file, kFalse);
+    // A folder that cannot be made fails the write below, which tells the user.
+    (void)FileUtils::CreateFolderIfNeeded(file, kFalse);
     FileUtils::AppendPath(file, PMString(kTWTGPluginName, PMString::kNoTranslate));
 
     if (write) {

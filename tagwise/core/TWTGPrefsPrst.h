@@ -60,8 +60,6 @@ public:
     // Puts back a data version that a command's undo or redo restores.
     void RestoreDataVersion(int16 version) override;
 
-    bool16 IsDocumentCopy() const { return fIsDocumentCopy; }
-
 private:
     template <typename T>
     static bool Same(const T& a, const T& b) {

@@ -19,7 +19,6 @@
 
 namespace {
 const char* const kFile = "TWTGUtilsDialogs";
-constexpr int32 kWholeTree = 9999;
 
 // A dialog made from the owner's 'VIEW' resource, not referenced (the dialog
 // manager keeps it), and its controller, referenced. Nil, after a failure

@@ -75,9 +75,12 @@ int32 TWTGUtils::CreateImageFrame(IDataBase* db, UIDRef& frame, IDFile file) {
             break;
         }
         independent->SetItemList(UIDList(::GetUIDRef(link)));
-        CmdUtils::ProcessCommand(independent);
-        // The graphic keeps its bytes in the document now; the file is no longer needed.
-        AFile::Delete(file);
+        // The file goes whatever the command returned: a failure stays in the
+        // global error code, where the labelling run stops.
+        (void)CmdUtils::ProcessCommand(independent);
+        // The graphic keeps its bytes in the document now; the file is no longer
+        // needed, and one that cannot be deleted only stays in the plug-in's folder.
+        (void)AFile::Delete(file);
     } while (false);
     return frame.GetDataBase() && frame.ExistsInDB() ? 0 : 1;
 }

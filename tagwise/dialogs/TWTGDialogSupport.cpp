@@ -17,7 +17,6 @@
 
 namespace {
 const char* const kFile = "TWTGDialogSupport";
-constexpr int32 kWholeTree = 9999;
 
 ISubject* QueryWidgetSubject(const IPanelControlData* panel, WidgetID widget) {
     IControlView* view = twtg::FindDialogWidget(panel, widget);
@@ -37,7 +36,7 @@ bool AttachDialogWidget(IObserver* observer, const IPanelControlData* panel, Wid
         TW_FAIL(kFile);
         return false;
     }
-    subject->AttachObserver(observer, protocol, IID_IOBSERVER);
+    (void)subject->AttachObserver(observer, protocol, IID_IOBSERVER);  // false only when attached already
     return true;
 }
 

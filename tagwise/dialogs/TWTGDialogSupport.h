@@ -12,8 +12,8 @@ class ISubject;
 
 namespace twtg {
 
-// The widget anywhere in the dialog (search depth 9999), not referenced; nil
-// for a nil panel or a missing widget.
+// The widget anywhere in the dialog, not referenced; nil for a nil panel or
+// a missing widget.
 IControlView* FindDialogWidget(const IPanelControlData* panel, WidgetID widget);
 
 // Attaches (detaches) the observer to the widget's subject for the protocol,

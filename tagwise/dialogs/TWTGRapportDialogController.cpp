@@ -56,7 +56,8 @@ void TWTGRapportDialogController::ApplyDialogFields(IActiveContext*, const Widge
         const bool16 checked = GetTriStateControlData(columns[i].fBox) == ITriStateControlData::kSelected;
         (record.get()->*columns[i].fSetInUse)(checked ? kTrue : kFalse);
     }
-    CmdUtils::ProcessCommand(cmd);
+    // A dialog's OK cannot fail: a refused change leaves the settings as they were.
+    (void)CmdUtils::ProcessCommand(cmd);
 }
 
 CREATE_PMINTERFACE(TWTGRapportDialogController, kTWTGRapportDialogControllerImpl);

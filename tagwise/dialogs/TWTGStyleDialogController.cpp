@@ -89,7 +89,8 @@ void TWTGStyleDialogController::ApplyDialogFields(IActiveContext* context, const
     record->SetUseNoStrokeColor(useStroke ? kFalse : kTrue);
     record->SetStrokeWeight(weight);
     record->SetStrokeColor(st[0], st[1], st[2], st[3]);
-    CmdUtils::ProcessCommand(cmd);
+    // A dialog's OK cannot fail: a refused change leaves the settings as they were.
+    (void)CmdUtils::ProcessCommand(cmd);
 }
 
 CREATE_PMINTERFACE(TWTGStyleDialogController, kTWTGStyleDialogControllerImpl);

@@ -279,7 +279,8 @@ void TWTGStyleDialogObserver::storeLines() {
     record->setLabelStyles(fLabelStyles);
     record->setLabelStrings(fLabelStrings);
     record->SetCenterContent(fCenterContent);
-    CmdUtils::ProcessCommand(cmd);
+    // A dialog's OK cannot fail: a refused change leaves the settings as they were.
+    (void)CmdUtils::ProcessCommand(cmd);
     if (doc) twtg::RelabelWhenEnabled(doc);
 }
 

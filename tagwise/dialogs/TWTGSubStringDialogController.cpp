@@ -180,7 +180,8 @@ void TWTGSubStringDialogController::ApplyDialogFields(IActiveContext* context, c
     record->SetUseSubStringSuffix(box(kTWTGSubStringUseSuffixWidgetID));
     record->SetSubStringSuffix(GetTextControlData(kTWTGSubStringSuffixWidgetID));
     record->SetUseBarcodeEncoding(box(kTWTGUseBarcodeEncodingWidgetID));
-    CmdUtils::ProcessCommand(cmd);
+    // A dialog's OK cannot fail: a refused change leaves the settings as they were.
+    (void)CmdUtils::ProcessCommand(cmd);
 
     if (document) twtg::RelabelWhenEnabled(document);
 }

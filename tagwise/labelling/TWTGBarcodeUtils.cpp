@@ -28,7 +28,7 @@ bool16 TWTGBarcodeUtils::writeBarcode(const PMString& digits, int32 type, PMStri
     }
     FileUtils::AppendPath(&file, PMString("i25_") + digits + PMString(".ai"));
     // An older file of the name must not survive a failed attempt.
-    if (FileUtils::DoesFileExist(file)) AFile::Delete(file);
+    if (FileUtils::DoesFileExist(file)) (void)AFile::Delete(file);  // one that stays is written over below
     if (type != kI25Barcode) return kFalse;
     std::unique_ptr<TWTGBarcodeGenerator> generator(new TWTGI25BarcodeGenerator(digits, document));
     if (!writeBarcodeToFile(generator.get(), file)) return kFalse;
@@ -58,6 +58,6 @@ bool16 TWTGBarcodeUtils::writeBarcodeToFile(TWTGBarcodeGenerator* generator, con
         TW_FAIL(kFile);
         ok = kFalse;
     }
-    if (!ok && FileUtils::DoesFileExist(file)) AFile::Delete(file);
+    if (!ok && FileUtils::DoesFileExist(file)) (void)AFile::Delete(file);  // refused either way
     return ok;
 }

@@ -88,7 +88,7 @@ void TWTGDocObserver::AttachDocument() {
     if (!subject) return;
     for (PMIID protocol : {IID_IDOCUMENT_COMMAND_PROTOCOL, IID_ITWTGDOCPREFS})
         if (!subject->IsAttached(this, protocol, IID_ITWTGDOCOBSERVER))
-            subject->AttachObserver(this, protocol, IID_ITWTGDOCOBSERVER);
+            (void)subject->AttachObserver(this, protocol, IID_ITWTGDOCOBSERVER);  // not attached: checked
 }
 
 void TWTGDocObserver::DetachDocument() {
@@ -160,7 +160,7 @@ void TWTGDocObserver::LabelLayerGoing(ICommand* deleteLayer) {
         }
         record->SetSmartDisable();
         record->SetEnabled(kFalse);
-        CmdUtils::ProcessCommand(cmd);
+        (void)CmdUtils::ProcessCommand(cmd);  // its outcome is read back below
         if (docPrefs->GetEnabled()) {
             TW_FAIL(kFile);
             SetEnabled(kTrue);

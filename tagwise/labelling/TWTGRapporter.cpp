@@ -58,7 +58,7 @@ PMString Translated(const char* key) {
 // The link's folder when the file and its folder exist, else its full name.
 PMString FilePath(IDataLink* link) {
     PMString path;
-    link->GetFullName(&path);
+    (void)link->GetFullName(&path);  // fails only for a link with no name, which stays empty
     IDFile file = FileUtils::PMStringToIDFile(path);
     IDFile parent;
     if (FileUtils::DoesFileExist(file) && FileUtils::GetParentDirectory(file, parent) &&

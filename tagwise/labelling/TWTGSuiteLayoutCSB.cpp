@@ -302,7 +302,8 @@ ErrorCode TWTGSuiteLayoutCSB::ShowLabel(int16 show) {
         InterfacePtr<ITWTGDocPrefs> record(cmd, UseDefaultIID());
         if (record) {
             record->SetLabelMap(map);
-            CmdUtils::ProcessCommand(cmd);
+            // A map not recorded keeps the hidden labels' pairs, which the next run drops.
+            (void)CmdUtils::ProcessCommand(cmd);
         } else {
             TW_FAIL(kFile);
         }

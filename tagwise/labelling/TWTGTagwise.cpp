@@ -1,27 +1,19 @@
 // The labeller object: construction, setting copies and the busy flag.
 #include "TWTGTagwise.h"
-#include "application/UtilsBoss.h"
 #include "document/IDocument.h"
 #include "object/InterfacePtr.h"
-#include "ui/ILayoutUIUtils.h"
 #include "ITWTGPrefs.h"
+#include "TWTGFrontDocument.h"
 #include "TWTGUtils.h"
 
 // Re-entrancy guard, not a lock: 1 while a labeller that took it is alive.
 int16 TWTGTagwise::fMutex = 0;
 
-namespace {
-IDocument* FrontDocument() {
-    InterfacePtr<ILayoutUIUtils> layoutUtils(QueryUtils<ILayoutUIUtils>());
-    return layoutUtils ? layoutUtils->GetFrontDocument() : nullptr;
-}
-}  // namespace
-
 TWTGTagwise::TWTGTagwise() {
     if (fMutex != 0) return;
     fMutex = 1;
     fOwnsMutex = kTrue;
-    fDocument = FrontDocument();
+    fDocument = twtg::FrontDocument();
     InterfacePtr<ITWTGPrefs> prefs(TWTGUtils::QueryPrefs(fDocument));
     if (prefs) copySettings(prefs);
 }

@@ -33,7 +33,7 @@ PMString Translated(const char* key) {
 // its folder: only a file the state missed is looked for again.
 PMString PathText(IDataLink* link, IDataLink::StateType state, int32 maxChars) {
     PMString path;
-    link->GetFullName(&path);
+    (void)link->GetFullName(&path);  // fails only for a link with no name, which stays empty
     IDFile file = FileUtils::PMStringToIDFile(path);
     if (state != IDataLink::kLinkMissing || FileUtils::DoesFileExist(file)) {
         IDFile folder;

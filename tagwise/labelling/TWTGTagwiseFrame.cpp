@@ -152,7 +152,8 @@ ErrorCode TWTGTagwise::drawBorder(const UIDRef& frame, int16 noStroke) {
     attrs->ApplyAttribute(attrUtils->CreateStrokeRenderingAttribute(CreateColor(1, 0)));
     const PMReal weight = noStroke ? PMReal(0.0) : StrokeAllowance(prefs);
     attrs->ApplyAttribute(attrUtils->CreateStrokeWeightAttribute(weight));
-    CmdUtils::ProcessCommand(cmd);
+    // A failure stays in the global error code, where the run stops.
+    (void)CmdUtils::ProcessCommand(cmd);
     return kSuccess;
 }
 

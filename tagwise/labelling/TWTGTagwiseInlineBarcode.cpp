@@ -45,7 +45,8 @@ UIDRef TWTGTagwise::makeInlineBarcode(const UIDRef& story, const PMString& digit
     const PMReal height = TWTGUtils::ConvertMillimetersToPoint(prefs->getBarcodeHeight());
     InterfacePtr<ICommand> resize(resizeUtils ? resizeUtils->CreateResizeHeightCmd(UIDList(placed), height, 0, 1, 0)
                                               : nullptr);
-    if (resize) CmdUtils::ProcessCommand(resize);
+    // A failure stays in the global error code, where the run stops.
+    if (resize) (void)CmdUtils::ProcessCommand(resize);
     return placed;
 }
 

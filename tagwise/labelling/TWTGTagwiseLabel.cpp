@@ -208,7 +208,8 @@ int32 TWTGTagwise::buildNewLabel(IDataBase* db, IPMUnknown const* frame, ISpread
     InterfacePtr<ICommand> insert(storyCmds ? storyCmds->InsertCmd(std::make_shared<WideString>(content.fText), 0, 0)
                                             : nullptr);
     if (!insert) return abandonLabel(db, holder, labelFrame, 0, oldGone);
-    CmdUtils::ProcessCommand(insert);
+    // A failure stays in the global error code, where the run stops.
+    (void)CmdUtils::ProcessCommand(insert);
 
     // The inline barcode graphic is made now and anchored after the lines
     // are styled, so every line's style range covers exactly its paragraph.

@@ -43,7 +43,8 @@ bool SetLayerLocked(IDataBase* db, UID layer, bool16 locked) {
         return false;
     }
     data->Set(locked);
-    CmdUtils::ProcessCommand(cmd);
+    // A failure stays in the global error code, where a labelling run stops.
+    (void)CmdUtils::ProcessCommand(cmd);
     return true;
 }
 
@@ -190,7 +191,7 @@ void TWTGTagwise::UnlockTagwiseLayer(IDocument* document, int16 unlockLabels) {
         InterfacePtr<IIntData> data(cmd, UseDefaultIID());
         if (!data) continue;
         data->Set(0);
-        CmdUtils::ProcessCommand(cmd);
+        (void)CmdUtils::ProcessCommand(cmd);  // as the layer's: the global error code keeps a failure
     }
 }
 

@@ -106,7 +106,8 @@ bool16 TWTGTagwise::copyFactsToHolder(IDataBase* db, ITWTGLabelInfo* facts, cons
     TWTGLabelFacts copied = TWTGLabelFacts::ReadFrom(facts);
     copied.fImageName = imageName;
     copied.WriteTo(record);
-    CmdUtils::ProcessCommand(cmd);
+    // A failure stays in the global error code, where the run stops.
+    (void)CmdUtils::ProcessCommand(cmd);
     return kTrue;
 }
 
@@ -127,6 +128,7 @@ bool16 TWTGTagwise::resetDataVersion() {
         return kFalse;
     }
     record->resetDataVersion();
-    CmdUtils::ProcessCommand(cmd);
+    // A version not reset is migrated again by the next run.
+    (void)CmdUtils::ProcessCommand(cmd);
     return kTrue;
 }

@@ -129,7 +129,7 @@ int32 TWTGTagwise::AddLabels(int16 force) {
     }
 
     compactOldMap();
-    CmdUtils::EndCommandSequence(sequence);
+    (void)CmdUtils::EndCommandSequence(sequence);  // fails only for a sequence not open
     if (status != 0) TWTGUtils::InformationDialog(PMString("Error, aborting", PMString::kNoTranslate));
     restoreObserver();
     return status;
@@ -236,5 +236,6 @@ void TWTGTagwise::SetTypographersQuotes(bool16 on) {
     }
     workspace->Set(fDocument->GetDocWorkSpace());
     value->Set(on);
-    CmdUtils::ProcessCommand(cmd);
+    // A failure stays in the global error code, where the run stops.
+    (void)CmdUtils::ProcessCommand(cmd);
 }

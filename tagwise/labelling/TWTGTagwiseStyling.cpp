@@ -51,7 +51,8 @@ LineRange RangeOfLine(int32 position, int32 length, int16 firstLine) {
 // Processes a command a factory made, when it made one.
 void ProcessMade(ICommand* made) {
     InterfacePtr<ICommand> cmd(made);
-    if (cmd) CmdUtils::ProcessCommand(cmd);
+    // A failure stays in the global error code, where the run stops.
+    if (cmd) (void)CmdUtils::ProcessCommand(cmd);
 }
 
 // Applies the style over the range when it names one and the story has text.

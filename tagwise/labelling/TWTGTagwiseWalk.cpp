@@ -134,7 +134,8 @@ void TWTGTagwise::ResetLabels(bool16 clear) {
             if (clear) change->SetLabelUID(kInvalidUID, kInvalidUID);
             change->SetUnlocked(kFalse);
             change->SetOldBBox(PMRect());
-            CmdUtils::ProcessCommand(cmd);
+            // A failure stays in the global error code, where a run stops.
+            (void)CmdUtils::ProcessCommand(cmd);
         }
     }
 
@@ -146,7 +147,7 @@ void TWTGTagwise::ResetLabels(bool16 clear) {
         return;
     }
     mapChange->SetLabelMap(fOldLabelMap);
-    CmdUtils::ProcessCommand(mapCmd);
+    (void)CmdUtils::ProcessCommand(mapCmd);  // as above
 }
 
 int32 TWTGTagwise::RemoveLabels() {
@@ -165,7 +166,7 @@ int32 TWTGTagwise::RemoveLabels() {
         sequence->SetName(PMString(kTWTGRemoveAddAdornmentsCmdNameKey, PMString::kTranslateLater));
         ResetLabels(kTrue);
         RemoveLayer();
-        CmdUtils::EndCommandSequence(sequence);
+        (void)CmdUtils::EndCommandSequence(sequence);  // fails only for a sequence not open
     } else {
         TW_FAIL(kFile);
     }

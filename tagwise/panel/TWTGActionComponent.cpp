@@ -63,7 +63,8 @@ void TWTGActionComponent::ToggleOmitMasterPages(IActiveContext* context) {
     // The setting and the relabelling it causes are one undo step.
     twtg::PanelStep step;
     record->SetOmitMasterPages(prefs->GetOmitMasterPages() ? kFalse : kTrue);
-    CmdUtils::ProcessCommand(cmd);
+    // A menu action cannot fail: a refused change leaves the setting as it was.
+    (void)CmdUtils::ProcessCommand(cmd);
     // The application's setting changes no document's labels.
     if (document) repaintDocument(document);
 }

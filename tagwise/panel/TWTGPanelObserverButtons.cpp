@@ -95,18 +95,19 @@ void TWTGPanelObserver::SmartDisable(IDocument* front) {
         if (!record) {
             // Nothing was done inside the sequence: it is closed empty.
             TW_FAIL(kFile);
-            CmdUtils::EndCommandSequence(sequence);
+            (void)CmdUtils::EndCommandSequence(sequence);  // fails only for a sequence not open
             return;
         }
         record->SetSmartDisable();
         record->SetEnabled(kFalse);
-        CmdUtils::ProcessCommand(cmd);
+        // A button cannot fail: a refused change leaves labelling on, as the panel then shows.
+        (void)CmdUtils::ProcessCommand(cmd);
     }
     // Ends after the sequence: the labeller lives until the handler returns.
     TWTGTagwise tagwise(front);
     tagwise.ResetLabels(kFalse);
     TWTGTagwise::UnlockTagwiseLayer(front, 1);
-    CmdUtils::EndCommandSequence(sequence);
+    (void)CmdUtils::EndCommandSequence(sequence);  // fails only for a sequence not open
     TW_TRACE(kTWTraceUser, kFile, "Smart Disabled");
 }
 

@@ -6,6 +6,7 @@
 
 #include "ITWTGDocPrefs.h"
 #include "ITWTGPrefs.h"
+#include "TWTGFrontDocument.h"
 #include "TWTGID.h"
 #include "TWTGPanelIDs.h"
 #include "TWTGPanelSupport.h"
@@ -170,17 +171,18 @@ IPanelControlData* TWTGPanelObserver::QueryPanelData() const {
 
 void TWTGPanelObserver::AttachWidget(IPanelControlData* const& panel, const WidgetID& widgetID,
                                      const PMIID& protocol) {
-    InterfacePtr<ISubject> subject(panel ? panel->FindWidget(widgetID, 9999) : nullptr, UseDefaultIID());
+    InterfacePtr<ISubject> subject(panel ? panel->FindWidget(widgetID, kWholeTree) : nullptr, UseDefaultIID());
     if (!subject) {
         TW_FAIL(kFile);
         return;
     }
-    if (!subject->IsAttached(this, protocol, fObserverIID)) subject->AttachObserver(this, protocol, fObserverIID);
+    // Attaching fails only for an observer attached already, which the check rules out.
+    if (!subject->IsAttached(this, protocol, fObserverIID)) (void)subject->AttachObserver(this, protocol, fObserverIID);
 }
 
 void TWTGPanelObserver::DetachWidget(IPanelControlData* const& panel, const WidgetID& widgetID,
                                      const PMIID& protocol) {
-    InterfacePtr<ISubject> subject(panel ? panel->FindWidget(widgetID, 9999) : nullptr, UseDefaultIID());
+    InterfacePtr<ISubject> subject(panel ? panel->FindWidget(widgetID, kWholeTree) : nullptr, UseDefaultIID());
     if (!subject) {
         TW_FAIL(kFile);
         return;
@@ -204,11 +206,12 @@ void TWTGPanelObserver::AutoAttach() {
         TW_FAIL(kFile);
         return;
     }
+    // Attaching fails only for an observer attached already, which the checks rule out.
     if (!documentsSubject->IsAttached(this, IID_IDOCUMENTLIST, fObserverIID))
-        documentsSubject->AttachObserver(this, IID_IDOCUMENTLIST, fObserverIID);
+        (void)documentsSubject->AttachObserver(this, IID_IDOCUMENTLIST, fObserverIID);
     InterfacePtr<ISubject> own(this, UseDefaultIID());
     if (own && !own->IsAttached(this, IID_ITWTGPANELREFRESH, fObserverIID))
-        own->AttachObserver(this, IID_ITWTGPANELREFRESH, fObserverIID);
+        (void)own->AttachObserver(this, IID_ITWTGPANELREFRESH, fObserverIID);
 }
 
 void TWTGPanelObserver::AutoDetach() {
@@ -239,7 +242,7 @@ void TWTGPanelObserver::Initialise() {
         TW_FAIL(kFile);
         return;
     }
-    IDocument* front = twtg::PanelFrontDocument();
+    IDocument* front = twtg::FrontDocument();
     InterfacePtr<ITWTGPrefs> prefs(TWTGUtils::QueryPrefs(front));
     if (!prefs) {
         TW_FAIL(kFile);
@@ -253,7 +256,7 @@ void TWTGPanelObserver::Initialise() {
     PMPoint displacement;
     for (const FillRow& row : kFillRows) {
         if (row.fForm == Fill::kDisplacementX) displacement = prefs->GetDisPlacement();
-        IControlView* view = panel->FindWidget(row.fWidget, 9999);
+        IControlView* view = panel->FindWidget(row.fWidget, kWholeTree);
         if (!FillControl(view, row, prefs, displacement)) {
             TW_FAIL(kFile);
             return;
@@ -271,11 +274,11 @@ void TWTGPanelObserver::Initialise() {
 
 void TWTGPanelObserver::updatePanel() {
     InterfacePtr<IPanelControlData> panel(QueryPanelData());
-    if (!panel || !panel->FindWidget(kTWTGLabellingToggleWidgetID, 9999)) {
+    if (!panel || !panel->FindWidget(kTWTGLabellingToggleWidgetID, kWholeTree)) {
         TW_FAIL(kFile);
         return;
     }
-    IDocument* front = twtg::PanelFrontDocument();
+    IDocument* front = twtg::FrontDocument();
     InterfacePtr<ITWTGDocPrefs> state(TWTGUtils::QueryDocPrefs(front));
     if (!state) {
         TW_FAIL(kFile);
@@ -295,7 +298,7 @@ void TWTGPanelObserver::updatePanel() {
         {kTWTGOptionsGroupWidgetID, open && labelling},
     };
     for (const Row& row : rows) {
-        IControlView* view = panel->FindWidget(row.fWidget, 9999);
+        IControlView* view = panel->FindWidget(row.fWidget, kWholeTree);
         if (!view) {
             TW_FAIL(kFile);
             return;
@@ -308,9 +311,9 @@ void TWTGPanelObserver::updatePanel() {
 }
 
 void TWTGPanelObserver::updateLayersBox() {
-    IDocument* front = twtg::PanelFrontDocument();
+    IDocument* front = twtg::FrontDocument();
     InterfacePtr<IPanelControlData> panel(QueryPanelData());
-    IControlView* view = panel ? panel->FindWidget(kTWTGLayerWidgetID, 9999) : nullptr;
+    IControlView* view = panel ? panel->FindWidget(kTWTGLayerWidgetID, kWholeTree) : nullptr;
     InterfacePtr<IStringListControlData> list(view, UseDefaultIID());
     InterfacePtr<IDropDownListController> choice(view, UseDefaultIID());
     if (!list || !choice) {

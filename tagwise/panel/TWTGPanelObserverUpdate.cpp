@@ -8,6 +8,7 @@
 
 #include "ITWTGDocPrefs.h"
 #include "ITWTGPrefs.h"
+#include "TWTGFrontDocument.h"
 #include "TWTGPanelIDs.h"
 #include "TWTGPanelObserver.h"
 #include "TWTGPanelSupport.h"
@@ -117,7 +118,7 @@ void TouchAdmin() {
 void TWTGPanelObserver::Update(const ClassID& theChange, ISubject* theSubject, const PMIID& protocol,
                                void* changedBy) {
     CObserver::Update(theChange, theSubject, protocol, changedBy);
-    IDocument* front = twtg::PanelFrontDocument();
+    IDocument* front = twtg::FrontDocument();
     if (theChange == kTWTGPanelRefreshMessage && protocol == IID_ITWTGPANELREFRESH) {
         Initialise();
         updateLayersBox();

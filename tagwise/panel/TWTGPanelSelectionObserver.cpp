@@ -2,6 +2,7 @@
 
 #include "ITWTGPrefs.h"
 #include "ITWTGSuite.h"
+#include "TWTGFrontDocument.h"
 #include "TWTGPanelIDs.h"
 #include "TWTGPanelSupport.h"
 #include "TWTGStringKeys.h"
@@ -74,7 +75,7 @@ void TWTGPanelSelectionObserver::DoUpdate(const ISelectionMessage*) {
     }
     // A document of an older version is migrated by a labelling run, whether
     // or not its labelling is on.
-    IDocument* front = twtg::PanelFrontDocument();
+    IDocument* front = twtg::FrontDocument();
     if (front) {
         InterfacePtr<ITWTGPrefs> prefs(TWTGUtils::QueryPrefs(front));
         const int16 version = prefs ? prefs->GetDataVersion() : 0;

@@ -2,6 +2,7 @@
 
 #include "ITWTGDocPrefs.h"
 #include "ITWTGPrefs.h"
+#include "TWTGFrontDocument.h"
 #include "TWTGTagwise.h"
 #include "TWTGTrace.h"
 #include "TWTGUtils.h"
@@ -11,7 +12,6 @@
 #include "document/IDocument.h"
 #include "object/InterfacePtr.h"
 #include "ui/IControlView.h"
-#include "ui/ILayoutUIUtils.h"
 #include "ui/IPanelControlData.h"
 
 namespace {
@@ -20,13 +20,8 @@ const char* const kFile = "TWTGPanelSupport";
 
 namespace twtg {
 
-IDocument* PanelFrontDocument() {
-    InterfacePtr<ILayoutUIUtils> layoutUtils(QueryUtils<ILayoutUIUtils>());
-    return layoutUtils ? layoutUtils->GetFrontDocument() : nullptr;
-}
-
 void RelabelFrontDocument(int16 force) {
-    IDocument* front = PanelFrontDocument();
+    IDocument* front = FrontDocument();
     if (!front) return;
     InterfacePtr<ITWTGDocPrefs> state(TWTGUtils::QueryDocPrefs(front));
     if (!state) {
@@ -39,7 +34,7 @@ void RelabelFrontDocument(int16 force) {
 }
 
 IControlView* FindPanelWidget(const IPanelControlData* panel, WidgetID widget) {
-    return panel ? panel->FindWidget(widget, 9999) : nullptr;
+    return panel ? panel->FindWidget(widget, kWholeTree) : nullptr;
 }
 
 WidgetID PanelSenderWidget(ISubject* subject) {
@@ -50,7 +45,7 @@ WidgetID PanelSenderWidget(ISubject* subject) {
 PanelStep::PanelStep() : fSequence(CmdUtils::BeginCommandSequence()) {}
 
 PanelStep::~PanelStep() {
-    if (fSequence) CmdUtils::EndCommandSequence(fSequence);
+    if (fSequence) (void)CmdUtils::EndCommandSequence(fSequence);  // fails only for a sequence not open
 }
 
 bool EditPrefs(IDocument* document, const std::function<void(ITWTGPrefs* record)>& setters) {

@@ -1,7 +1,7 @@
 #pragma once
-// What the panel's observers share: the front document, the panel's
-// widgets, one undo step around a user's edit, and a preference edit
-// through the set-preferences command.
+// What the panel's observers share: the panel's widgets, one undo step
+// around a user's edit, and a preference edit through the set-preferences
+// command.
 #include <functional>
 
 #include "base/HostTypes.h"
@@ -15,11 +15,8 @@ class ITWTGPrefs;
 
 namespace twtg {
 
-// The host's front document, not referenced; nil when none is open.
-IDocument* PanelFrontDocument();
-
-// The widget anywhere in the panel (depth 9999), not referenced; nil for a
-// nil panel or a missing widget.
+// The widget anywhere in the panel, not referenced; nil for a nil panel or a
+// missing widget.
 IControlView* FindPanelWidget(const IPanelControlData* panel, WidgetID widget);
 
 // The widget ID of a message's sender; kInvalidWidgetID when it has no view.

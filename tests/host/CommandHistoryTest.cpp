@@ -73,7 +73,8 @@ TEST_F(CommandHistoryTest, ClosedSequencesStayClosedForTheirHolders) {
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(CmdUtils::EndCommandSequence(first), kSuccess);
     EXPECT_EQ(CmdUtils::EndCommandSequence(first), kFailure);
-    for (int32 i = 0; i < 1000; ++i) CmdUtils::EndCommandSequence(CmdUtils::BeginCommandSequence());
+    for (int32 i = 0; i < 1000; ++i)
+        EXPECT_EQ(CmdUtils::EndCommandSequence(CmdUtils::BeginCommandSequence()), kSuccess);
     EXPECT_LT(P().RetiredSequenceCount(), 1000) << "retired sequences are freed in time";
     EXPECT_TRUE(P().IsIdle());
 }

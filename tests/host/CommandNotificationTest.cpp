@@ -25,7 +25,7 @@ protected:
         fSubject = InterfacePtr<ISubject>(fDB.get(), MakeRoot(*fDB), IID_ISUBJECT);
         ASSERT_TRUE(fSubject);
         fObserver = InterfacePtr<IPMUnknown>(::CreateObject(kCTObserverBoss, IID_IUNKNOWN));
-        fSubject->AttachObserver(fObserver, IID_IDOCUMENT_COMMAND_PROTOCOL, IID_ITESTOBSERVER);
+        EXPECT_TRUE(fSubject->AttachObserver(fObserver, IID_IDOCUMENT_COMMAND_PROTOCOL, IID_ITESTOBSERVER));
         // What the observer reads of the command's item list at each notification.
         RecordOf(fObserver).fHook = [this](ClassID change, ISubject*, const PMIID&, void* changedBy) {
             InterfacePtr<ICommand> cmd(static_cast<IPMUnknown*>(changedBy), IID_ICOMMAND);

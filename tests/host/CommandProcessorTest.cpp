@@ -96,18 +96,18 @@ TEST_F(CommandProcessorTest, StepsUndoInReverseOrderAndANewStepClearsRedo) {
     RunCmd(kCTSetValueCmdBoss, *fDB, {a}, 3);
     RunCmd(kCTSetValueCmdBoss, *fDB, {a}, 4);
     EXPECT_EQ(P().UndoDepth(), 3);
-    P().Undo();
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 2);
     EXPECT_EQ(P().RedoDepth(), 2);
-    P().Redo();
+    EXPECT_EQ(P().Redo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 3);
     RunCmd(kCTSetValueCmdBoss, *fDB, {a}, 9);
     EXPECT_EQ(P().RedoDepth(), 0);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 3);
-    P().Undo();
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 1);
 }
 
@@ -118,7 +118,7 @@ TEST_F(CommandProcessorTest, ChangesOutsideCommandsAreTheBeforeStateOfTheNextCom
         v->Set(50);  // no command: committed at once, not undoable
     }
     RunCmd(kCTSetValueCmdBoss, *fDB, {a}, 60);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 50);
 }
 
@@ -129,9 +129,9 @@ TEST_F(CommandProcessorTest, ASetterThatMarksDirtyBeforeItChangesIsCommittedAfte
         v->SetDirtyFirst(50);  // outside any command
     }
     RunCmd(kCTSetValueCmdBoss, *fDB, {a}, 60);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 50);
-    P().Redo();
+    EXPECT_EQ(P().Redo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 60);
     // Inside a command the order does not matter either.
     {
@@ -140,8 +140,8 @@ TEST_F(CommandProcessorTest, ASetterThatMarksDirtyBeforeItChangesIsCommittedAfte
     }
     UID b = NewValue(*fDB, 3);
     InterfacePtr<ICommand> del(MakeCmd(kCTDeleteCmdBoss, *fDB, {a, b}, 0));
-    CmdUtils::ProcessCommand(del);
-    P().Undo();
+    EXPECT_EQ(CmdUtils::ProcessCommand(del), kSuccess);
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 70);
     EXPECT_EQ(ValueOf(*fDB, b), 3);
 }
@@ -155,7 +155,7 @@ TEST_F(CommandProcessorTest, RestoringAnImplementationDirectlyCountsAsAChange) {
     fDB->RestoreImplementation(ba, kCTValuePrstImpl, fDB->StreamImplementation(bb, kCTValuePrstImpl));
     EXPECT_EQ(ValueOf(*fDB, a), 2);
     RunCmd(kCTSetValueCmdBoss, *fDB, {a}, 9);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 2);
     EXPECT_EQ(TextOf(*fDB, a), "y");
 }
@@ -173,7 +173,7 @@ TEST_F(CommandProcessorTest, ObjectsReadFromAStreamHaveTheirReadStateAsBeforeSta
     r->Release();
     ASSERT_EQ(ValueOf(copy, a), 42);
     RunCmd(kCTSetValueCmdBoss, copy, {a}, 1);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(copy, a), 42);
     EXPECT_EQ(TextOf(copy, a), "saved");
 }
@@ -186,9 +186,9 @@ TEST_F(CommandProcessorTest, CreatedAndDeletedObjectsAreUndoneAndRedone) {
     UID made = create->GetItemList()->At(0);
     EXPECT_EQ(ValueOf(*fDB, made), 11);
     EXPECT_EQ(fDB->GetClass(made), kCTValueBoss);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_FALSE(fDB->IsValidUID(made));
-    P().Redo();
+    EXPECT_EQ(P().Redo(), kSuccess);
     ASSERT_TRUE(fDB->IsValidUID(made));
     EXPECT_EQ(ValueOf(*fDB, made), 11);
     EXPECT_EQ(TextOf(*fDB, made), "made");
@@ -196,16 +196,16 @@ TEST_F(CommandProcessorTest, CreatedAndDeletedObjectsAreUndoneAndRedone) {
     ASSERT_EQ(RunCmd(kCTDeleteCmdBoss, *fDB, {keep, made}, 0), kSuccess);
     EXPECT_FALSE(fDB->IsValidUID(keep));
     EXPECT_FALSE(fDB->IsValidUID(made));
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     ASSERT_TRUE(fDB->IsValidUID(keep));
     EXPECT_EQ(ValueOf(*fDB, keep), 5);
     EXPECT_EQ(TextOf(*fDB, keep), "keep");
     EXPECT_EQ(ValueOf(*fDB, made), 11);
-    P().Redo();
+    EXPECT_EQ(P().Redo(), kSuccess);
     EXPECT_FALSE(fDB->IsValidUID(keep));
     // Undo all the way: the created object is gone, the kept one is back.
-    P().Undo();
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_FALSE(fDB->IsValidUID(made));
     EXPECT_EQ(ValueOf(*fDB, keep), 5);
 }
@@ -215,9 +215,9 @@ TEST_F(CommandProcessorTest, AnObjectThatMarksItselfDirtyWhileBuiltIsUndoneAsCre
     ASSERT_EQ(CmdUtils::ProcessCommand(create), kSuccess);
     UID made = create->GetItemList()->At(0);
     EXPECT_EQ(fDB->GetClass(made), kCTSelfDirtyBoss);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_FALSE(fDB->IsValidUID(made));
-    P().Redo();
+    EXPECT_EQ(P().Redo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, made), 100);
     EXPECT_EQ(TextOf(*fDB, made), "made");
 }
@@ -226,22 +226,22 @@ TEST_F(CommandProcessorTest, OwnUndoCommandsAreUndoneByTheirOwnUndoAndRedoOnly) 
     UID a = NewValue(*fDB, 1);
     ASSERT_EQ(RunCmd(kCTOwnUndoCmdBoss, *fDB, {a}, 8), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 8);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(OwnLog().fUndos, 1);
     EXPECT_EQ(ValueOf(*fDB, a), 1);
-    P().Redo();
+    EXPECT_EQ(P().Redo(), kSuccess);
     EXPECT_EQ(OwnLog().fRedos, 1);
     EXPECT_EQ(ValueOf(*fDB, a), 8);
     // The host does not restore for it: an Undo that does nothing leaves the value.
     OwnLog().fRestore = false;
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(OwnLog().fUndos, 2);
     EXPECT_EQ(ValueOf(*fDB, a), 8);
     // What its Undo wrote outside is the before-state of the next command.
     OwnLog().fRestore = true;
-    P().Redo();
+    EXPECT_EQ(P().Redo(), kSuccess);
     RunCmd(kCTSetValueCmdBoss, *fDB, {a}, 20);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 8);
 }
 
@@ -251,11 +251,11 @@ TEST_F(CommandProcessorTest, CommandsProcessedInsideADoAreUndoneAndRedoneExactly
     EXPECT_EQ(ValueOf(*fDB, a), 30);
     EXPECT_EQ(P().UndoDepth(), 1);  // one step
     EXPECT_EQ(P().UndoName(), "Set Value");  // the outer has no name: the first named one's
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 1);
-    P().Redo();
+    EXPECT_EQ(P().Redo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 30);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 1);
 }
 
@@ -265,7 +265,7 @@ TEST_F(CommandProcessorTest, UndoabilityZeroKeepsTheCommandOutOfUndo) {
     RunCmd(kCTNoUndoCmdBoss, *fDB, {a}, 3);
     EXPECT_EQ(P().UndoDepth(), 1);
     EXPECT_EQ(ValueOf(*fDB, a), 3);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 1);
     // A step with only such commands is not pushed.
     {
@@ -323,7 +323,7 @@ TEST_F(CommandProcessorTest, ANestedCommandsErrorIsTheOuterCommandsResult) {
     ErrorUtils::PMSetGlobalErrorCode(9);
     EXPECT_EQ(RunCmd(kCTNestedCmdBoss, *fDB, {a}, 2), kSuccess);
     EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), 9);
-    CmdUtils::EndCommandSequence(s);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(s), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 6);
 }
 
@@ -357,7 +357,7 @@ TEST_F(CommandProcessorTest, FaultInjectionReachesTheFailurePaths) {
     P().FailNextProcess(kCTSetValueCmdBoss, 13, true);
     EXPECT_EQ(RunCmd(kCTSetValueCmdBoss, *fDB, {a}, 3), 13);
     EXPECT_EQ(ValueOf(*fDB, a), 3);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 2);
 
     // Sequences that cannot be had.
@@ -370,7 +370,7 @@ TEST_F(CommandProcessorTest, FaultInjectionReachesTheFailurePaths) {
     }
     ICommandSequence* s = CmdUtils::BeginCommandSequence();
     EXPECT_TRUE(s);
-    CmdUtils::EndCommandSequence(s);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(s), kSuccess);
     EXPECT_EQ(CmdUtils::EndCommandSequence(s), kFailure);  // not open any more
     EXPECT_EQ(CmdUtils::EndCommandSequence(nullptr), kFailure);
 }
@@ -383,8 +383,8 @@ TEST_F(CommandProcessorTest, TheJournalRecordsCommandsAndSequences) {
     s->SetName(PMString("My Step"));
     RunCmd(kCTSetValueCmdBoss, *fDB, {a, b}, 4);
     InterfacePtr<ICommand> create(MakeCmd(kCTCreateCmdBoss, *fDB, {}, 1));
-    CmdUtils::ProcessCommand(create);
-    CmdUtils::EndCommandSequence(s);
+    EXPECT_EQ(CmdUtils::ProcessCommand(create), kSuccess);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(s), kSuccess);
     const auto& j = P().Journal();
     ASSERT_EQ(j.size(), 4u);
     EXPECT_EQ(j[0].fKind, JournalEntry::kSequenceBegin);
@@ -404,7 +404,7 @@ TEST_F(CommandProcessorTest, TheJournalRecordsCommandsAndSequences) {
     EXPECT_EQ(P().JournalCount(kCTSetValueCmdBoss), 1);
     EXPECT_EQ(P().ProcessedCount(kCTCreateCmdBoss), 1);
     EXPECT_EQ(P().UndoName(), "My Step");
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(P().Journal().back().fKind, JournalEntry::kUndo);
     EXPECT_EQ(P().Journal().back().fName, "My Step");
 }
@@ -459,8 +459,8 @@ TEST_F(CommandProcessorTest, DocumentSubjectIsNotifiedBeforeAndAfterDoButNotOnUn
     // The sender is the command, queryable for ICommand.
     InterfacePtr<ICommand> sender(static_cast<IPMUnknown*>(rec.fSeen[1].fChangedBy), IID_ICOMMAND);
     EXPECT_EQ(sender.get(), cmd.get());
-    P().Undo();
-    P().Redo();
+    EXPECT_EQ(P().Undo(), kSuccess);
+    EXPECT_EQ(P().Redo(), kSuccess);
     EXPECT_EQ(rec.fSeen.size(), 2u);
     // A failing command gets the before notification only.
     RunCmd(kCTSetValueCmdBoss, *fDB, {a}, -1);
@@ -484,7 +484,7 @@ TEST_F(CommandProcessorTest, ADataBaseThatGoesTakesItsUndoStepsWithIt) {
     EXPECT_EQ(P().UndoDepth(), 3);
     other.reset();
     EXPECT_EQ(P().UndoDepth(), 1);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 1);
 }
 }  // namespace

@@ -62,12 +62,12 @@ TEST_F(CommandSequenceTest, ASequenceIsOneUndoStepAndNestedSequencesFoldIntoIt) 
     EXPECT_EQ(P().UndoName(), "Outer");
     UID made = fDB->PeekNextUID() - 1;
     EXPECT_EQ(ValueOf(*fDB, made), 9);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 1);
     EXPECT_EQ(ValueOf(*fDB, b), 1);
     EXPECT_FALSE(fDB->IsValidUID(made));
     EXPECT_EQ(OwnLog().fUndos, 1);
-    P().Redo();
+    EXPECT_EQ(P().Redo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 4);
     EXPECT_EQ(ValueOf(*fDB, b), 3);
     EXPECT_EQ(ValueOf(*fDB, made), 9);
@@ -97,9 +97,9 @@ TEST_F(CommandSequenceTest, SequencesThatPutAnObjectBackDoNotEachKeepItsBytes) {
     // 200 copies would be 12.8 MB.
     EXPECT_LT(heapAfter - std::min(heapAfter, heapBefore), 2u * 1024 * 1024);
     ASSERT_EQ(P().UndoDepth(), 1);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 1);
-    P().Redo();
+    EXPECT_EQ(P().Redo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 3);
 }
 
@@ -111,14 +111,14 @@ TEST_F(CommandSequenceTest, TheStepIsNamedByTheTranslatedNameOfTheOutermostSeque
     EXPECT_EQ(s->GetDisplayName().GetUTF8String(), "Test step");
     UID a = NewValue(*fDB, 1);
     RunCmd(kCTSetValueCmdBoss, *fDB, {a}, 2);
-    CmdUtils::EndCommandSequence(s);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(s), kSuccess);
     EXPECT_EQ(P().UndoName(), "Test step");
     EXPECT_EQ(P().Journal().back().fName, "Test step");
     // Untranslatable: as given.
     s = CmdUtils::BeginCommandSequence();
     s->SetName(PMString("0x7E7kTestStepKey", PMString::kNoTranslate));
     RunCmd(kCTSetValueCmdBoss, *fDB, {a}, 3);
-    CmdUtils::EndCommandSequence(s);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(s), kSuccess);
     EXPECT_EQ(P().UndoName(), "0x7E7kTestStepKey");
 }
 
@@ -129,7 +129,7 @@ TEST_F(CommandSequenceTest, AnEmptySequenceLeavesNoUndoStep) {
         CmdUtils::SequenceContext seq;
     }
     EXPECT_EQ(P().UndoDepth(), 1);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     // A new (empty) sequence does not clear redo either.
     {
         CmdUtils::SequenceContext seq;
@@ -149,7 +149,7 @@ TEST_F(CommandSequenceTest, AbortRollsBackEverythingInsideIt) {
     ICommandSequence* inner = CmdUtils::BeginCommandSequence();
     RunCmd(kCTOwnUndoCmdBoss, *fDB, {b}, 6);
     RunCmd(kCTCreateCmdBoss, *fDB, {}, 12);
-    CmdUtils::EndCommandSequence(inner);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(inner), kSuccess);
     ICommandSequence* open = CmdUtils::BeginCommandSequence();  // still open at the abort
     RunCmd(kCTDeleteCmdBoss, *fDB, {gone}, 0);
     RunCmd(kCTNestedCmdBoss, *fDB, {a}, 10);
@@ -173,7 +173,7 @@ TEST_F(CommandSequenceTest, AbortRollsBackEverythingInsideIt) {
     EXPECT_EQ(P().GetCounters().fSequencesAborted, 1);
     EXPECT_EQ(P().Journal().back().fKind, JournalEntry::kSequenceAbort);
     EXPECT_EQ(P().Journal().back().fName, "Run");
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 1);
     // The aborted sequence is closed.
     EXPECT_EQ(CmdUtils::EndCommandSequence(s), kFailure);
@@ -195,12 +195,12 @@ TEST_F(CommandSequenceTest, AbortingANestedSequenceRollsBackOnlyItsPart) {
     EXPECT_EQ(ValueOf(*fDB, b), 1);
     EXPECT_EQ(P().OpenSequenceCount(), 1);
     RunCmd(kCTSetValueCmdBoss, *fDB, {b}, 4);
-    CmdUtils::EndCommandSequence(outer);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(outer), kSuccess);
     EXPECT_EQ(P().UndoDepth(), 1);
-    P().Undo();
+    EXPECT_EQ(P().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 1);
     EXPECT_EQ(ValueOf(*fDB, b), 1);
-    P().Redo();
+    EXPECT_EQ(P().Redo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 2);
     EXPECT_EQ(ValueOf(*fDB, b), 4);
 }

@@ -215,7 +215,8 @@ protected:
         child->SetItemList(*l);
         InterfacePtr<IIntData> d(child, IID_IINTDATA);
         d->Set(v == -5 ? -1 : 2 * v);  // -5: the child fails with 5
-        CmdUtils::ProcessCommand(child);
+        // The child's failure is this command's own, through the global error code.
+        (void)CmdUtils::ProcessCommand(child);
         Set(*l, 3 * v);
     }
 

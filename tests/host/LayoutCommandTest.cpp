@@ -92,7 +92,7 @@ protected:
         fListener.reset(static_cast<IObserver*>(::CreateObject(kTestCmdObserverBoss, IID_IOBSERVER)));
         InterfacePtr<ISubject> subject(fDoc, UseDefaultIID());
         ASSERT_TRUE(subject && fListener);
-        subject->AttachObserver(fListener.get(), IID_IDOCUMENT_COMMAND_PROTOCOL);
+        EXPECT_TRUE(subject->AttachObserver(fListener.get(), IID_IDOCUMENT_COMMAND_PROTOCOL));
         host::CommandProcessor::Get().ClearUndo();
         gHeard.clear();
         fPage1 = twtest::ItemsOnPage(fDoc, 0, 0);  // chair frame, text frame, lamp frame

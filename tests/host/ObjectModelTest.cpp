@@ -19,6 +19,7 @@ constexpr PMIID IID_ICOUNTER = 0x7E001;
 constexpr PMIID IID_INAME = 0x7E002;
 constexpr ClassID kCounterBoss = 0x7E001;
 constexpr ClassID kDerivedBoss = 0x7E002;
+constexpr ClassID kHalfMadeBoss = 0x7E003;  // its name has no implementation
 constexpr ImplementationID kCounterImpl = 0x7E001;
 constexpr ImplementationID kNameImpl = 0x7E002;
 constexpr ImplementationID kOtherCounterImpl = 0x7E003;
@@ -81,6 +82,7 @@ host::ClassDeclarer gTestClasses([] {
     m.DeclareClass(kCounterBoss, kInvalidClass, {{IID_ICOUNTER, kCounterImpl}, {IID_INAME, kNameImpl}});
     // Inherits the name, replaces the counter.
     m.DeclareClass(kDerivedBoss, kCounterBoss, {{IID_ICOUNTER, kOtherCounterImpl}});
+    m.DeclareClass(kHalfMadeBoss, kInvalidClass, {{IID_ICOUNTER, kCounterImpl}, {IID_INAME, 0x7E0FE}});
 });
 
 class ObjectModelTest : public twtest::HostFixture {};
@@ -101,6 +103,10 @@ TEST_F(ObjectModelTest, BossAnswersItsInterfacesAndCountsReferences) {
     }
     EXPECT_EQ(host::ObjectModel::Get().LiveBosses(), before) << "the last release destroys the boss";
     EXPECT_FALSE(CreateObject(0x7E0FF, IID_ICOUNTER)) << "unknown class";
+    std::string why;
+    EXPECT_FALSE(host::ObjectModel::Get().CreateBoss(kHalfMadeBoss, nullptr, kInvalidUID, &why));
+    EXPECT_EQ(why, "class 0x7E003: no implementation 0x7E0FE for interface 0x7E002");
+    EXPECT_EQ(host::ObjectModel::Get().LiveBosses(), before) << "a boss that cannot be made whole is not kept";
 }
 
 namespace {

@@ -96,12 +96,12 @@ TEST_F(SubjectObserverTest, AttachDetachAndDuplicates) {
 TEST_F(SubjectObserverTest, ADisabledObserverReceivesNothing) {
     InterfacePtr<IPMUnknown> o = NewObserver();
     InterfacePtr<IObserver> io = ObserverOf(o);
-    fSubject->AttachObserver(o, kProtoA, IID_ITESTOBSERVER);
+    EXPECT_TRUE(fSubject->AttachObserver(o, kProtoA, IID_ITESTOBSERVER));
     io->SetEnabled(kFalse);
     EXPECT_FALSE(io->IsEnabled());
     fSubject->Change(kChangeX, kProtoA, nullptr);
     UID a = NewValue(*fDB, 1);
-    fSubject->AttachObserver(o, IID_IDOCUMENT_COMMAND_PROTOCOL, IID_ITESTOBSERVER);
+    EXPECT_TRUE(fSubject->AttachObserver(o, IID_IDOCUMENT_COMMAND_PROTOCOL, IID_ITESTOBSERVER));
     RunCmd(kCTSetValueCmdBoss, *fDB, {a}, 2);
     EXPECT_TRUE(RecordOf(o).fSeen.empty());
     io->SetEnabled(kTrue);
@@ -117,7 +117,7 @@ TEST_F(SubjectObserverTest, AnObserverMayProcessCommandsInsideANotification) {
     UID a = NewValue(*fDB, 1);
     UID b = NewValue(*fDB, 1);
     InterfacePtr<IPMUnknown> o = NewObserver();
-    fSubject->AttachObserver(o, IID_IDOCUMENT_COMMAND_PROTOCOL, IID_ITESTOBSERVER);
+    EXPECT_TRUE(fSubject->AttachObserver(o, IID_IDOCUMENT_COMMAND_PROTOCOL, IID_ITESTOBSERVER));
     ObserverRecord& r = RecordOf(o);
     r.fProbe = UIDRef(fDB.get(), a);
     host::DataBase* db = fDB.get();
@@ -144,7 +144,7 @@ TEST_F(SubjectObserverTest, AnObserverMayProcessCommandsInsideANotification) {
     // All of it is one undo step.
     EXPECT_EQ(CommandProcessor::Get().UndoDepth(), 1);
     r.fHook = nullptr;
-    CommandProcessor::Get().Undo();
+    EXPECT_EQ(CommandProcessor::Get().Undo(), kSuccess);
     EXPECT_EQ(ValueOf(*fDB, a), 1);
     EXPECT_EQ(ValueOf(*fDB, b), 1);
     EXPECT_EQ(r.fSeen.size(), 4u);
@@ -155,8 +155,8 @@ TEST_F(SubjectObserverTest, DeliveryWalksACopyOfTheList) {
     InterfacePtr<IPMUnknown> first = NewObserver();
     InterfacePtr<IPMUnknown> second = NewObserver();
     InterfacePtr<IPMUnknown> late = NewObserver();
-    fSubject->AttachObserver(first, kProtoA, IID_ITESTOBSERVER);
-    fSubject->AttachObserver(second, kProtoA, IID_ITESTOBSERVER);
+    EXPECT_TRUE(fSubject->AttachObserver(first, kProtoA, IID_ITESTOBSERVER));
+    EXPECT_TRUE(fSubject->AttachObserver(second, kProtoA, IID_ITESTOBSERVER));
     ISubject* subject = fSubject.get();
     IPMUnknown* secondObj = second.get();
     IPMUnknown* lateObj = late.get();
@@ -167,7 +167,7 @@ TEST_F(SubjectObserverTest, DeliveryWalksACopyOfTheList) {
         // Detaching the second: it gets nothing more of this delivery.
         subject->DetachObserver(secondObj, kProtoA, IID_ITESTOBSERVER);
         // Attaching one: it gets the next delivery only.
-        subject->AttachObserver(lateObj, kProtoA, IID_ITESTOBSERVER);
+        EXPECT_TRUE(subject->AttachObserver(lateObj, kProtoA, IID_ITESTOBSERVER));
         // Notifying again from inside: delivered at once, before this returns.
         ++nested;
         subject->Change(kChangeX + 1, kProtoA, nullptr);
@@ -187,8 +187,8 @@ TEST_F(SubjectObserverTest, DeliveryWalksACopyOfTheList) {
 
 TEST_F(SubjectObserverTest, AnObserverThatGoesIsDetachedEverywhere) {
     InterfacePtr<IPMUnknown> o = NewObserver();
-    fSubject->AttachObserver(o, kProtoA, IID_ITESTOBSERVER);
-    fSubject->AttachObserver(o, kProtoB, IID_ITESTOBSERVER2);
+    EXPECT_TRUE(fSubject->AttachObserver(o, kProtoA, IID_ITESTOBSERVER));
+    EXPECT_TRUE(fSubject->AttachObserver(o, kProtoB, IID_ITESTOBSERVER2));
     EXPECT_EQ(host::LiveAttachmentCount(), fBase + 2);
     o.reset();  // the observer object is destroyed
     EXPECT_EQ(host::LiveAttachmentCount(), fBase);
@@ -198,7 +198,7 @@ TEST_F(SubjectObserverTest, AnObserverThatGoesIsDetachedEverywhere) {
     UID other = fDB->NewUID(kCTTestDocBoss);
     {
         InterfacePtr<ISubject> s2(fDB.get(), other, IID_ISUBJECT);
-        s2->AttachObserver(p, kProtoA, IID_ITESTOBSERVER);
+        EXPECT_TRUE(s2->AttachObserver(p, kProtoA, IID_ITESTOBSERVER));
     }
     EXPECT_EQ(host::LiveAttachmentCount(), fBase + 1);
     fDB->DeleteUID(other);

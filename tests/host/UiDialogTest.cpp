@@ -83,9 +83,9 @@ TEST_F(UiDialogTest, AFailedValidationFocusesTheWidgetAndKeepsTheDialogOpen) {
 TEST_F(UiDialogTest, TheBaseValidationAnswerCanBeSetForTests) {
     ui::SetBaseValidationResult(kDialogBox);
     ui::AnswerNextDialog([&](IDialog* d) {
-        ui::PressOK();
+        EXPECT_TRUE(ui::PressOK());
         EXPECT_EQ(ui::FocusOf(d), kDialogBox);
-        ui::PressCancel();
+        EXPECT_TRUE(ui::PressCancel());
     });
     EXPECT_EQ(Open(kDialogResource), kFalse);
     EXPECT_EQ(ui::EndingOf(fOpened), ui::DialogEnd::kCancel);
@@ -99,12 +99,21 @@ TEST_F(UiDialogTest, CancelAndCloseStoreNothing) {
         ui::DialogEnd end;
         bool diagnosed;
     } cases[] = {
-        {"cancel", [] { ui::AnswerNextDialog(ui::DialogEnd::kCancel); },
-         {"init", "attach", "cancel", "detach"}, ui::DialogEnd::kCancel, false},
-        {"close box", [] { ui::AnswerNextDialog(ui::DialogEnd::kClosed); },
-         {"init", "attach", "detach"}, ui::DialogEnd::kClosed, false},
-        {"answer that leaves it open", [] { ui::AnswerNextDialog([](IDialog*) { ui::Click(kDialogBox); }); },
-         {"init", "attach", "detach"}, ui::DialogEnd::kClosed, false},
+        {"cancel",
+         [] { ui::AnswerNextDialog(ui::DialogEnd::kCancel); },
+         {"init", "attach", "cancel", "detach"},
+         ui::DialogEnd::kCancel,
+         false},
+        {"close box",
+         [] { ui::AnswerNextDialog(ui::DialogEnd::kClosed); },
+         {"init", "attach", "detach"},
+         ui::DialogEnd::kClosed,
+         false},
+        {"answer that leaves it open",
+         [] { ui::AnswerNextDialog([](IDialog*) { EXPECT_TRUE(ui::Click(kDialogBox)); }); },
+         {"init", "attach", "detach"},
+         ui::DialogEnd::kClosed,
+         false},
         {"no answer", [] {}, {"init", "attach", "detach"}, ui::DialogEnd::kClosed, true},
     };
     for (const Case& c : cases) {
@@ -135,15 +144,15 @@ TEST_F(UiDialogTest, ControllerSeesTheActiveContextAndReadsItsOwnWidgets) {
         auto* controller = static_cast<CDialogController*>(
             InterfacePtr<IDialogController>(d->GetDialogPanel(), UseDefaultIID()).get());
         ASSERT_NE(controller, nullptr);
-        ui::Type(kDialogField, "typed");
-        ui::Click(kDialogBox);
+        EXPECT_TRUE(ui::Type(kDialogField, "typed"));
+        EXPECT_TRUE(ui::Click(kDialogBox));
         EXPECT_EQ(controller->GetTextControlData(kDialogField).GetUTF8String(), "typed");
         EXPECT_EQ(controller->GetTriStateControlData(kDialogBox), 2);
         ui::ClearDiagnostics();
         EXPECT_EQ(controller->GetTextControlData(0x7E6FE).GetUTF8String(), "");
         EXPECT_EQ(controller->GetTextValue(0x7E6FE), 0.0);
         EXPECT_EQ(ui::Diagnostics().size(), 2u);
-        ui::PressCancel();
+        EXPECT_TRUE(ui::PressCancel());
     });
     dialog->Open();
     EXPECT_EQ(ui::EndingOf(dialog), ui::DialogEnd::kCancel);
@@ -172,7 +181,7 @@ TEST_F(UiDialogTest, HostDialogsRunOnTheBaseControllerAndObserver) {
         PMString s = text->GetString();
         s.Translate();
         shown = s.GetUTF8String();
-        ui::PressOK();
+        EXPECT_TRUE(ui::PressOK());
     });
     about->Open(0);
     about->WaitForDialog(kFalse);
@@ -210,7 +219,7 @@ TEST_F(UiDialogTest, ListBoxRowsComeFromTheTemplateAndSelectWithNotify) {
         helper.EmptyCurrentListBox();
         EXPECT_EQ(helper.GetElementCount(), 0);
         EXPECT_EQ(list->GetSelected(), -1);
-        ui::PressCancel();
+        EXPECT_TRUE(ui::PressCancel());
     });
     Open(kListDialogResource);
     EXPECT_EQ(ui::EndingOf(fOpened), ui::DialogEnd::kCancel);

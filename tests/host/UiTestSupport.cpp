@@ -60,7 +60,7 @@ private:
         InterfacePtr<IDocumentList> list(app ? app->QueryDocumentList() : nullptr);
         InterfacePtr<ISubject> s(list, UseDefaultIID());
         if (!s) return;
-        if (attach) s->AttachObserver(this, IID_IDOCUMENTLIST);
+        if (attach) EXPECT_TRUE(s->AttachObserver(this, IID_IDOCUMENTLIST));
         else s->DetachObserver(this, IID_IDOCUMENTLIST);
     }
     void WalkPanel(IPanelControlData* panel, bool attach) {
@@ -68,7 +68,7 @@ private:
             IControlView* w = panel->GetWidget(i);
             if (InterfacePtr<ISubject> s(w, UseDefaultIID()); s)
                 for (PMIID p : kProtocols) {
-                    if (attach) s->AttachObserver(this, p);
+                    if (attach) EXPECT_TRUE(s->AttachObserver(this, p));
                     else s->DetachObserver(this, p);
                 }
             InterfacePtr<IPanelControlData> sub(w, UseDefaultIID());

@@ -27,6 +27,12 @@ protected:
     virtual void Configure(host::HostOptions& options) {}
     // Whether SetUp also makes the session workspace (as the host does after loading).
     virtual bool MakeSessionWorkspace() const { return true; }
+    // A fresh host and fixture for the next case of a table: the test's own
+    // TearDown, then its SetUp.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
 
     host::HostOptions fOptions;
     std::vector<std::string> fLoadMessages;

@@ -22,8 +22,8 @@ inline SavedBytes SaveToBytes(IDocument* doc) {
     host::DataBase* db = host::DocumentManager::Get().DataBaseOf(doc);
     if (!db) return {};
     host::BufferStream* w = host::BufferStream::NewWriter();
-    db->Write(w);
-    SavedBytes bytes = w->Bytes();
+    // A failed write gives no saved form, which SavedDifference tells.
+    SavedBytes bytes = db->Write(w) == kSuccess ? w->Bytes() : SavedBytes();
     w->Release();
     return bytes;
 }

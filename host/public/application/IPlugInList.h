@@ -9,7 +9,7 @@ public:
     enum { kDefaultIID = IID_IPLUGINLIST };
     // The plug-in's own image file (inside its bundle); false when no
     // plug-in of that ID is loaded.
-    virtual bool16 GetPathName(PluginID plugin, IDFile* file) const = 0;
+    [[nodiscard]] virtual bool16 GetPathName(PluginID plugin, IDFile* file) const = 0;
 
 protected:
     ~IPlugInList() = default;

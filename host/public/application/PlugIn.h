@@ -9,20 +9,20 @@ struct FactoryEntry;
 // Installs every factory of a list (an image's own, as ImageFactoryListHead
 // gives it) into the session's implementation registry, the entry registered
 // last first, leaving out those `skip` answers true for.
-ErrorCode InstallFactoryList(PluginID plugin, ISession* session, const FactoryEntry* head,
-                             bool (*skip)(ImplementationID) = nullptr);
+[[nodiscard]] ErrorCode InstallFactoryList(PluginID plugin, ISession* session, const FactoryEntry* head,
+                                           bool (*skip)(ImplementationID) = nullptr);
 
 class IPlugIn {
 public:
     virtual ~IPlugIn() = default;
     // Installs every factory of the image into the session's registry, the
     // entry registered last first.
-    virtual ErrorCode LoadFactories(PluginID plugin, ISession* session) = 0;
+    [[nodiscard]] virtual ErrorCode LoadFactories(PluginID plugin, ISession* session) = 0;
 };
 
 class PlugIn : public IPlugIn {
 public:
-    ErrorCode LoadFactories(PluginID plugin, ISession* session) override;
+    [[nodiscard]] ErrorCode LoadFactories(PluginID plugin, ISession* session) override;
 };
 
 extern "C" {

@@ -15,7 +15,7 @@ ICommand* CreateCommand(ClassID commandClass);
 // inside it included), or a test's injected error; else kSuccess.
 // A nil command gives kFailure. The changes of a failed command stay (they
 // are part of the undo step); nothing is rolled back.
-ErrorCode ProcessCommand(ICommand* cmd);
+[[nodiscard]] ErrorCode ProcessCommand(ICommand* cmd);
 // Opens a sequence (nil when none can be had: a test made it fail). A
 // sequence is one undo step; a sequence begun inside another, or inside a
 // command's Do, folds into the outer step.
@@ -23,7 +23,7 @@ ICommandSequence* BeginCommandSequence();
 // Closes it and keeps what was done (also when the global error code is
 // set). kFailure for nil or a sequence that is not open. Closing a sequence
 // closes the sequences still open inside it first.
-ErrorCode EndCommandSequence(ICommandSequence* seq);
+[[nodiscard]] ErrorCode EndCommandSequence(ICommandSequence* seq);
 // Closes it and rolls back everything done since it began (own-undo commands
 // through their Undo, the rest automatically; nested sequences, created and
 // deleted objects included). Nothing of it stays on the undo stack.

@@ -11,5 +11,5 @@ namespace ErrorUtils {
 // (see host::CommandProcessor) and otherwise ignored.
 void PMSetGlobalErrorCode(ErrorCode code, const PMString* errorString = nullptr,
                           const PMString* contextString = nullptr, void* data = nullptr);
-ErrorCode PMGetGlobalErrorCode();
+[[nodiscard]] ErrorCode PMGetGlobalErrorCode();
 }  // namespace ErrorUtils

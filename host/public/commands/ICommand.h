@@ -40,7 +40,7 @@ public:
     virtual void SetUndoability(int32 undoability) = 0;
 
     // After processing: the error code ProcessCommand returned (kSuccess before).
-    virtual ErrorCode GetCommandError() const = 0;
+    [[nodiscard]] virtual ErrorCode GetCommandError() const = 0;
     virtual int32 GetCommandState() const = 0;
 
     // Host-internal: the implementation behind this handle.

@@ -18,8 +18,8 @@ class ISubject : public IPMUnknown {
 public:
     enum { kDefaultIID = IID_ISUBJECT };
     // kTrue when attached now; kFalse for nil or a duplicate.
-    virtual bool16 AttachObserver(IPMUnknown* observer, const PMIID& protocol,
-                                  const PMIID& observerIID = IID_IOBSERVER) = 0;
+    [[nodiscard]] virtual bool16 AttachObserver(IPMUnknown* observer, const PMIID& protocol,
+                                                const PMIID& observerIID = IID_IOBSERVER) = 0;
     virtual void DetachObserver(IPMUnknown* observer, const PMIID& protocol,
                                 const PMIID& observerIID = IID_IOBSERVER) = 0;
     virtual bool16 IsAttached(IPMUnknown* observer, const PMIID& protocol,

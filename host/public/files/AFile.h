@@ -6,5 +6,5 @@
 class AFile {
 public:
     // Removes the file; kFailure when it is missing, a folder, or cannot be removed.
-    static ErrorCode Delete(const IDFile& file);
+    [[nodiscard]] static ErrorCode Delete(const IDFile& file);
 };

@@ -12,8 +12,8 @@ public:
     enum StateType { kLinkNormal = 0, kLinkOutOfDate = 1, kLinkMissing = 2 };
     enum FileState { kFileNormal = 0, kFileMissing = 1 };
     // The file name without its folder; kFailure when the link names none.
-    virtual ErrorCode GetBaseName(PMString* name) const = 0;
-    virtual ErrorCode GetFullName(PMString* name) const = 0;
+    [[nodiscard]] virtual ErrorCode GetBaseName(PMString* name) const = 0;
+    [[nodiscard]] virtual ErrorCode GetFullName(PMString* name) const = 0;
     virtual const PMString* GetFullName() const = 0;
     // The state now; `fileSize` and `modTime` (seconds since 1970) are the file's own when given.
     virtual StateType GetStoredState(uint64* fileSize, uint64* modTime) const = 0;

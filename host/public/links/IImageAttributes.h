@@ -10,7 +10,7 @@ public:
     enum { kDefaultIID = IID_IIMAGEATTRIBUTES };
     enum { kPMTagXResolution = 108, kPMTagYResolution = 109, kPMTagPixelWidth = 256, kPMTagPixelHeight = 257 };
     // False when the tag is not set.
-    virtual bool16 GetTag(uint32 tag, int32* value) const = 0;
+    [[nodiscard]] virtual bool16 GetTag(uint32 tag, int32* value) const = 0;
     virtual void SetTag(uint32 tag, int32 value) = 0;
     virtual void RemoveTag(uint32 tag) = 0;
 

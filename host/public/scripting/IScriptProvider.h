@@ -11,9 +11,9 @@ class IScriptProvider : public IPMUnknown {
 public:
     enum { kDefaultIID = IID_ISCRIPTPROVIDER };
     // Handles the event on the target; kSuccess, or the event's error.
-    virtual ErrorCode HandleEvent(ScriptID event, IScriptEventData* data, IScript* target) = 0;
+    [[nodiscard]] virtual ErrorCode HandleEvent(ScriptID event, IScriptEventData* data, IScript* target) = 0;
     // Reads or writes a property of the target.
-    virtual ErrorCode AccessProperty(ScriptID property, IScriptEventData* data, IScript* target) = 0;
+    [[nodiscard]] virtual ErrorCode AccessProperty(ScriptID property, IScriptEventData* data, IScript* target) = 0;
 
 protected:
     ~IScriptProvider() = default;

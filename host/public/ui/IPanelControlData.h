@@ -6,12 +6,15 @@
 
 class IControlView;
 
+// The FindWidget depth that searches every level below a panel.
+constexpr int32 kWholeTree = 9999;
+
 class IPanelControlData : public IPMUnknown {
 public:
     enum { kDefaultIID = IID_IPANELCONTROLDATA };
     // The first widget with the ID, depth first in child order, searching
     // `depth` levels below this panel (1: its children only); nil when none.
-    virtual IControlView* FindWidget(const WidgetID& id, int32 depth = 9999) const = 0;
+    virtual IControlView* FindWidget(const WidgetID& id, int32 depth = kWholeTree) const = 0;
     virtual int32 Length() const = 0;
     // Nil for an index outside 0 to Length() - 1.
     virtual IControlView* GetWidget(int32 index) const = 0;

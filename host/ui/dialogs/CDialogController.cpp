@@ -22,7 +22,7 @@ InterfacePtr<T> WidgetData(const CDialogController* c, const WidgetID& id, IPane
         own = InterfacePtr<IPanelControlData>(c, UseDefaultIID());
         panel = own.get();
     }
-    IControlView* w = panel ? panel->FindWidget(id, 9999) : nullptr;
+    IControlView* w = panel ? panel->FindWidget(id, kWholeTree) : nullptr;
     InterfacePtr<T> data(w, iid);
     if (!data) {
         char buf[80];

@@ -22,13 +22,14 @@ IPanelControlData* CDialogObserver::QueryPanelControlData() const {
 }
 
 void CDialogObserver::AttachToWidget(const WidgetID& widgetID, const PMIID& protocol, IPanelControlData* panel) {
-    IControlView* w = panel ? panel->FindWidget(widgetID, 9999) : nullptr;
+    IControlView* w = panel ? panel->FindWidget(widgetID, kWholeTree) : nullptr;
     InterfacePtr<ISubject> subject(w, UseDefaultIID());
-    if (subject) subject->AttachObserver(this, protocol, GetAttachIID());
+    // False only when it is attached already.
+    if (subject) (void)subject->AttachObserver(this, protocol, GetAttachIID());
 }
 
 void CDialogObserver::DetachFromWidget(const WidgetID& widgetID, const PMIID& protocol, IPanelControlData* panel) {
-    IControlView* w = panel ? panel->FindWidget(widgetID, 9999) : nullptr;
+    IControlView* w = panel ? panel->FindWidget(widgetID, kWholeTree) : nullptr;
     InterfacePtr<ISubject> subject(w, UseDefaultIID());
     if (subject) subject->DetachObserver(this, protocol, GetAttachIID());
 }

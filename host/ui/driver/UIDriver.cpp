@@ -198,9 +198,10 @@ void AnswerNextDialog(DialogAnswer answer) { Answers().push_back(std::move(answe
 
 void AnswerNextDialog(DialogEnd end) {
     AnswerNextDialog([end](IDialog*) {
-        if (end == DialogEnd::kOK) PressOK();
-        else if (end == DialogEnd::kCancel) PressCancel();
-        else if (end == DialogEnd::kClosed) CloseDialog();
+        // A dialog its button leaves open is closed by its close box after the answer.
+        if (end == DialogEnd::kOK) (void)PressOK();
+        else if (end == DialogEnd::kCancel) (void)PressCancel();
+        else if (end == DialogEnd::kClosed) (void)CloseDialog();
     });
 }
 

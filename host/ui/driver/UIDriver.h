@@ -27,8 +27,8 @@ namespace ui {
 // calls AutoAttach on its observers; Hide calls AutoDetach and unregisters
 // it; Close hides it and drops the panel object. False when there is no
 // layout for the panel (or the panel could not be made; see Diagnostics).
-bool ShowPanel(WidgetID panel);
-bool HidePanel(WidgetID panel);
+[[nodiscard]] bool ShowPanel(WidgetID panel);
+[[nodiscard]] bool HidePanel(WidgetID panel);
 void ClosePanel(WidgetID panel);
 bool IsPanelShown(WidgetID panel);
 // Not referenced; nil before the first show and after the close.
@@ -45,15 +45,15 @@ std::string ShownText(WidgetID widget);
 
 // Check box: a selected box becomes unselected (0x767), any other selected
 // (0x768). Button: a press, kTrueStateMessage on protocols 0x62B and 0x602.
-bool Click(WidgetID widget);
+[[nodiscard]] bool Click(WidgetID widget);
 // Text, number or measurement field: the text replaces the field's, as a
 // literal, with notification (protocol 0x603).
-bool Type(WidgetID widget, const std::string& text);
+[[nodiscard]] bool Type(WidgetID widget, const std::string& text);
 // Drop-down: chooses the entry (an index outside the list chooses none),
 // with notification (0x775 on 0x637).
-bool Choose(WidgetID dropDown, int32 index);
+[[nodiscard]] bool Choose(WidgetID dropDown, int32 index);
 // List box: selects the row (outside the list: none), with notification (0x604).
-bool SelectRow(WidgetID listBox, int32 row);
+[[nodiscard]] bool SelectRow(WidgetID listBox, int32 row);
 
 // The pointer rests on a widget: its tip (the widget's ITip), and the text
 // shown (translated when the tip is translatable). fShown is false for a
@@ -69,7 +69,7 @@ Tip Hover(WidgetID widget);
 // component for its state (kEnabledAction, kSelectedAction bits; -1 for an
 // unknown action). ChooseAction does the action when it is enabled.
 int16 ActionState(ActionID action);
-bool ChooseAction(ActionID action);
+[[nodiscard]] bool ChooseAction(ActionID action);
 struct MenuItem {
     ActionID fID = 0;
     std::string fMenu;
@@ -90,9 +90,9 @@ void AnswerNextDialog(DialogAnswer answer);
 void AnswerNextDialog(DialogEnd end);
 int32 PendingDialogAnswers();
 // In the topmost open dialog: press OK or Cancel, or close the window.
-bool PressOK();
-bool PressCancel();
-bool CloseDialog();
+[[nodiscard]] bool PressOK();
+[[nodiscard]] bool PressCancel();
+[[nodiscard]] bool CloseDialog();
 // The answer of the base controller's validation (default 0: valid).
 void SetBaseValidationResult(WidgetID widget);
 

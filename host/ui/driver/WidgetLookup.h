@@ -34,7 +34,7 @@ std::vector<WidgetEntry> WidgetsWhereUserWorks();
 // file writes it, or a number), else a widget's label, tip or name; an exact
 // match first, then one that ignores case, blanks and a closing "..." or ":".
 // False with a message that quotes the text and lists near matches.
-bool ResolveWidget(const std::string& written, WidgetID* id, std::string* error);
+[[nodiscard]] bool ResolveWidget(const std::string& written, WidgetID* id, std::string* error);
 
 // How a person names the widget: its label in quotes, else its tip or name,
 // else its ID as the file writes it.
@@ -58,8 +58,8 @@ std::string FieldRefusal(WidgetID id, const std::string& typed);
 // Menu actions by the name a menu shows ("Leave master pages unlabelled"),
 // or their ID; palette panels by their name ("Tagwise"), or their widget ID.
 // False with a message that quotes the text and lists near matches.
-bool ResolveAction(const std::string& written, ActionID* id, std::string* error);
-bool ResolvePanel(const std::string& written, WidgetID* id, std::string* error);
+[[nodiscard]] bool ResolveAction(const std::string& written, ActionID* id, std::string* error);
+[[nodiscard]] bool ResolvePanel(const std::string& written, WidgetID* id, std::string* error);
 // "enabled", "disabled", with ", checked" for a selected action; "not there".
 std::string ActionStateText(ActionID id);
 

@@ -107,7 +107,7 @@ bool HidePanel(WidgetID id) {
 }
 
 void ClosePanel(WidgetID id) {
-    HidePanel(id);
+    (void)HidePanel(id);  // false only for a panel not shown
     auto& panels = Panels();
     for (auto it = panels.begin(); it != panels.end(); ++it) {
         if (it->first != id) continue;

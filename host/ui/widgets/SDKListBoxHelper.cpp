@@ -21,10 +21,10 @@ void KeepSelectionInRange(IControlView* listBox) {
 IControlView* SDKListBoxHelper::FindCurrentListBox() const {
     InterfacePtr<IPanelControlData> panel(fOwner, UseDefaultIID());
     if (panel && fOwnerWidget != 0) {
-        IControlView* holder = panel->FindWidget(fOwnerWidget, 9999);
+        IControlView* holder = panel->FindWidget(fOwnerWidget, kWholeTree);
         panel = InterfacePtr<IPanelControlData>(holder, UseDefaultIID());
     }
-    return panel ? panel->FindWidget(fListBox, 9999) : nullptr;
+    return panel ? panel->FindWidget(fListBox, kWholeTree) : nullptr;
 }
 
 int32 SDKListBoxHelper::GetElementCount() const {
@@ -45,7 +45,7 @@ void SDKListBoxHelper::AddElement(const PMString& text, WidgetID textWidget, int
     if (!listBox) return;
     InterfacePtr<IControlView> row(host::ui::AddListRow(listBox, atIndex));
     InterfacePtr<IPanelControlData> cells(row, UseDefaultIID());
-    IControlView* cell = cells ? cells->FindWidget(textWidget, 9999) : nullptr;
+    IControlView* cell = cells ? cells->FindWidget(textWidget, kWholeTree) : nullptr;
     InterfacePtr<ITextControlData> data(cell, UseDefaultIID());
     if (data) data->SetString(text, kFalse, kFalse, kTrue);
 }

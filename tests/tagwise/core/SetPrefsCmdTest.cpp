@@ -127,7 +127,7 @@ TEST_F(SetPrefsCmdTest, BadItemListsChangeNothing) {
         two.Append(::GetUID(app));  // a UID of another database: not looked at
         cmd->SetItemList(two);
         RecordOf(cmd)->SetMaxChars(2);
-        CmdUtils::ProcessCommand(cmd);
+        EXPECT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
     }
     ::unsetenv("TWTG_TRACE_LEVEL");
     EXPECT_EQ(docPrefs->GetMaxChars(), 2);

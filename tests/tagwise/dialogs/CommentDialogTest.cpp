@@ -67,7 +67,7 @@ TEST_F(CommentDialog, ShowsTheLastCommentAndOKWritesTheTextToEverySelectedImageI
     EXPECT_EQ(Processed(kTWTGSetPageitemLabelInfoCmdBoss), 1);
     EXPECT_FALSE(Relabelled(fDoc)) << "the panel relabels after the dialog";
     EXPECT_EQ(UndoSteps(), 1);
-    host::CommandProcessor::Get().Undo();
+    EXPECT_EQ(host::CommandProcessor::Get().Undo(), kSuccess);
     EXPECT_EQ(CommentOf(0), "a");
     EXPECT_EQ(CommentOf(1), "b");
 }
@@ -80,7 +80,7 @@ TEST_F(CommentDialog, ClearEmptiesTheFieldAndCancelKeepsEveryComment) {
         EXPECT_EQ(Text(kTWTGCommentTextWidgetID), "a");
         EXPECT_TRUE(ui::Click(kTWTGCommentClearButtonWidgetID));
         EXPECT_EQ(Text(kTWTGCommentTextWidgetID), "");
-        ui::PressCancel();
+        EXPECT_TRUE(ui::PressCancel());
     });
     TWTGUtils::InvokeCommentDialog();
     EXPECT_EQ(CommentOf(0), "a");
@@ -90,8 +90,8 @@ TEST_F(CommentDialog, ClearEmptiesTheFieldAndCancelKeepsEveryComment) {
     for (const char* typed : {"", "\r\n\n"}) {
         SetComments("a", "b");
         ui::AnswerNextDialog([&](IDialog*) {
-            ui::Type(kTWTGCommentTextWidgetID, typed);
-            ui::PressOK();
+            EXPECT_TRUE(ui::Type(kTWTGCommentTextWidgetID, typed));
+            EXPECT_TRUE(ui::PressOK());
         });
         TWTGUtils::InvokeCommentDialog();
         EXPECT_EQ(CommentOf(0), "");
@@ -110,8 +110,8 @@ TEST_F(CommentDialog, WithoutLabelledImagesSelectedNothingIsWritten) {
         std::string shown;
         ui::AnswerNextDialog([&](IDialog*) {
             shown = Text(kTWTGCommentTextWidgetID);
-            ui::Type(kTWTGCommentTextWidgetID, "lost");
-            ui::PressOK();
+            EXPECT_TRUE(ui::Type(kTWTGCommentTextWidgetID, "lost"));
+            EXPECT_TRUE(ui::PressOK());
         });
         TWTGUtils::InvokeCommentDialog();
         EXPECT_EQ(shown, "") << selectSomething;
@@ -156,8 +156,8 @@ protected:
         host::SelectPageItems(fDoc, items);
         StartRecording();
         ui::AnswerNextDialog([&](IDialog*) {
-            ui::Type(kTWTGCommentTextWidgetID, text);
-            ui::PressOK();
+            EXPECT_TRUE(ui::Type(kTWTGCommentTextWidgetID, text));
+            EXPECT_TRUE(ui::PressOK());
         });
         TWTGUtils::InvokeCommentDialog();
         return Alerts();

@@ -14,7 +14,7 @@ TEST_F(DialogOpeners, TheAboutBoxShowsThePlugInsTextAndTitle) {
         text = Text(kTWTGAboutTextWidgetID);
         InterfacePtr<IWindow> window(d, UseDefaultIID());
         title = window ? window->GetTitle().GetUTF8String() : "<no window>";
-        ui::PressOK();
+        EXPECT_TRUE(ui::PressOK());
     });
     TWTGUtils::InvokeAboutDialog();
     EXPECT_EQ(text, "Tagwise 4.7.13\nLabels for placed images.");
@@ -43,7 +43,7 @@ TEST_F(DialogOpeners, ACellIsFoundOnlyInARowOfTheList) {
         // A widget that is no list box has no rows.
         EXPECT_EQ(TWTGUtils::GetCellWidget(W(kTWTGRapportMoveUpWidgetID), 0, kTWTGRapportListElementTextWidgetID),
                   nullptr);
-        ui::PressCancel();
+        EXPECT_TRUE(ui::PressCancel());
     });
     TWTGUtils::InvokeRapportDialog();
 }

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "DialogTestSupport.h"
-#include "SavedDocument.h"
+#include "UndoIdentity.h"
 #include "object/UIDList.h"
 
 namespace dialogtest {
@@ -16,10 +16,6 @@ public:
         DialogFixture::SetUp();
         fDoc = Open();
         SwitchLabellingOn(fDoc);
-    }
-    void Restart() {
-        TearDown();
-        SetUp();
     }
     void SelectLabelled() {
         InterfacePtr<ITWTGDocPrefs> state(TWTGUtils::QueryDocPrefs(fDoc));
@@ -56,26 +52,17 @@ const DialogOK kDialogs[] = {
 };
 
 TEST_F(DialogUndoIdentity, UndoAndRedoOfADialogsOKRestoreTheSavedDocumentByteForByte) {
-    auto& processor = host::CommandProcessor::Get();
     for (const DialogOK& d : kDialogs) {
         SCOPED_TRACE(d.fName);
         Restart();
         d.fPrepare(*this);
-        const twtest::SavedBytes before = twtest::SaveToBytes(fDoc);
-        const int32 depth = processor.UndoDepth();
-        ui::AnswerNextDialog([&](IDialog*) {
-            d.fInDialog();
-            EXPECT_TRUE(ui::PressOK());
+        twtest::ExpectUndoAndRedoRestoreTheBytes(fDoc, [&] {
+            ui::AnswerNextDialog([&](IDialog*) {
+                d.fInDialog();
+                EXPECT_TRUE(ui::PressOK());
+            });
+            d.fOpen();
         });
-        d.fOpen();
-        const twtest::SavedBytes after = twtest::SaveToBytes(fDoc);
-        ASSERT_FALSE(twtest::SavedDifference(before, after).empty()) << "OK changes the document";
-        const int32 steps = processor.UndoDepth() - depth;
-        ASSERT_GE(steps, 1);
-        for (int32 i = 0; i < steps; ++i) ASSERT_EQ(processor.Undo(), kSuccess);
-        EXPECT_EQ(twtest::SavedDifference(before, twtest::SaveToBytes(fDoc)), "") << "after Undo";
-        for (int32 i = 0; i < steps; ++i) ASSERT_EQ(processor.Redo(), kSuccess);
-        EXPECT_EQ(twtest::SavedDifference(after, twtest::SaveToBytes(fDoc)), "") << "after Redo";
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(RapportColumnsDialog, FreshPreferencesShowEveryColumnAndOKStoresTheEdited
     EXPECT_EQ(Processed(kTWTGSetPrefsCmdBoss, fDoc), 0);
     EXPECT_TRUE(Prefs(fDoc)->getRapportStrings().empty());
     EXPECT_EQ(UndoSteps(), 1);
-    host::CommandProcessor::Get().Undo();
+    EXPECT_EQ(host::CommandProcessor::Get().Undo(), kSuccess);
     EXPECT_TRUE(Prefs(nullptr)->getRapportStrings().empty());
     EXPECT_EQ(Prefs(nullptr)->getUseRapportSize(), kTrue);
 }
@@ -105,7 +105,7 @@ TEST_F(RapportColumnsDialog, TheListComesFromTheStoredColumnsOrElseTheFlags) {
         std::vector<std::string> listed;
         ui::AnswerNextDialog([&](IDialog*) {
             listed = Listed();
-            ui::PressCancel();
+            EXPECT_TRUE(ui::PressCancel());
         });
         EXPECT_EQ(TWTGUtils::InvokeRapportDialog(), kFalse) << c.what;
         EXPECT_EQ(listed, c.listed) << c.what;
@@ -117,36 +117,36 @@ TEST_F(RapportColumnsDialog, MovesAtTheEdgesAndWithoutASelectionChangeNothing) {
         const std::vector<std::string> before = Listed();
         EXPECT_TRUE(ui::Click(kTWTGRapportMoveDownWidgetID));  // no selection
         EXPECT_TRUE(ui::Click(kTWTGRapportMoveUpWidgetID));
-        ui::SelectRow(kTWTGRapportListWidgetID, 0);
+        EXPECT_TRUE(ui::SelectRow(kTWTGRapportListWidgetID, 0));
         EXPECT_TRUE(ui::Click(kTWTGRapportMoveUpWidgetID));
-        ui::SelectRow(kTWTGRapportListWidgetID, 11);
+        EXPECT_TRUE(ui::SelectRow(kTWTGRapportListWidgetID, 11));
         EXPECT_TRUE(ui::Click(kTWTGRapportMoveDownWidgetID));
         EXPECT_EQ(Listed(), before);
         EXPECT_EQ(SelectedRow(kTWTGRapportListWidgetID), 11);
         // Every box off: an empty list, where no selection must not move entry -1.
-        for (WidgetID box : kBoxes) ui::Click(box);
+        for (WidgetID box : kBoxes) EXPECT_TRUE(ui::Click(box));
         EXPECT_TRUE(Listed().empty());
         EXPECT_TRUE(ui::Click(kTWTGRapportMoveDownWidgetID));
         EXPECT_TRUE(ui::Click(kTWTGRapportMoveUpWidgetID));
         EXPECT_TRUE(Listed().empty());
-        ui::PressOK();
+        EXPECT_TRUE(ui::PressOK());
     });
     EXPECT_EQ(TWTGUtils::InvokeRapportDialog(), kTrue);
     EXPECT_TRUE(StoredColumns().empty());
     // The next opening builds the list from the flags again: all off.
     ui::AnswerNextDialog([](IDialog*) {
         EXPECT_TRUE(Listed().empty());
-        ui::PressCancel();
+        EXPECT_TRUE(ui::PressCancel());
     });
     TWTGUtils::InvokeRapportDialog();
 }
 
 TEST_F(RapportColumnsDialog, CancelAfterEditsStoresNothingAndTheReportStops) {
     ui::AnswerNextDialog([](IDialog*) {
-        ui::Click(kTWTGRapportPageWidgetID);
-        ui::SelectRow(kTWTGRapportListWidgetID, 3);
-        ui::Click(kTWTGRapportMoveDownWidgetID);
-        ui::PressCancel();
+        EXPECT_TRUE(ui::Click(kTWTGRapportPageWidgetID));
+        EXPECT_TRUE(ui::SelectRow(kTWTGRapportListWidgetID, 3));
+        EXPECT_TRUE(ui::Click(kTWTGRapportMoveDownWidgetID));
+        EXPECT_TRUE(ui::PressCancel());
     });
     TWTGUtils::generateRapport();
     EXPECT_TRUE(host::SaveChooserDriver::Shown().empty());
@@ -158,9 +158,9 @@ TEST_F(RapportColumnsDialog, CancelAfterEditsStoresNothingAndTheReportStops) {
 TEST_F(RapportColumnsDialog, ColumnsThatCannotBeStoredStopTheReportAndStoreNoFlag) {
     // The flags' command goes through, the list's command fails.
     ui::AnswerNextDialog([](IDialog*) {
-        ui::Click(kTWTGRapportSizeWidgetID);
+        EXPECT_TRUE(ui::Click(kTWTGRapportSizeWidgetID));
         host::FailNthProcessedCommand(2);
-        ui::PressOK();
+        EXPECT_TRUE(ui::PressOK());
     });
     TWTGUtils::generateRapport();
     EXPECT_TRUE(host::SaveChooserDriver::Shown().empty());

@@ -118,7 +118,7 @@ TEST_F(StyleDialog, EditsOfALineAndTheFrameGoToTheContextDocumentInOneStep) {
     EXPECT_EQ(Prefs(front)->GetCenterContent(), kFalse);
     EXPECT_TRUE(Relabelled(fDoc));
     EXPECT_EQ(UndoSteps(), 1);
-    host::CommandProcessor::Get().Undo();
+    EXPECT_EQ(host::CommandProcessor::Get().Undo(), kSuccess);
     EXPECT_EQ(Prefs(fDoc)->GetCenterContent(), kFalse);
     EXPECT_EQ(Prefs(fDoc)->GetUseNoStrokeColor(), kTrue);
     EXPECT_EQ(StyleOf(fDoc, kTWTGFileNameStringKey).getFontFamily().GetUTF8String(), "");
@@ -145,10 +145,10 @@ TEST_F(StyleDialog, SelectingALineShowsItsFontWithoutChangingIt) {
         });
         std::string family, face;
         ui::AnswerNextDialog([&](IDialog*) {
-            ui::SelectRow(kTWTGStyleLineListWidgetID, 1);
+            EXPECT_TRUE(ui::SelectRow(kTWTGStyleLineListWidgetID, 1));
             family = Chosen(kTWTGStyleFontFamilyWidgetID);
             face = Chosen(kTWTGStyleFontStyleWidgetID);
-            ui::PressOK();
+            EXPECT_TRUE(ui::PressOK());
         });
         TWTGUtils::InvokeStyleDialog();
         EXPECT_EQ(family, c.familyShown) << c.family;
@@ -163,10 +163,10 @@ TEST_F(StyleDialog, SizesAndColoursAreKeptWithinTheirRanges) {
     const std::pair<const char*, PMReal> sizes[] = {{"9.99", 9}, {"-3.7", 1}, {"0", 1}, {"abc", 1}, {"99999", 1296}};
     for (const auto& c : sizes) {
         ui::AnswerNextDialog([&](IDialog*) {
-            ui::SelectRow(kTWTGStyleLineListWidgetID, 0);  // the default line: its font is always editable
-            ui::Type(kTWTGStyleFontSizeWidgetID, c.first);
-            ui::Type(kTWTGStyleColorMagentaWidgetID, "-20");
-            ui::PressOK();
+            EXPECT_TRUE(ui::SelectRow(kTWTGStyleLineListWidgetID, 0));  // the default line: its font is always editable
+            EXPECT_TRUE(ui::Type(kTWTGStyleFontSizeWidgetID, c.first));
+            EXPECT_TRUE(ui::Type(kTWTGStyleColorMagentaWidgetID, "-20"));
+            EXPECT_TRUE(ui::PressOK());
         });
         TWTGUtils::InvokeStyleDialog();
         const TWTGLabelStyle line = StyleOf(fDoc, kTWTGDefaultTagwiseStyleStringKey);
@@ -179,7 +179,7 @@ TEST_F(StyleDialog, SizesAndColoursAreKeptWithinTheirRanges) {
 
 TEST_F(StyleDialog, ALineTakesACharacterOrAParagraphStyle) {
     ui::AnswerNextDialog([](IDialog*) {
-        ui::SelectRow(kTWTGStyleLineListWidgetID, 2);
+        EXPECT_TRUE(ui::SelectRow(kTWTGStyleLineListWidgetID, 2));
         EXPECT_TRUE(ui::Click(kTWTGStyleUseTextStyleWidgetID));
         EXPECT_EQ(State(kTWTGStyleUseDefaultWidgetID), ITriStateControlData::kUnselected);
         EXPECT_TRUE(Enabled(kTWTGStyleTextStyleWidgetID));
@@ -189,12 +189,12 @@ TEST_F(StyleDialog, ALineTakesACharacterOrAParagraphStyle) {
         EXPECT_TRUE(ui::Choose(kTWTGStyleTextStyleWidgetID, EntryOf(kTWTGStyleTextStyleWidgetID, "[Basic Paragraph]")));
         EXPECT_EQ(Summary(2), "Paragraph style: [Basic Paragraph]");
         // A line of its own font ignores the text-style drop-down.
-        ui::SelectRow(kTWTGStyleLineListWidgetID, 3);
-        ui::Click(kTWTGStyleUseDefaultWidgetID);
+        EXPECT_TRUE(ui::SelectRow(kTWTGStyleLineListWidgetID, 3));
+        EXPECT_TRUE(ui::Click(kTWTGStyleUseDefaultWidgetID));
         EXPECT_FALSE(ui::Choose(kTWTGStyleTextStyleWidgetID, 0)) << "disabled for an own-font line";
         ui::SendMessage(W(kTWTGStyleTextStyleWidgetID), kPopupChangeStateMessage, IID_ISTRINGLISTCONTROLDATA);
         EXPECT_EQ(Summary(3).substr(0, 8), "Arial + ");
-        ui::PressOK();
+        EXPECT_TRUE(ui::PressOK());
     });
     TWTGUtils::InvokeStyleDialog();
     const TWTGLabelStyle line = StyleOf(fDoc, kTWTGFilePathStringKey);
@@ -214,29 +214,29 @@ TEST_F(StyleDialog, MovesKeepTheDefaultLineFirstAndResetRestoresTheLines) {
                        {1, kTWTGStyleMoveUpWidgetID, 1},     {8, kTWTGStyleMoveDownWidgetID, 8},
                        {-1, kTWTGStyleMoveUpWidgetID, -1}};
         for (const Move& m : noMoves) {
-            ui::SelectRow(kTWTGStyleLineListWidgetID, m.row);
-            ui::Click(m.button);
+            EXPECT_TRUE(ui::SelectRow(kTWTGStyleLineListWidgetID, m.row));
+            EXPECT_TRUE(ui::Click(m.button));
             EXPECT_EQ(RowNames(), kDefaultRows) << m.row;
             EXPECT_EQ(SelectedRow(kTWTGStyleLineListWidgetID), m.selectedAfter) << m.row;
         }
-        ui::SelectRow(kTWTGStyleLineListWidgetID, 1);
-        ui::Click(kTWTGStyleUseDefaultWidgetID);  // the file name line gets its own font
-        ui::Click(kTWTGStyleMoveDownWidgetID);
+        EXPECT_TRUE(ui::SelectRow(kTWTGStyleLineListWidgetID, 1));
+        EXPECT_TRUE(ui::Click(kTWTGStyleUseDefaultWidgetID));  // the file name line gets its own font
+        EXPECT_TRUE(ui::Click(kTWTGStyleMoveDownWidgetID));
         EXPECT_EQ(RowNames()[1], "File path");
         EXPECT_EQ(RowNames()[2], "File name");
         EXPECT_EQ(SelectedRow(kTWTGStyleLineListWidgetID), 2);
         EXPECT_EQ(Summary(2).substr(0, 8), "Arial + ") << "the style follows its line";
-        ui::Click(kTWTGStyleMoveUpWidgetID);
-        ui::Click(kTWTGStyleMoveDownWidgetID);
-        ui::SelectRow(kTWTGStyleLineListWidgetID, 8);
-        ui::Click(kTWTGStyleMoveUpWidgetID);
+        EXPECT_TRUE(ui::Click(kTWTGStyleMoveUpWidgetID));
+        EXPECT_TRUE(ui::Click(kTWTGStyleMoveDownWidgetID));
+        EXPECT_TRUE(ui::SelectRow(kTWTGStyleLineListWidgetID, 8));
+        EXPECT_TRUE(ui::Click(kTWTGStyleMoveUpWidgetID));
         EXPECT_EQ(RowNames()[7], "Comment");
         EXPECT_TRUE(ui::Click(kTWTGStyleResetWidgetID));
         EXPECT_EQ(RowNames(), kDefaultRows);
         EXPECT_EQ(Summary(1), "Default style");
         EXPECT_EQ(SelectedRow(kTWTGStyleLineListWidgetID), -1);
         EXPECT_FALSE(Enabled(kTWTGStyleFontFamilyWidgetID));
-        ui::PressOK();
+        EXPECT_TRUE(ui::PressOK());
     });
     TWTGUtils::InvokeStyleDialog();
     auto keys = Texts(Prefs(fDoc)->getLabelStrings());
@@ -249,11 +249,11 @@ TEST_F(StyleDialog, MovesKeepTheDefaultLineFirstAndResetRestoresTheLines) {
 TEST_F(StyleDialog, CancelKeepsEverySettingAndWithoutADocumentTheApplicationsAreUsed) {
     const auto before = Texts(Prefs(fDoc)->getLabelStrings());
     ui::AnswerNextDialog([](IDialog*) {
-        ui::SelectRow(kTWTGStyleLineListWidgetID, 1);
-        ui::Click(kTWTGStyleMoveDownWidgetID);
-        ui::Click(kTWTGStyleCenterContentWidgetID);
-        ui::Click(kTWTGStyleUseBGColorWidgetID);
-        ui::PressCancel();
+        EXPECT_TRUE(ui::SelectRow(kTWTGStyleLineListWidgetID, 1));
+        EXPECT_TRUE(ui::Click(kTWTGStyleMoveDownWidgetID));
+        EXPECT_TRUE(ui::Click(kTWTGStyleCenterContentWidgetID));
+        EXPECT_TRUE(ui::Click(kTWTGStyleUseBGColorWidgetID));
+        EXPECT_TRUE(ui::PressCancel());
     });
     TWTGUtils::InvokeStyleDialog();
     EXPECT_EQ(Texts(Prefs(fDoc)->getLabelStrings()), before);
@@ -264,9 +264,9 @@ TEST_F(StyleDialog, CancelKeepsEverySettingAndWithoutADocumentTheApplicationsAre
     host::SetActiveContextDocument(nullptr);
     host::SetFrontDocument(nullptr);
     ui::AnswerNextDialog([](IDialog*) {
-        ui::Click(kTWTGStyleCenterContentWidgetID);
-        ui::Click(kTWTGStyleUseBGColorWidgetID);
-        ui::PressOK();
+        EXPECT_TRUE(ui::Click(kTWTGStyleCenterContentWidgetID));
+        EXPECT_TRUE(ui::Click(kTWTGStyleUseBGColorWidgetID));
+        EXPECT_TRUE(ui::PressOK());
     });
     TWTGUtils::InvokeStyleDialog();
     EXPECT_EQ(Prefs(nullptr)->GetCenterContent(), kTrue);
@@ -295,9 +295,9 @@ TEST_F(StyleDialog, WithAFrameFieldMissingNoFrameSettingIsStoredButTheLinesAre) 
     StartRecording();
     ui::AnswerNextDialog([](IDialog*) {
         EXPECT_EQ(W(kTWTGStyleStrokeWeightWidgetID), nullptr);
-        ui::Click(kTWTGStyleUseBGColorWidgetID);
-        ui::Click(kTWTGStyleCenterContentWidgetID);
-        ui::PressOK();
+        EXPECT_TRUE(ui::Click(kTWTGStyleUseBGColorWidgetID));
+        EXPECT_TRUE(ui::Click(kTWTGStyleCenterContentWidgetID));
+        EXPECT_TRUE(ui::PressOK());
     });
     TWTGUtils::InvokeStyleDialog();
     EXPECT_EQ(Prefs(fDoc)->GetNoBGColor(), kFalse);

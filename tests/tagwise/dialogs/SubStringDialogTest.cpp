@@ -87,7 +87,7 @@ TEST_F(SubStringDialog, OKStoresEveryFieldInTheContextDocumentAndRelabelsItInOne
     EXPECT_FALSE(Relabelled(front));
 
     EXPECT_EQ(UndoSteps(), 1);
-    host::CommandProcessor::Get().Undo();
+    EXPECT_EQ(host::CommandProcessor::Get().Undo(), kSuccess);
     EXPECT_EQ(Prefs(fDoc)->GetUseSubStringMinLength(), kFalse);
     EXPECT_EQ(Prefs(fDoc)->getUseI25Barcode(), kFalse);
 }
@@ -122,19 +122,22 @@ TEST_F(SubStringDialog, AFailedRuleShowsItsAlertFocusesItsFieldAndStoresNothing)
         WidgetID focus = 0;
         ui::AnswerNextDialog([&](IDialog* d) {
             SetBox(kTWTGSubStringUseDelimeterWidgetID, c.delimiter);
-            ui::Type(kTWTGSubStringDelimeterWidgetID, c.delimiterText);
+            // The field takes text only while its box is on.
+            EXPECT_EQ(ui::Type(kTWTGSubStringDelimeterWidgetID, c.delimiterText), c.delimiter);
             SetBox(kTWTGSubStringUseMaxLengthWidgetID, c.useMax);
             SetBox(kTWTGSubStringUseMinLengthWidgetID, c.useMin);
             SetBox(kTWTGSubStringUseMaxLengthWidgetID, true);
-            ui::Type(kTWTGSubStringMaxLengthWidgetID, c.max);
+            EXPECT_TRUE(ui::Type(kTWTGSubStringMaxLengthWidgetID, c.max));
             SetBox(kTWTGSubStringUseMinLengthWidgetID, true);
-            ui::Type(kTWTGSubStringMinLengthWidgetID, c.min);
+            EXPECT_TRUE(ui::Type(kTWTGSubStringMinLengthWidgetID, c.min));
             SetBox(kTWTGSubStringUseMaxLengthWidgetID, c.useMax);
             SetBox(kTWTGSubStringUseMinLengthWidgetID, c.useMin);
-            ui::PressOK();
+            EXPECT_TRUE(ui::PressOK());
             stayedOpen = d->IsOpen() == kTrue;
             focus = ui::FocusOf(d);
-            if (stayedOpen) ui::PressCancel();
+            if (stayedOpen) {
+                EXPECT_TRUE(ui::PressCancel());
+            }
         });
         TWTGUtils::InvokeSubStringDialog();
         EXPECT_EQ(stayedOpen, c.focus != 0) << c.what;
@@ -165,7 +168,7 @@ TEST_F(SubStringDialog, TheBarcodeModesExcludeEachOtherAndTheGroupFollowsItsBoxF
         EXPECT_TRUE(ui::Click(kTWTGUseBarcodeEncodingWidgetID));
         EXPECT_EQ(State(kTWTGUseI25BarcodeWidgetID), ITriStateControlData::kUnselected);
         EXPECT_TRUE(GroupEnabled(false));
-        ui::PressCancel();
+        EXPECT_TRUE(ui::PressCancel());
     });
     TWTGUtils::InvokeSubStringDialog();
 
@@ -178,7 +181,7 @@ TEST_F(SubStringDialog, TheBarcodeModesExcludeEachOtherAndTheGroupFollowsItsBoxF
         EXPECT_EQ(State(kTWTGUseI25BarcodeWidgetID), ITriStateControlData::kSelected);
         EXPECT_EQ(State(kTWTGUseBarcodeEncodingWidgetID), ITriStateControlData::kSelected);
         EXPECT_TRUE(GroupEnabled(true));
-        ui::PressOK();
+        EXPECT_TRUE(ui::PressOK());
     });
     TWTGUtils::InvokeSubStringDialog();
     EXPECT_EQ(Prefs(fDoc)->getUseI25Barcode(), kTrue);
@@ -190,8 +193,8 @@ TEST_F(SubStringDialog, WholeNumbersAreTruncatedAndKeptInTheFieldsRange) {
         {"7.9", 7}, {"-2.5", 0}, {"abc", 0}, {"", 0}, {"99999999999", 9999}, {" 12 ", 12}};
     for (const auto& c : cases) {
         ui::AnswerNextDialog([&](IDialog*) {
-            ui::Type(kTWTGSubStringMaxLengthWidgetID, c.first);
-            ui::PressOK();
+            EXPECT_TRUE(ui::Type(kTWTGSubStringMaxLengthWidgetID, c.first));
+            EXPECT_TRUE(ui::PressOK());
         });
         TWTGUtils::InvokeSubStringDialog();
         EXPECT_EQ(Prefs(fDoc)->GetSubStringMaxLength(), c.second) << c.first;
@@ -204,18 +207,18 @@ TEST_F(SubStringDialog, WithoutADocumentTheApplicationPreferencesAndCancelKeepsT
     host::SetActiveContextDocument(nullptr);
     host::SetFrontDocument(nullptr);
     ui::AnswerNextDialog([](IDialog*) {
-        ui::Click(kTWTGSubStringUseSuffixWidgetID);
-        ui::Type(kTWTGSubStringSuffixWidgetID, "-x");
-        ui::PressCancel();
+        EXPECT_TRUE(ui::Click(kTWTGSubStringUseSuffixWidgetID));
+        EXPECT_TRUE(ui::Type(kTWTGSubStringSuffixWidgetID, "-x"));
+        EXPECT_TRUE(ui::PressCancel());
     });
     TWTGUtils::InvokeSubStringDialog();
     EXPECT_EQ(Prefs(nullptr)->GetUseSubStringSuffix(), kFalse);
     EXPECT_EQ(UndoSteps(), 0);
 
     ui::AnswerNextDialog([](IDialog*) {
-        ui::Click(kTWTGSubStringUseSuffixWidgetID);
-        ui::Type(kTWTGSubStringSuffixWidgetID, "-x");
-        ui::PressOK();
+        EXPECT_TRUE(ui::Click(kTWTGSubStringUseSuffixWidgetID));
+        EXPECT_TRUE(ui::Type(kTWTGSubStringSuffixWidgetID, "-x"));
+        EXPECT_TRUE(ui::PressOK());
     });
     TWTGUtils::InvokeSubStringDialog();
     EXPECT_EQ(Prefs(nullptr)->GetSubStringSuffix().GetUTF8String(), "-x");

@@ -41,11 +41,6 @@ protected:
         host::CommandProcessor::Get().ClearFaults();
         HostFixture::TearDown();
     }
-    // A fresh host and fixture document for the next case of a table.
-    void Restart() {
-        TearDown();
-        SetUp();
-    }
     // Labelling on, every image labelled once.
     void Labelled(const char* layerSetting = "") {
         if (*layerSetting) {

@@ -35,11 +35,6 @@ protected:
         host::CommandProcessor::Get().ClearFaults();
         HostFixture::TearDown();
     }
-    // A fresh host and fixture document for the next case of a table.
-    void Restart() {
-        TearDown();
-        SetUp();
-    }
     // Facts on an item through the label-facts command.
     void PutFacts(UID item, UID label, UID story, const char* comment, int16 relativeTo) {
         InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPageitemLabelInfoCmd(UIDRef(::GetDataBase(fDoc), item)));
@@ -158,7 +153,7 @@ TEST_F(MigrationTest, OtherVersionsMigrateNothing) {
         if (version == -1) {
             InterfacePtr<ICommand> cmd(TWTGUtils::CreateSetPrefsCmd(fDoc));
             InterfacePtr<ITWTGPrefs>(cmd, IID_ITWTGPREFS)->resetDataVersion();
-            CmdUtils::ProcessCommand(cmd);
+            EXPECT_EQ(CmdUtils::ProcessCommand(cmd), kSuccess);
         } else {
             SetDataVersion(fDoc, version);
         }

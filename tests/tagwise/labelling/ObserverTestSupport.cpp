@@ -37,7 +37,9 @@ StandInPanel::StandInPanel() {
     gRefreshes = 0;
     fPanel = ::CreateObject(kStandInPanelBoss, IID_ISUBJECT);
     InterfacePtr<ISubject> subject(fPanel, IID_ISUBJECT);
-    if (subject) subject->AttachObserver(fPanel, IID_ITWTGPANELREFRESH);
+    if (subject) {
+        EXPECT_TRUE(subject->AttachObserver(fPanel, IID_ITWTGPANELREFRESH));
+    }
     host::RegisterPalettePanel(kTWTGPanelWidgetID, fPanel);
 }
 

@@ -351,7 +351,7 @@ TEST_F(SuiteTest, HidingDeletesTheFramesAndForgetsThemShowingClearsTheMarkOnly) 
     InterfacePtr<IObserver> watch(static_cast<IObserver*>(::CreateObject(kObserverWatchBoss, IID_IOBSERVER)));
     InterfacePtr<ISubject> subject(fDoc, UseDefaultIID());
     ASSERT_TRUE(watch && subject);
-    subject->AttachObserver(watch, IID_IDOCUMENT_COMMAND_PROTOCOL);
+    EXPECT_TRUE(subject->AttachObserver(watch, IID_IDOCUMENT_COMMAND_PROTOCOL));
     gObserverOnAtDelete.clear();
 
     Select({label0, Frame(1)});

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ObserverTestSupport.h"
-#include "SavedDocument.h"
+#include "UndoIdentity.h"
 #include "application/UtilsBoss.h"
 #include "commands/CommandProcessor.h"
 #include "ids/HostClassIDs.h"
@@ -37,11 +37,6 @@ public:
         host::SelectNothing();
         HostFixture::TearDown();
     }
-    void Restart() {
-        TearDown();
-        SetUp();
-    }
-
     // Labelling on through the plug-in's own switch: every image labelled.
     void Labelled() {
         InterfacePtr<ITWTGLabellingUtils> utils(
@@ -147,25 +142,11 @@ const Operation kOperations[] = {
 };
 
 TEST_F(UndoIdentityTest, UndoAndRedoRestoreTheSavedDocumentByteForByte) {
-    auto& processor = host::CommandProcessor::Get();
     for (const Operation& op : kOperations) {
         SCOPED_TRACE(op.fName);
         Restart();
         op.fPrepare(*this);
-        const SavedBytes before = SaveToBytes(fDoc);
-        const int32 depth = processor.UndoDepth();
-        op.fDo(*this);
-        const SavedBytes after = SaveToBytes(fDoc);
-        ASSERT_FALSE(SavedDifference(before, after).empty()) << "the operation changes the document";
-        const int32 steps = processor.UndoDepth() - depth;
-        ASSERT_GE(steps, 1);
-        for (int32 i = 0; i < steps; ++i) ASSERT_EQ(processor.Undo(), kSuccess);
-        EXPECT_EQ(SavedDifference(before, SaveToBytes(fDoc)), "") << "after Undo";
-        for (int32 i = 0; i < steps; ++i) ASSERT_EQ(processor.Redo(), kSuccess);
-        EXPECT_EQ(SavedDifference(after, SaveToBytes(fDoc)), "") << "after Redo";
-        // Once more: a redone step undoes as cleanly as the first time.
-        for (int32 i = 0; i < steps; ++i) ASSERT_EQ(processor.Undo(), kSuccess);
-        EXPECT_EQ(SavedDifference(before, SaveToBytes(fDoc)), "") << "after a second Undo";
+        ExpectUndoAndRedoRestoreTheBytes(fDoc, [&] { op.fDo(*this); });
     }
 }
 

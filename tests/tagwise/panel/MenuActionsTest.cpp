@@ -41,7 +41,7 @@ TEST_F(MenuActions, OmitMasterPagesChangesTheContextDocumentAndRelabelsIt) {
     EXPECT_NE(MapOf(doc).size(), labels) << "the master page's image gains or loses its label";
     EXPECT_EQ(UndoSteps(), 1);
     EXPECT_EQ(OpenSequences(), 0);
-    host::CommandProcessor::Get().Undo();
+    EXPECT_EQ(host::CommandProcessor::Get().Undo(), kSuccess);
     EXPECT_EQ(Prefs(doc)->GetOmitMasterPages(), before);
     EXPECT_EQ(MapOf(doc).size(), labels);
 
@@ -77,7 +77,7 @@ TEST_F(MenuActions, BothAboutActionsOpenTheAboutDialogAndAnOtherActionDoesNothin
         bool opened = false;
         ui::AnswerNextDialog([&](IDialog*) {
             opened = true;
-            ui::PressOK();
+            EXPECT_TRUE(ui::PressOK());
         });
         ASSERT_TRUE(ui::ChooseAction(about));
         EXPECT_TRUE(opened) << about;

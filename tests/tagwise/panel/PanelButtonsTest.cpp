@@ -88,7 +88,7 @@ TEST_F(PanelButtons, SmartDisableKeepsTheLabelFramesUnlockedAsOneNamedStep) {
     EXPECT_EQ(OpenSequences(), 0);
     EXPECT_FALSE(Enabled(kTWTGSmartDisableWidgetID)) << "the panel follows the switch";
 
-    host::CommandProcessor::Get().Undo();
+    EXPECT_EQ(host::CommandProcessor::Get().Undo(), kSuccess);
     EXPECT_TRUE(LabellingOn(fDoc));
     EXPECT_EQ(MapOf(fDoc).size(), 2u);
     EXPECT_TRUE(LayerLocked());
@@ -125,7 +125,7 @@ TEST_F(PanelButtons, ResetTakesTheApplicationSettingsAndShowsThem) {
     EXPECT_EQ(Runs(), 1);
     EXPECT_EQ(LabelsWritten(fDoc), 2) << "forced";
     EXPECT_EQ(UndoSteps(), 1);
-    host::CommandProcessor::Get().Undo();
+    EXPECT_EQ(host::CommandProcessor::Get().Undo(), kSuccess);
     EXPECT_EQ(Prefs(fDoc)->GetMaxChars(), 5);
 }
 

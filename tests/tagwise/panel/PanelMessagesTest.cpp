@@ -70,9 +70,9 @@ TEST_F(PanelMessages, NumberFieldsStoreWhatWasTypedClampedToTheirSetting) {
     EXPECT_EQ(Runs(), 1);
     EXPECT_EQ(LabelsWritten(fDoc), 2) << "a forced run rebuilds every label";
     EXPECT_EQ(UndoSteps(), 1);
-    host::CommandProcessor::Get().Undo();
+    EXPECT_EQ(host::CommandProcessor::Get().Undo(), kSuccess);
     EXPECT_DOUBLE_EQ(Prefs(fDoc)->GetMaxLabelWidth(), 100);
-    host::CommandProcessor::Get().Redo();
+    EXPECT_EQ(host::CommandProcessor::Get().Redo(), kSuccess);
     EXPECT_DOUBLE_EQ(Prefs(fDoc)->GetMaxLabelWidth(), 120.25);
     ASSERT_TRUE(ui::Type(kTWTGInnerMarginWidgetID, "1.5"));
     EXPECT_DOUBLE_EQ(Prefs(fDoc)->GetInnerMargin(), 1.5);
@@ -104,7 +104,7 @@ TEST_F(PanelMessages, CheckBoxesSwitchTheirSettingInTheFrontDocumentOnly) {
         EXPECT_EQ(Runs(), 1) << c.box;
         EXPECT_EQ(UndoSteps(), 1) << c.box;
         EXPECT_EQ(host::TWAdminRecorder::Touches(), 1) << c.box;
-        host::CommandProcessor::Get().Undo();
+        EXPECT_EQ(host::CommandProcessor::Get().Undo(), kSuccess);
         EXPECT_EQ((Prefs(fDoc)->*c.get)(), before) << c.box;
     }
 }

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "PanelTestSupport.h"
-#include "SavedDocument.h"
+#include "UndoIdentity.h"
 
 namespace paneltest {
 namespace {
@@ -17,10 +17,6 @@ public:
         fDoc = Open();
         SwitchLabellingOn(fDoc);
         ShowPanel();
-    }
-    void Restart() {
-        TearDown();
-        SetUp();
     }
     IDocument* fDoc = nullptr;
 };
@@ -60,21 +56,10 @@ const Control kControls[] = {
 };
 
 TEST_F(PanelUndoIdentity, UndoAndRedoOfAStoredSettingRestoreTheSavedDocumentByteForByte) {
-    auto& processor = host::CommandProcessor::Get();
     for (const Control& c : kControls) {
         SCOPED_TRACE(c.fName);
         Restart();
-        const twtest::SavedBytes before = twtest::SaveToBytes(fDoc);
-        const int32 depth = processor.UndoDepth();
-        c.fEdit();
-        const twtest::SavedBytes after = twtest::SaveToBytes(fDoc);
-        ASSERT_FALSE(twtest::SavedDifference(before, after).empty()) << "the control changes the document";
-        const int32 steps = processor.UndoDepth() - depth;
-        ASSERT_GE(steps, 1);
-        for (int32 i = 0; i < steps; ++i) ASSERT_EQ(processor.Undo(), kSuccess);
-        EXPECT_EQ(twtest::SavedDifference(before, twtest::SaveToBytes(fDoc)), "") << "after Undo";
-        for (int32 i = 0; i < steps; ++i) ASSERT_EQ(processor.Redo(), kSuccess);
-        EXPECT_EQ(twtest::SavedDifference(after, twtest::SaveToBytes(fDoc)), "") << "after Redo";
+        twtest::ExpectUndoAndRedoRestoreTheBytes(fDoc, c.fEdit);
     }
 }
 
